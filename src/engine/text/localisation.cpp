@@ -4,9 +4,11 @@
 #include <unicode/unistr.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "engine/storage/assets.h"
+#include "engine/text/markup.h"
 
 namespace localisation {
 namespace {
@@ -44,6 +46,8 @@ std::string current = kEnglish;
 std::string previous = kEnglish;
 TextTable loaded;
 std::vector<TextTable> extraTables;
+/// Counts the changes of the extra tables, so that what is made from the texts knows when to be made again.
+int tablesMade = 0;
 std::set<std::string, std::less<>> missingKeys;
 /// The key last asked for in its own language, by the text it gave: it settles which of several keys with the same
 /// words a label came from.
@@ -106,6 +110,7 @@ std::string CodeOf(std::string_view language) {
 void SetExtraTables(std::vector<TextTable> tables) {
     extraTables = std::move(tables);
     loaded = {};
+    ++tablesMade;
 }
 
 bool HasKey(std::string_view key) {
@@ -129,6 +134,98 @@ std::string TextIn(std::string_view language, std::string_view key) {
 
 bool IsMissingKey(std::string_view shown) {
     return std::ranges::any_of(missingKeys, [&](const std::string& key) { return EqualsIgnoringCase(key, shown); });
+}
+
+bool IsName(std::string_view key) {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> read;
+        for (const std::string& line : Split(assets::Read("text/names.txt").value_or(""), '\n')) {
+            const std::string_view name = Trim(line);
+            if (!name.empty() && !name.starts_with('#')) read.emplace(name);
+        }
+        return read;
+    }();
+    return names.contains(key);
+}
+
+namespace {
+
+/// A text's words as a label shows them, without its tags, as the pieces between its placeholders, in the capitals
+/// of the language it is matched in.
+struct Pattern {
+    std::vector<std::string> pieces;
+
+    explicit Pattern(std::string_view tagged) {
+        static const std::regex placeholder(R"(\{\d(:[^}]*)?\})");
+        std::string words;
+        for (const text::Span& span : text::ParseMarkup(tagged)) words += span.words;
+        const std::string upper = text::Upper(words);
+        size_t at = 0;
+        for (auto found = std::sregex_iterator(upper.begin(), upper.end(), placeholder);
+             found != std::sregex_iterator(); ++found) {
+            pieces.push_back(upper.substr(at, static_cast<size_t>(found->position()) - at));
+            at = static_cast<size_t>(found->position() + found->length());
+        }
+        pieces.push_back(upper.substr(at));
+    }
+
+    /// Letters enough that a match is no chance: a lone number or "{0}/{1}" matches too much.
+    bool IsTelling() const {
+        size_t letters = 0;
+        for (const std::string& piece : pieces) {
+            letters += std::ranges::count_if(piece, [](char c) {
+                return std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80);
+            });
+        }
+        return letters >= 3;
+    }
+
+    bool Matches(std::string_view upper) const {
+        if (pieces.size() == 1) return upper == pieces.front();
+        if (!upper.starts_with(pieces.front()) || !upper.ends_with(pieces.back())) return false;
+        size_t at = pieces.front().size();
+        const size_t end = upper.size() - pieces.back().size();
+        if (at > end) return false;
+        for (size_t piece = 1; piece + 1 < pieces.size(); ++piece) {
+            const size_t found = upper.find(pieces[piece], at);
+            if (found == upper.npos || found + pieces[piece].size() > end) return false;
+            at = found + pieces[piece].size();
+        }
+        return true;
+    }
+};
+
+/// The English texts that the current language words differently or lacks, and every text of the current language,
+/// in its capitals; made again when the language changes.
+struct Untranslated {
+    std::string language;
+    int tables = -1;
+    std::vector<Pattern> english;
+    std::vector<Pattern> own;
+};
+
+const Untranslated& UntranslatedTexts() {
+    static Untranslated made;
+    if (made.language == current && made.tables == tablesMade) return made;
+    made = {.language = current, .tables = tablesMade};
+    const TextTable::Texts& own = TextsOf(current);
+    for (const auto& [key, english] : TextsOf(kEnglish)) {
+        const auto translated = own.find(key);
+        if (IsName(key) || (translated != own.end() && translated->second == english)) continue;
+        if (Pattern pattern(english); pattern.IsTelling()) made.english.push_back(std::move(pattern));
+    }
+    for (const auto& [key, words] : own) made.own.emplace_back(words);
+    return made;
+}
+
+}  // namespace
+
+bool IsUntranslated(std::string_view shown) {
+    if (current == kEnglish) return false;
+    const Untranslated& texts = UntranslatedTexts();
+    const std::string upper = text::Upper(shown);
+    const auto matches = [&](const Pattern& pattern) { return pattern.Matches(upper); };
+    return std::ranges::any_of(texts.english, matches) && std::ranges::none_of(texts.own, matches);
 }
 
 std::string Retranslate(const std::string& shown) {
@@ -168,20 +265,24 @@ icu::UnicodeString ToUnicode(std::string_view words) {
     return icu::UnicodeString::fromUTF8({words.data(), static_cast<int32_t>(words.size())});
 }
 
-icu::Locale CurrentLocale() {
-    return icu::Locale(localisation::CodeOf(localisation::Language()).c_str());
+icu::Locale LocaleOf(std::string_view language) {
+    return icu::Locale(localisation::CodeOf(language).c_str());
 }
 
 }  // namespace
 
 std::string Upper(std::string_view words) {
+    return Upper(words, localisation::Language());
+}
+
+std::string Upper(std::string_view words, std::string_view language) {
     std::string result;
-    return ToUnicode(words).toUpper(CurrentLocale()).toUTF8String(result);
+    return ToUnicode(words).toUpper(LocaleOf(language)).toUTF8String(result);
 }
 
 std::string Lower(std::string_view words) {
     std::string result;
-    return ToUnicode(words).toLower(CurrentLocale()).toUTF8String(result);
+    return ToUnicode(words).toLower(LocaleOf(localisation::Language())).toUTF8String(result);
 }
 
 }  // namespace text

@@ -32,6 +32,12 @@ bool HasKey(std::string_view key);
 std::string TextIn(std::string_view language, std::string_view key);
 /// Whether `shown` is a key that was asked for and had no text.
 bool IsMissingKey(std::string_view shown);
+/// Whether the text of `key` is a name, which reads the same in every language: the keys of "text/names.txt".
+bool IsName(std::string_view key);
+/// Whether `shown` is English where the current language has words of its own, or ought to have them: the whole
+/// English text of a key that is no name (its placeholders filled with anything, in any case) which the current
+/// language words differently or lacks, and which no text of the current language also reads as.
+bool IsUntranslated(std::string_view shown);
 /// What `shown` reads now if it is a whole text of the previous language; else `shown` itself.
 std::string Retranslate(const std::string& shown);
 /// The same for words known to come from `key`, when they still read as that key did; else as above. `key` becomes
@@ -54,8 +60,11 @@ inline std::string TrEnglish(std::string_view key) {
 
 namespace text {
 
-/// Unicode casing by the rules of the current language.
+/// Unicode casing by the rules of the current language. Every word a player reads in capitals goes through here, so
+/// that accents keep their letters and the dotted i is dotted where the language is Turkish, and only there.
 std::string Upper(std::string_view words);
+/// The same by the rules of `language`, for words that are in that language whatever the player reads.
+std::string Upper(std::string_view words, std::string_view language);
 std::string Lower(std::string_view words);
 
 }  // namespace text

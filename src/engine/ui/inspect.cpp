@@ -70,6 +70,7 @@ void CheckText(const Text& label, const Placed& one, std::vector<std::string>& f
     if (sticksOut || label.IsCutOff(one.placement.rect.Size())) report("is cut off");
     if (label.LacksGlyphs()) report("lacks a glyph");
     if (localisation::IsMissingKey(label.Shown())) report("shows its key");
+    if (localisation::IsUntranslated(label.Shown())) report("is English, not " + localisation::Language());
 }
 
 void CheckControls(const std::vector<Placed>& placed, std::vector<std::string>& faults) {

@@ -33,8 +33,8 @@ Control* ControlAt(Vec2 pixel);
 /// Whether any UI takes a touch at that pixel.
 bool IsOverUi(Vec2 pixel);
 
-/// Texts that are cut off, lack a glyph or show their key, missing pictures, and controls off the screen or over one
-/// another. Empty for a tidy screen.
+/// Texts that are cut off, lack a glyph, show their key or are English in another language, missing pictures, and
+/// controls off the screen or over one another. Empty for a tidy screen.
 std::vector<std::string> FindUntidiness();
 
 }  // namespace ui

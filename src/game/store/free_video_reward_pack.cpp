@@ -45,7 +45,7 @@ bool IsFeaturedCarShown() {
 
 std::string CurrencyWord(StorePreference currency) {
     if (currency == StorePreference::BLUEPRINTS) return "bp";
-    return text::Lower(EnumName(currency));
+    return ToLower(EnumName(currency));
 }
 
 void StopWaitingForVideo() {
@@ -99,7 +99,7 @@ void FreeVideoRewardPack::WorkOutContext() {
     if (!request) return LogError("popup data null");
     const NotEnoughPopup::NotEnoughPopupData& data = *request;
     isCar = static_cast<int>(data.customiseOptions) == 0;
-    type = isCar ? "car" : text::Lower(EnumName(data.customiseOptions));
+    type = isCar ? "car" : ToLower(EnumName(data.customiseOptions));
     const std::string currency = CurrencyWord(data.storePreference);
     car = CarDynamicData::Find(data.carName);
 
@@ -245,7 +245,7 @@ void FreeVideoRewardPack::FireEventsOnRewardSuccess(int currency) {
             shown = BaseGarage::_inst->CarOnShow().record;
         }
         if (shown) {
-            item.item_category = text::Lower(EnumName(shown->_CarCategory));
+            item.item_category = ToLower(EnumName(shown->_CarCategory));
             item.item_name = shown->_CarName;
             item.item_no = std::to_string(shown->_CarNumbInGarage);
         }

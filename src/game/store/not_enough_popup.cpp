@@ -358,14 +358,14 @@ void NotEnoughPopup::NotEnoughCoinPopupFirebaseEvents(OfferTarget source, const 
         case OfferTarget::ITEM: {
             const CarRecord car = CarDynamicData::Find(data.carName);
             const bool isCar = static_cast<int>(data.customiseOptions) == 0;
-            const std::string kind = isCar ? "car" : text::Lower(EnumName(data.customiseOptions));
+            const std::string kind = isCar ? "car" : ToLower(EnumName(data.customiseOptions));
             return VNLFirebaseEventsManager::DisplayNotEnoughPopupEvent(
                 {.currency = data.storePreference,
                  .type = kind,
                  .action = action,
                  .itemName = data.carName,
                  .itemNo = car ? car->_CarNumbInGarage + 1 : 0,
-                 .itemCategory = car ? text::Lower(EnumName(car->_CarCategory)) : "",
+                 .itemCategory = car ? ToLower(EnumName(car->_CarCategory)) : "",
                  .custItemLabel = isCar ? "" : kind + "_no",
                  .custItemNo = isCar ? 0 : data.itemNumber + 1,
                  .typeName = data.customiseOptions == CustomiseOptions::COLORS ? EnumName(data.finishType) : "",

@@ -190,7 +190,7 @@ void NotEnoughPopup::WatchVideoToSetCarCustomisation() {
         ClearOptionSource();
         const NotEnoughPopupData& request = Data();
         if (request.customisationNoVideoEvent)
-            request.customisationNoVideoEvent("video", text::Lower(EnumName(request.customiseOptions)), why,
+            request.customisationNoVideoEvent("video", ToLower(EnumName(request.customiseOptions)), why,
                                               request.itemNumber);
         DisplayNoAdsNoInternetFirebaseEvent(why, kOptionPlacement);
     };

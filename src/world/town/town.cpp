@@ -4,7 +4,6 @@
 #include <malloc.h>
 #endif
 #include <atomic>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -110,9 +109,9 @@ void SignFrontages(Worksite& work, std::string_view city) {
 /// The words of a sign of a building's own, as large as its room lets them be.
 void AddLettering(Object& parent, const Lettering& lettering) {
     constexpr int kPixels = 64;  // Of the type's size: more than a sign read from across the street shows.
-    std::string words = localisation::TextIn(localisation::kEnglish, lettering.key);
-    // Signs are lettered in capitals; names are plain Latin, which this keeps whatever the language's casing rules.
-    for (char& letter : words) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    // Signs are lettered in English capitals, whatever the player reads: a Turkish player's sign keeps its plain I.
+    const std::string words =
+        text::Upper(localisation::TextIn(localisation::kEnglish, lettering.key), localisation::kEnglish);
     const TexturePtr picture = text::Picture(words, text::Font::Heavy, kPixels, lettering.ink);
     const Vec2 pixels(picture->Width(), picture->Height());
     const float scale = std::min(lettering.room.x / pixels.x, lettering.room.y / pixels.y);

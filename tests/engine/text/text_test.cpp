@@ -79,8 +79,55 @@ TEST_F(TextTest, ExtraTablesWinAndEnglishFillsTheGaps) {
     EXPECT_FALSE(localisation::TrySetLanguage("Klingon"));
 }
 
-TEST_F(TextTest, CasingKnowsUnicode) {
-    EXPECT_EQ(text::Upper("straße été ремень"), "STRASSE ÉTÉ РЕМЕНЬ");
+TEST_F(TextTest, CasingKnowsUnicodeAndTheRulesOfTheLanguage) {
+    const struct {
+        const char* language;
+        const char* words;
+        const char* upper;
+    } cases[] = {
+        {"English", "straße été ремень", "STRASSE ÉTÉ РЕМЕНЬ"},
+        {"French", "Péage", "PÉAGE"},
+        {"French", "Tunnel de la Crête", "TUNNEL DE LA CRÊTE"},
+        {"Portuguese", "Pedágio", "PEDÁGIO"},
+        {"Turkish", "Coin rush", "COİN RUSH"},
+        {"German", "Coin rush", "COIN RUSH"},
+    };
+    for (const auto& [language, words, upper] : cases) {
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        EXPECT_EQ(text::Upper(words), upper) << language;
+    }
+    // Words that are English whatever the player reads keep English capitals.
+    EXPECT_EQ(text::Upper("Sparkle Car Wash", localisation::kEnglish), "SPARKLE CAR WASH");
+    localisation::TrySetLanguage(localisation::kEnglish);
+}
+
+TEST_F(TextTest, EnglishInAnotherLanguageIsToldFromWordsThatReadAlike) {
+    const auto table = localisation::ParseTable(
+        "Key,English,French\r\nT.Welcome,Welcome to {0},Bienvenue à {0}\r\nT.Ok,OK,OK\r\nT.Choose,Choose a city,\r\n"
+        "T.Halt,Halt here,Stop ici\r\nT.Sign,Stop ici,Panneau\r\nT.Count,{0}/{1},{0} sur {1}\r\n"
+        "T.Reach,Reach <color=yellow>{0} mph</color> now,Atteins <color=yellow>{0} mph</color>\r\n");
+    ASSERT_TRUE(table);
+    localisation::SetExtraTables({*table});
+    const struct {
+        const char* shown;
+        bool english;
+    } cases[] = {
+        {"Welcome to Sunset Bay", true},  // a translation exists and was not used
+        {"WELCOME TO SUNSET BAY", true},  // in capitals too
+        {"Choose a city", true},          // the table lacks it
+        {"Reach 40 mph now", true},       // as a label shows it, without its tags
+        {"Bienvenue à Sunset Bay", false},
+        {"OK", false},        // the same word in both
+        {"Stop ici", false},  // English for one key, French for another
+        {"Katie", false},     // a name
+        {"3/5", false},       // too little of the English to tell
+        {"1,250", false},
+    };
+    ASSERT_TRUE(localisation::TrySetLanguage("French"));
+    for (const auto& [shown, english] : cases) EXPECT_EQ(localisation::IsUntranslated(shown), english) << shown;
+    ASSERT_TRUE(localisation::TrySetLanguage(localisation::kEnglish));
+    EXPECT_FALSE(localisation::IsUntranslated("Choose a city"));
+    localisation::SetExtraTables({});
 }
 
 TEST_F(TextTest, APictureOfWordsHasNoSideOfAPowerOfTwo) {

@@ -30,19 +30,6 @@ std::multiset<std::string> Marks(const std::string& text) {
     return marks;
 }
 
-/// Names stay as they are in every language; so do the words of the open cities, which cannot be entered yet, and the
-/// word painted on the road.
-bool StaysEnglish(const std::string& key) {
-    static const std::regex kept(
-        R"(Ad\.\w+\.Name|Instructor\.(Katie|Owen|Beckie|Lucas)|Road\.Stop|)"
-        R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+|Mission\.PointName\..+|)"
-        // The properties' names are the names on their signs.
-        R"(PI\.(REDCYCLES|JOEBROOKS|SMITHSON|SUNSETMOTEL|PALMGARAGE|HARBORLOFTS|BLUEWAVE|GOLDENCRUST|IRONPULSE|)"
-        R"(STARLIGHT|OCEANCREST|MAPLELEAF|TOWERPLAZA|QUICKFIX|NEONARCADE|GREENBASKET|HILLCREST|RIVERWALK|SKYLINE|)"
-        R"(SPARKLE)\.Text)");
-    return std::regex_match(key, kept);
-}
-
 localisation::TextTable::Texts TableOf(const std::string& language) {
     const std::string path = "text/" + localisation::CodeOf(language) + ".csv";
     return localisation::ParseTexts(assets::Read(path).value_or(""), language).languages.at(language);
@@ -81,7 +68,8 @@ TEST_F(LanguagesTest, EveryTableTranslatesEveryTextThatThePlayerCanReach) {
         if (std::string_view(language) == localisation::kEnglish) continue;
         const auto texts = TableOf(language);
         for (const std::string& key : english | std::views::keys) {
-            if (StaysEnglish(key)) continue;
+            // Names stay as they are in every language.
+            if (localisation::IsName(key)) continue;
             EXPECT_TRUE(texts.contains(key)) << language << " lacks " << key;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/scene_names.h"
@@ -38,6 +39,28 @@ protected:
         EXPECT_TRUE(RunUntil([] { return !Settings::settings; }, 5));
     }
 };
+
+TEST_F(SettingsTest, TheLegalLinksKeepTheirWordsInsideThemInEveryLanguage) {
+    Open();
+    for (const std::string& language : localisation::AllowedLanguages()) {
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        RunFrames();
+        const std::vector<ui::VisibleItem> items = ui::VisibleItems();
+        for (const char* link : {"terms", "privacy"}) {
+            const auto control = std::ranges::find(items, std::string(link), &ui::VisibleItem::name);
+            ASSERT_NE(control, items.end()) << link;
+            const auto words = std::ranges::find_if(items, [&](const ui::VisibleItem& item) {
+                return !item.control && !item.text.empty() && control->text == item.text;
+            });
+            ASSERT_NE(words, items.end()) << link;
+            // A second line would stand out of the link, against the panel's edge.
+            const ui::Rect inside = control->rect.Grown(1);
+            EXPECT_TRUE(inside.Contains(words->rect.min) && inside.Contains(words->rect.max))
+                << language << ": " << words->text;
+        }
+    }
+    localisation::TrySetLanguage(localisation::kEnglish);
+}
 
 TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     Settings& screen = Open();

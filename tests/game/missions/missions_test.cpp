@@ -1,6 +1,7 @@
 #include "engine/base/json.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/node.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/constants/cars.h"
@@ -8,6 +9,7 @@
 #include "game/core/mission_buttons_place.h"
 #include "game/core/score_manager.h"
 #include "game/missions/core/mission_manager.h"
+#include "game/missions/core/objective.h"
 #include "game/missions/screens/mission_buttons.h"
 #include "support/engine_test.h"
 
@@ -54,6 +56,17 @@ protected:
             std::make_shared<MissionSetClaimData>(MissionSetClaimData{&Set(set), set, type}));
     }
 };
+
+TEST_F(EngineTest, AnObjectivesReportedTypeIsTheSameInEveryLanguage) {
+    // Turkish casing would make "NIGHT" "nıght": names for analytics are not words a player reads.
+    ChapterUnlockCompleteObjective objective;
+    objective.chapterMode = ChapterMode::NIGHT;
+    for (const char* language : {"English", "Turkish"}) {
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        EXPECT_EQ(objective.GetObjectiveType(), "unlock_night_chapter") << language;
+    }
+    localisation::TrySetLanguage(localisation::kEnglish);
+}
 
 TEST_F(MissionsTest, CountsClampCompleteAndIgnoreLaterReports) {
     MissionManager::Init();

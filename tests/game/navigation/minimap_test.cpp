@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/stored.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/navigation/minimap/minimap_layer.h"
@@ -269,6 +270,19 @@ TEST_F(MinimapTest, IconsMoveOnUpdateFramesOnlyWhileTheRigEasesEveryFrame) {
     }
     EXPECT_GE(iconMoves, 3);
     EXPECT_GE(rigMoves, 18);
+}
+
+TEST_F(MinimapTest, APlacesNameIsInCapitalsByItsLanguagesRules) {
+    MiniMapIcon& icon = *Place("Places.TheMall").iconItem;
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {{"French", "PÉAGE"}, {"Portuguese", "PEDÁGIO"}, {"Turkish", "GİŞE"}, {"English", "TOLL BOOTH"}};
+    for (const auto& [language, name] : cases) {
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        icon.SetText("Toll.Title");
+        EXPECT_EQ(icon.InfoText->text, name) << language;
+    }
 }
 
 TEST_F(MinimapTest, PlacesAreLargerAndStandHigherOnTheFullMapAndFarIconsWaitAtTheBorder) {

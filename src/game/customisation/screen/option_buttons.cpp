@@ -102,7 +102,7 @@ void CustomOptionStatus::ShowLabel(CustomiseOptions custOption, CustomOptionType
             default: return row.LabelType == tier;
         }
     });
-    if (caption != LabelImages.end() && !caption->Text.empty()) LabelText->text = ToUpper(Tr(caption->Text));
+    if (caption != LabelImages.end() && !caption->Text.empty()) LabelText->text = text::Upper(Tr(caption->Text));
 }
 
 // CustomOptionButton -------------------------------------------------------------------------------------------------

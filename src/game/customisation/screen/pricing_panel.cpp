@@ -1,6 +1,7 @@
 #include "game/customisation/screen/pricing_panel.h"
 
 #include "engine/base/strings.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
@@ -74,7 +75,7 @@ void PricingPanel::SetIsShowing(bool showing) {
 void PricingPanel::SetAdsRequired(int count) {
     _AdsRequired = count;
     if (count >= 1 && _videoAdButtonText)
-        _videoAdButtonText->text = ToUpper(VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(count, false));
+        _videoAdButtonText->text = text::Upper(VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(count, false));
 }
 
 void PricingPanel::SetupPricingPanel(CustomiseOptions kind, int number, Object* caller) {

@@ -128,13 +128,20 @@ void BuildGeneral(Node page, Settings& settings) {
         .FillWidth();
 
     auto& legal = panel->Add<PermissionPopups>();
-    const Node links = ui::Row(panel, kGap);
-    Link(links, "terms", Tr("Privacy.Terms"), {legal, &PermissionPopups::ShowTermsOfService});
+    const Node links = ui::Row(panel, kTight).FillWidth();
+    // Long names of the legal pages keep to one line, made smaller where they must, and share the row as they need:
+    // a second line would press against the panel's edge.
+    const auto link = [&](const char* name, const char* key, Action open) {
+        const Node made = Link(links, name, Tr(key), std::move(open)).Width(0).Grow();
+        Node(made->Child(0)).OneLine();
+        return made;
+    };
+    link("terms", "Privacy.Terms", {legal, &PermissionPopups::ShowTermsOfService});
     settings.privacyPolicyBtn_android =
-        Link(links, "privacy", Tr("SettingsScreen.Privacy"), {settings, &Settings::PrivacyPolicyPressed});
+        link("privacy", "SettingsScreen.Privacy", {settings, &Settings::PrivacyPolicyPressed});
     // The other platforms' links, which the screen hides as it starts.
     settings.privacyPolicyBtn_ios =
-        Link(links, "privacy_other", Tr("SettingsScreen.Privacy"), {settings, &Settings::PrivacyPolicyPressed});
+        link("privacy_other", "SettingsScreen.Privacy", {settings, &Settings::PrivacyPolicyPressed});
     const auto achievements = [&](const char* name) {
         return IconButton(links, name, "trophy", {settings, &Settings::OnGameCenter});
     };

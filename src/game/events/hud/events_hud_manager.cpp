@@ -85,7 +85,7 @@ std::string EventsHUDManager::SpeedText(float speed) {
     const int shown = RoundToInt(speed);
     const auto run = SprintUIManager::instance;
     const bool under = run && SprintVariables::SprintDriveStarted && run->targetSpeedLimit > static_cast<float>(shown);
-    return Format("{0}{1}</color> mph", under ? "<color=red>" : "<color=white>", shown);
+    return Tr("HUD.Speed", Format("{0}{1}</color>", under ? "<color=red>" : "<color=white>", shown));
 }
 
 void EventsHUDManager::UpdateSpeed(float speed) {
@@ -224,7 +224,7 @@ EventsHUDManager& BuildEventsHud(Object& root) {
     const ui::Node panel =
         theme::Glass(canvas, "speedControlEventPanel").Round().At(ui::kTop, {0, -14}).Row(18, {18, 8});
     theme::Icon(panel, "speed", 28).Tint(theme::kAmber);
-    manager.eventsSpeedText = &theme::Label(panel, "<color=white>0</color> mph")
+    manager.eventsSpeedText = &theme::Label(panel, Tr("HUD.Speed", "<color=white>0</color>"))
                                    .Font(text::Font::Heavy)
                                    .FontSize(26)
                                    .OneLine()

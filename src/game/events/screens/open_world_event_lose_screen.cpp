@@ -547,7 +547,7 @@ void OpenWorldEventLoseScreen::ReportRestart(const BaseEvent& event, const _Dyna
     if (eventCar) {
         report.itemName = eventCar->_CarName;
         report.itemNo = eventCar->_CarNumbInGarage + 1;
-        report.itemCategory = text::Lower(EnumName(eventCar->_CarCategory));
+        report.itemCategory = ToLower(EnumName(eventCar->_CarCategory));
     }
     report.source = openworldEventsLevelSource;
     report.markerNo = speedMarker ? event.eventData.markerNumber : 0;

@@ -351,8 +351,7 @@ void OpenWorldEventsUIManager::ShowExitConfirmationPopup() {
 
 void OpenWorldEventsUIManager::LearnRoadSigns() {
     VNLFirebaseEventsManager::ScreenButtonTapFirebaseEventUpdated("learn_road_signs", "levelend");
-    std::string source =
-        "ow_" + text::Lower(LevelDataManager::MapName(LevelDataManager::lastPlayedMap)) + "_levelend_win_";
+    std::string source = "ow_" + ToLower(LevelDataManager::MapName(LevelDataManager::lastPlayedMap)) + "_levelend_win_";
     // The lesson chapter's last level is asked for in its own mode; when it cannot start (offline beyond the grace
     // plays) free drive goes on, so the mode must go back to free drive.
     curMode = ChapterMode::SCOLVAR;

@@ -75,7 +75,7 @@ void AddCar(AnalyticsEvent& event, const _DynamicCarProperties* car, int numberO
     if (!car) return;
     event.Add("item_name", car->_CarName)
         .Add("item_no", car->_CarNumbInGarage + numberOffset)
-        .Add("item_category", text::Lower(EnumName(car->_CarCategory)));
+        .Add("item_category", ToLower(EnumName(car->_CarCategory)));
 }
 
 void AddRecord(AnalyticsEvent& event, const BaseEvent& finished, bool valetCar) {

@@ -127,7 +127,7 @@ void OpenWorldStarsInfo::TriggerEvents(const std::string& action) const {
     } else if (opening == !event) {
         // Opening with no event held, or closing over an event of another class: the ride's variant.
         report.Add("event_name", VNLGameConstants::passengerEventName)
-            .Add("city", text::Lower(LevelDataManager::MapName(LevelDataManager::lastPlayedMap)))
+            .Add("city", ToLower(LevelDataManager::MapName(LevelDataManager::lastPlayedMap)))
             .Add("button_name", opening ? "info" : "close")
             .Add("source", VNLGameConstants::openworldEventsLevelSource);
     } else {

@@ -122,8 +122,8 @@ std::string EventWordOf(const BaseEvent& event) {
 }
 
 RideReport ReportOf(const ParkingSpotEnterData& data, int fare) {
-    return {text::Lower(data.ParkedPoint.pointName), text::Lower(data.TargetPoint.pointName), fare,
-            text::Lower(data.passengerName)};
+    return {ToLower(data.ParkedPoint.pointName), ToLower(data.TargetPoint.pointName), fare,
+            ToLower(data.passengerName)};
 }
 
 }  // namespace
@@ -147,9 +147,9 @@ void MissionIntroScreen::Show(const ParkingSpotEnterData& data, std::function<vo
     Write(MaximumFareValue, "");
     IntroAction = std::move(introAction);
     ThisPanal->SetActive(true);
-    startPlace = text::Lower(data.ParkedPoint.pointName);
-    endPlace = text::Lower(data.TargetPoint.pointName);
-    passenger = text::Lower(data.passengerName);
+    startPlace = ToLower(data.ParkedPoint.pointName);
+    endPlace = ToLower(data.TargetPoint.pointName);
+    passenger = ToLower(data.passengerName);
     Write(DebugStartingPointText, startPlace);
     if (FreeDriveGameManager::Instance)
         FreeDriveGameManager::Instance->StartNavigation([this](float metres) { UpdateDistanceText(metres); });
@@ -256,8 +256,8 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
         .Add("count_damages_coins", result.damagePenalty)
         .Add("count_coins_earned", MissionVariables::TotalEarnedAmount)
         .Add("end_reason", "win")
-        .Add("start_target_point", text::Lower(data.ParkedPoint.pointName))
-        .Add("end_target_point", text::Lower(data.TargetPoint.pointName))
+        .Add("start_target_point", ToLower(data.ParkedPoint.pointName))
+        .Add("end_target_point", ToLower(data.TargetPoint.pointName))
         .Add("passenger", data.passengerName)
         .Controls()
         .LevelTime("count_level_time")
@@ -480,7 +480,7 @@ void MissionUIManager::OpenScolvarChapter() {
 
 void MissionUIManager::LearnRoadSigns() {
     if (missionRewardsScreen) missionRewardsScreen->OpenScolvarChapterFirebaseEvent();
-    std::string source = "ow_" + text::Lower(play_context::CityName()) + "_levelend_win_";
+    std::string source = "ow_" + ToLower(play_context::CityName()) + "_levelend_win_";
     // The last lesson is asked for in the lessons' mode. Offline beyond the grace plays it does not start: the player
     // stays in free drive with the ride's result, so the mode and the source go back and the question closes.
     const std::string freeDriveSource = levelFromSource;

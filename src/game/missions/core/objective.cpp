@@ -223,9 +223,9 @@ void ChapterUnlockCompleteObjective::ChapterCompleteEventCalled(ChapterDataForMi
 
 std::string ChapterUnlockCompleteObjective::GetObjectiveType() const {
     if (chapterObjectiveType == ChapterObjectiveType::ChapterUnlock)
-        return "unlock_" + text::Lower(EnumName(chapterMode)) + "_chapter";
+        return "unlock_" + ToLower(EnumName(chapterMode)) + "_chapter";
     if (chapterObjectiveType == ChapterObjectiveType::ChapterComplete)
-        return "complete_" + text::Lower(EnumName(chapterMode)) + "_chapter";
+        return "complete_" + ToLower(EnumName(chapterMode)) + "_chapter";
     return "chapter_" + std::to_string(objectiveCompleteCount);
 }
 

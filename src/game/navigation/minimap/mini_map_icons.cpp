@@ -146,7 +146,7 @@ void MiniMapEntry::CreateIcon(MiniMapView& map) {
     if (IsPlace()) {
         iconItem->SetText(InfoItem);
         iconItem->WorldPosition = &Self();
-        made->name = ToUpper(Tr(InfoItem));
+        made->name = text::Upper(Tr(InfoItem));
         label = made->name;
         // Only a place can be driven to: its tap is its own and never reaches the map beneath.
         ui::Node(*made).OnClick({*iconItem, &MiniMapIcon::ShowText});
@@ -261,7 +261,7 @@ void MiniMapEntry::SetIconText(const std::string& text) {
 void MiniMapItem::OnStart() {
     MiniMapEntry::OnStart();
     if (iconItem && iconItem->InfoText && !buildingName.empty()) {
-        label = ToUpper(Tr(buildingName));
+        label = text::Upper(Tr(buildingName));
         iconItem->InfoText->text = label;
     }
 }
@@ -297,7 +297,7 @@ void MiniMapIcon::PlayEffect(int effect) {
 void MiniMapIcon::SetText(const std::string& key) {
     if (!InfoText || key.empty()) return;
     infoKey = key;
-    InfoText->text = ToUpper(Tr(key));
+    InfoText->text = text::Upper(Tr(key));
     if (textRect) ui::LayOutAround(textRect->Self());
 }
 

@@ -170,7 +170,7 @@ void PanelInvestmentOptions::ShowNotEnough(const InvestmentPlan& plan) {
         .Add("source", InvestmentUIManager::InvestmentSource())
         .Add("popup_type", "coins")
         .Add("action", "shown")
-        .Add("item_category", car ? text::Lower(EnumName(car->_CarCategory)) : std::string())
+        .Add("item_category", car ? ToLower(EnumName(car->_CarCategory)) : std::string())
         .Add("item_no", car ? car->_CarNumbInGarage + 1 : 0)
         .Add("item_name", car ? car->_CarName : std::string())
         .Send();

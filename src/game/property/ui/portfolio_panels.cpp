@@ -262,7 +262,7 @@ void InvestmentView::OnReinvestClicked() {
         .Add("source", InvestmentUIManager::InvestmentNotifySource)
         .Add("popup_type", "coins")
         .Add("action", "tap")
-        .Add("item_category", car ? text::Lower(EnumName(car->_CarCategory)) : std::string())
+        .Add("item_category", car ? ToLower(EnumName(car->_CarCategory)) : std::string())
         .Add("item_no", car ? car->_CarNumbInGarage + 1 : 0)
         .Add("item_name", car ? car->_CarName : std::string())
         .Send();

@@ -247,7 +247,7 @@ void PropertyInvestmentSnapshot::Sharecallback(const std::string& result, const 
     Disable(false);
     if (shareTarget.empty() || !investmentEntity) return;
     InvestmentUIManager::FirebaseEventsDisplayCommon("display_invested_popup", "tap", *investmentEntity, period,
-                                                     text::Lower(shareTarget), text::Lower(result));
+                                                     ToLower(shareTarget), ToLower(result));
 }
 
 void PropertyInvestmentSnapshot::Close() {
