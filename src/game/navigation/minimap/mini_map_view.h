@@ -396,8 +396,8 @@ public:
 class MinimapSpawner : public Component {
 public:
     static constexpr const char* kTemplate = "Minimap/MiniMap2D[Ingame]";
-    static constexpr const char* kScene = "MiniMapScene";
-    static constexpr const char* kSceneWashington = "MiniMapScene_Washington";
+    static constexpr const char* kScene = "MinimapScene";
+    static constexpr const char* kSceneWashington = "MinimapScene_Washington";
 
     const City* city = nullptr;
     Ref<Object> plane;  ///< The city's map plane, on the minimap layer.
