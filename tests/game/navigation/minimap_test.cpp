@@ -821,7 +821,7 @@ TEST_F(MinimapTest, TheCallForAttentionGivesTheLessonUpWhenThePlayerDoesNotReact
     MinimapTutorialManager& lesson = *MinimapTutorialManager::instance;
     EXPECT_TRUE(lesson.minimapAnimator->IsEnabled());
     EXPECT_TRUE(lesson.tapObject->IsActiveSelf());
-    RunFor(MinimapGiveUp::kWait + 9);
+    RunFor(DistableMinimapFTUE::kWait + 9);
     EXPECT_TRUE(MinimapTutorialManager::Done());
     EXPECT_FALSE(lesson.tapObject->IsActiveSelf());
 }

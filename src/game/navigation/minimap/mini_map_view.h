@@ -353,7 +353,7 @@ private:
 
 /// Ends the minimap's first-time lesson when the player does not react to the map's call for attention: the call's
 /// animation starts it, and the lesson's next step cancels it.
-class MinimapGiveUp : public Component {
+class DistableMinimapFTUE : public Component {
 public:
     static constexpr float kWait = 3;  ///< Seconds.
 
@@ -377,7 +377,7 @@ public:
     Ref<Object> markDestinationHand;
     Ref<Object> startDrivingHand;  ///< At the start-driving button.
     Ref<Animator> minimapAnimator;
-    Ref<MinimapGiveUp> minimapAnimEventScript;
+    Ref<DistableMinimapFTUE> minimapAnimEventScript;
 
     static bool Done();
     void EnableMinimapOnboarding();
