@@ -372,6 +372,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
     theme::Caption(here, Tr("Minimap.YouAreHere")).OneLine();
     here->Add<ui::Group>();
+    here->Add<YouAreHereRotation>();
     labels.youAreHere = here;
     lesson.youAreHereText = here;
 

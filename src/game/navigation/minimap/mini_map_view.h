@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -342,6 +343,9 @@ public:
 
     Ref<Object> notificationPanel;
     Ref<ui::Text> reachText;
+    /// One is drawn at random for each arrival.
+    std::array<std::string, 3> localisationKeys{"Destination.Reached.Text", "Destination.Reached2.Text",
+                                                "Destination.Reached3.Text"};
 
     void OnCreate() override { instance = this; }
     void ShowLocalisationText();
@@ -349,6 +353,17 @@ public:
 
 private:
     Routine HideLater();
+};
+
+/// Holds a label at the world rotation it was made with, after every frame's updates, so that it stays upright
+/// whatever its parent does.
+class YouAreHereRotation : public Component {
+public:
+    void OnCreate() override { rotation = Self().Rotation(); }
+    void LateUpdate() override { Self().SetRotation(rotation); }
+
+private:
+    Quat rotation{1, 0, 0, 0};
 };
 
 /// Ends the minimap's first-time lesson when the player does not react to the map's call for attention: the call's
