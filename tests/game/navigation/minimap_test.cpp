@@ -288,12 +288,17 @@ TEST_F(MinimapTest, APlacesNameIsInCapitalsByItsLanguagesRules) {
 TEST_F(MinimapTest, PlacesAreLargerAndStandHigherOnTheFullMapAndFarIconsWaitAtTheBorder) {
     MiniMapEntry& mall = Place("Places.TheMall");
     const MiniMapEntry& far = Marker(car->Position() + Vec3(9000, 0, 0));
+    // Straight ahead as well: a ring that took only what lies beyond it across the map would leave this one on the
+    // disc's rim at its full size, half outside the disc, and let it jump there and back as the car turns.
+    const MiniMapEntry& ahead = Marker(car->Position() + car->Forward() * 9000.f);
     RunFor(1);
     EXPECT_EQ(mall.Size, 30);
     EXPECT_NEAR(IconRect(mall).Position().y - mall.position.y, 10, 0.01f);
     // On the small map's compass ring: far things stand on it, at their small size.
-    EXPECT_NEAR(glm::length(Vec2(far.position)), View().CompassSize / 2, 1);
-    EXPECT_NEAR(IconRect(far).size.x, far.OffScreenSize * View().IconMultiplier, 0.5f);
+    for (const MiniMapEntry* item : {&far, &ahead}) {
+        EXPECT_NEAR(glm::length(Vec2(item->position)), View().CompassSize / 2, 1);
+        EXPECT_NEAR(IconRect(*item).size.x, item->OffScreenSize * View().IconMultiplier, 0.5f);
+    }
 
     Handler().FullScreenMap();
     RunFor(1.5f);
@@ -821,7 +826,7 @@ TEST_F(MinimapTest, TheCallForAttentionGivesTheLessonUpWhenThePlayerDoesNotReact
     MinimapTutorialManager& lesson = *MinimapTutorialManager::instance;
     EXPECT_TRUE(lesson.minimapAnimator->IsEnabled());
     EXPECT_TRUE(lesson.tapObject->IsActiveSelf());
-    RunFor(MinimapGiveUp::kWait + 9);
+    RunFor(DistableMinimapFTUE::kWait + 9);
     EXPECT_TRUE(MinimapTutorialManager::Done());
     EXPECT_FALSE(lesson.tapObject->IsActiveSelf());
 }

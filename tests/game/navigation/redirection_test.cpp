@@ -67,12 +67,12 @@ TEST_F(RedirectionTest, AVehicleOffTrackTooLongIsRedirectedAndTrackedAgainAtOnce
         RunFrames(1);
     }
     EXPECT_EQ(Status(), "OFF TRACK");
-    const double before = model->wanderStartTime;
-    for (int frame = 0; frame < 60 && model->wanderStartTime == before; ++frame) {
+    const double before = model->_wanderStartTime;
+    for (int frame = 0; frame < 60 && model->_wanderStartTime == before; ++frame) {
         vehicle->SetPosition({70 + frame * 0.1f, 0, 0});
         RunFrames(1);
     }
-    EXPECT_NE(model->wanderStartTime, before);
+    EXPECT_NE(model->_wanderStartTime, before);
     EXPECT_EQ(Status(), "ON TRACK");  // The redirect never shows for a whole frame.
     // A vehicle that stands still is not checked: its line keeps the last word.
     RunFor(5);
@@ -87,8 +87,8 @@ TEST_F(RedirectionTest, WithinReachOfTheTargetTheWanderClockKeepsRestarting) {
         vehicle->SetPosition(Vec3(0, 0, 100) + Vec3(std::sin(turn), 0, std::cos(turn)) * 3.f);
         vehicle->SetRotation(Euler({0, glm::degrees(turn), 0}));
         RunFrames(1);
-        ASSERT_NE(model->state, Tracker::Status::REDIRECTING);
-        ASSERT_LT(clocks::Time() - model->wanderStartTime, 0.1);
+        ASSERT_NE(model->_state, Tracker::Status::REDIRECTING);
+        ASSERT_LT(clocks::Time() - model->_wanderStartTime, 0.1);
     }
 }
 

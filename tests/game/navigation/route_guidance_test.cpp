@@ -115,15 +115,15 @@ TEST_F(GuidanceTest, ARouteIsDrawnOnTheRoadAndTheMinimapAndTrimmedAsTheCarAdvanc
     EXPECT_FLOAT_EQ(Guidance().GetPathDistance(), 240);
     ASSERT_TRUE(Road().isRendering);
     EXPECT_TRUE(Guidance().MinimapView()->isRendering);
-    EXPECT_EQ(Road().renderPath.front(), Vec3(0, 0, 10));
+    EXPECT_EQ(Road()._renderPath.front(), Vec3(0, 0, 10));
 
     // The drawn route starts at the first point not yet reached; the whole route stays.
     for (float z = 5; z <= 40; z += 5) {
         car->SetPosition({0, 0, z});
         RunFrames(1);
     }
-    EXPECT_GT(Road().renderPath.front().z, 40);
-    EXPECT_EQ(Road().renderPath.back(), Vec3(0, 0, 250));
+    EXPECT_GT(Road()._renderPath.front().z, 40);
+    EXPECT_EQ(Road()._renderPath.back(), Vec3(0, 0, 250));
     EXPECT_FLOAT_EQ(Guidance().GetPathDistance(), 240);
 
     Guidance().StopNavigation();

@@ -35,7 +35,3 @@ void Tutorials::ShowPage(int page) {
     nextButton->interactable = counter < last;
     for (int i = 0; i <= last; ++i) tutorialPages[i]->SetActive(i == counter);
 }
-
-void DistableMinimapFTUE::DisableFTUE() {
-    After(3, [] { Stored<int>("minimap_onBoarding").Set(1); });
-}

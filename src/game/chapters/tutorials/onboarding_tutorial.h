@@ -29,12 +29,5 @@ private:
     void ShowPage(int page);
 };
 
-/// Ends the minimap's onboarding after a while, unless the player gets on with it.
-class DistableMinimapFTUE : public Component {
-public:
-    void DisableFTUE();
-    void CancelMinimapCoroutine() { CancelAllTimers(); }
-};
-
 /// A dialog that explains the game in three pages, hidden until its object is activated.
 ui::Node BuildHelpPages(ui::Node screen);

@@ -274,7 +274,7 @@ void BuildAttention(Node canvas, MinimapTutorialManager& lesson) {
     const Node ring = ui::Shape(disc, "attention", kClear).Fill().Round().Rim(theme::kAmber, 5);
     ring->SetActive(false);
     const Node call = ui::Box(disc, "attention_call").Fill();
-    MinimapGiveUp& giveUp = call->Add<MinimapGiveUp>();
+    DistableMinimapFTUE& giveUp = call->Add<DistableMinimapFTUE>();
     lesson.minimapAnimEventScript = giveUp;
     Animator& animator = call->Add<Animator>();
     animator.useUnscaledTime = true;
@@ -296,7 +296,7 @@ void BuildAttention(Node canvas, MinimapTutorialManager& lesson) {
         })
         .Track({{0, 0}, {kCallSeconds, kCallSeconds}}, swell)
         .Event(kCallSeconds,
-               [giveUp = Ref<MinimapGiveUp>(&giveUp)] {
+               [giveUp = Ref<DistableMinimapFTUE>(&giveUp)] {
                    if (giveUp) giveUp->DisableFTUE();
                })
         .OnUpdate(ended)
@@ -372,6 +372,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
     theme::Caption(here, Tr("Minimap.YouAreHere")).OneLine();
     here->Add<ui::Group>();
+    here->Add<YouAreHereRotation>();
     labels.youAreHere = here;
     lesson.youAreHereText = here;
 

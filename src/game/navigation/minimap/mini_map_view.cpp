@@ -1087,9 +1087,7 @@ void MiniMapPointer::Update() {
 // The arrival notice.
 
 void DestinationReachedNotification::ShowLocalisationText() {
-    static constexpr const char* kKeys[] = {"Destination.Reached.Text", "Destination.Reached2.Text",
-                                            "Destination.Reached3.Text"};
-    if (reachText) reachText->text = Tr(kKeys[Rng().Range(0, 3)]);
+    if (reachText) reachText->text = Tr(localisationKeys.at(static_cast<size_t>(Rng().Range(0, 3))));
 }
 
 void DestinationReachedNotification::DisableNotification() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -342,6 +343,9 @@ public:
 
     Ref<Object> notificationPanel;
     Ref<ui::Text> reachText;
+    /// One is drawn at random for each arrival.
+    std::array<std::string, 3> localisationKeys{"Destination.Reached.Text", "Destination.Reached2.Text",
+                                                "Destination.Reached3.Text"};
 
     void OnCreate() override { instance = this; }
     void ShowLocalisationText();
@@ -351,9 +355,20 @@ private:
     Routine HideLater();
 };
 
+/// Holds a label at the world rotation it was made with, after every frame's updates, so that it stays upright
+/// whatever its parent does.
+class YouAreHereRotation : public Component {
+public:
+    void OnCreate() override { rotation = Self().Rotation(); }
+    void LateUpdate() override { Self().SetRotation(rotation); }
+
+private:
+    Quat rotation{1, 0, 0, 0};
+};
+
 /// Ends the minimap's first-time lesson when the player does not react to the map's call for attention: the call's
 /// animation starts it, and the lesson's next step cancels it.
-class MinimapGiveUp : public Component {
+class DistableMinimapFTUE : public Component {
 public:
     static constexpr float kWait = 3;  ///< Seconds.
 
@@ -377,7 +392,7 @@ public:
     Ref<Object> markDestinationHand;
     Ref<Object> startDrivingHand;  ///< At the start-driving button.
     Ref<Animator> minimapAnimator;
-    Ref<MinimapGiveUp> minimapAnimEventScript;
+    Ref<DistableMinimapFTUE> minimapAnimEventScript;
 
     static bool Done();
     void EnableMinimapOnboarding();
@@ -396,8 +411,8 @@ public:
 class MinimapSpawner : public Component {
 public:
     static constexpr const char* kTemplate = "Minimap/MiniMap2D[Ingame]";
-    static constexpr const char* kScene = "MiniMapScene";
-    static constexpr const char* kSceneWashington = "MiniMapScene_Washington";
+    static constexpr const char* kScene = "MinimapScene";
+    static constexpr const char* kSceneWashington = "MinimapScene_Washington";
 
     const City* city = nullptr;
     Ref<Object> plane;  ///< The city's map plane, on the minimap layer.

@@ -13,7 +13,7 @@ void Show(const Ref<Object>& object, bool shown) {
 
 }  // namespace
 
-void MinimapGiveUp::DisableFTUE() {
+void DistableMinimapFTUE::DisableFTUE() {
     After(kWait, [] { VNLGameConstants::minimapOnBoarding = 1; });
 }
 

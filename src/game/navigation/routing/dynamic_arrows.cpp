@@ -131,11 +131,12 @@ void DynamicArrowModel::SetStartPosition(Vec3 point) {
 // The view.
 
 void DynamicArrowView::SetNavigatorModel(Navigator::NavigatorModel& model) {
+    NavigatorView::SetNavigatorModel(model);
     arrowModel = static_cast<DynamicArrowModel*>(&model);
 }
 
 void DynamicArrowView::SetRenderPath(std::vector<Vec3> path) {
-    renderPath = std::move(path);
+    _renderPath = std::move(path);
     ConfigureRenderPath();
 }
 
@@ -169,12 +170,12 @@ void DynamicArrowView::ConfigureRenderPath() {
     if (arrowModel->includeStartPosition) {
         const auto [car, head] = GetStartPoints();
         pathToDraw = {car, head};
-        if (renderPath.size() >= 2) {
-            const size_t last = renderPath.size() > count ? count : renderPath.size() - 1;
-            pathToDraw.insert(pathToDraw.end(), renderPath.begin() + 1, renderPath.begin() + 1 + last);
+        if (_renderPath.size() >= 2) {
+            const size_t last = _renderPath.size() > count ? count : _renderPath.size() - 1;
+            pathToDraw.insert(pathToDraw.end(), _renderPath.begin() + 1, _renderPath.begin() + 1 + last);
         }
     } else {
-        pathToDraw.assign(renderPath.begin(), renderPath.begin() + std::min(count, renderPath.size()));
+        pathToDraw.assign(_renderPath.begin(), _renderPath.begin() + std::min(count, _renderPath.size()));
     }
     LogInfo("DYNAMIC ARROW:- configuring render path");
     for (Vec3& point : pathToDraw) point += kUp * arrowModel->heightOffset;
@@ -186,7 +187,7 @@ void DynamicArrowView::UpdatePositions() {
     arrowModel->SetStartPosition(startPoint->Position());
     arrowModel->SetEndPosition(endPoint->Position());
     arrowModel->SetCurrentPosition(startPoint->Position());
-    arrowModel->currentDirection = startPoint->Forward();
+    arrowModel->_currentDirection = startPoint->Forward();
 }
 
 void DynamicArrowView::UpdateRenderPathPoints() {
@@ -308,7 +309,7 @@ void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
     if (!RoadGraphPathFinder::instance) return;
     RoadGraphPathFinder::instance->Request(GetClosestNodePositionInFrontAndInProperLane(), arrowModel.endPosition,
                                            {*this, &DynamicArrowController::FindPathCallback}, true,
-                                           arrowModel.debugMode);
+                                           arrowModel.DebugMode());
 }
 
 bool DynamicArrowController::CheckIfNodeIsAheadOfPoint(Vec3 lastNode, Vec3 prevNode, Vec3 point) {

@@ -47,7 +47,7 @@ public:
 
     bool drawsOnRoad = true;
     bool isRendering = false;
-    std::vector<Vec3> renderPath;  ///< The route still ahead.
+    std::vector<Vec3> _renderPath;  ///< The route still ahead.
     Vec3 forwardDirection{0};
     std::vector<Vec3> pathToDraw;  ///< What the line shows.
     int positionCount = 2;         ///< Points of `pathToDraw` the line shows: 0 while hidden.

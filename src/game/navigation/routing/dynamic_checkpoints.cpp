@@ -28,6 +28,7 @@ void DynamicCheckpointsModel::SetStartPosition(Vec3 point) {
 // The view.
 
 void DynamicCheckpointsView::SetNavigatorModel(Navigator::NavigatorModel& model) {
+    NavigatorView::SetNavigatorModel(model);
     checkpointsModel = static_cast<DynamicCheckpointsModel*>(&model);
 }
 
@@ -56,7 +57,7 @@ void DynamicCheckpointsView::UpdatePositions() {
     checkpointsModel->SetStartPosition(startPoint->Position());
     checkpointsModel->SetEndPosition(endPoint->Position());
     checkpointsModel->SetCurrentPosition(startPoint->Position());
-    checkpointsModel->currentDirection = startPoint->Forward();
+    checkpointsModel->_currentDirection = startPoint->Forward();
 }
 
 void DynamicCheckpointsView::Update() {
@@ -119,7 +120,7 @@ void DynamicCheckpointsController::FindNavigationPath(Action OnPathFound) {
     if (!RoadGraphPathFinder::instance) return;
     RoadGraphPathFinder::instance->Request(GetClosestNodePositionInFrontAndInProperLane(), checkpointsModel.endPosition,
                                            {*this, &DynamicCheckpointsController::FindPathCallback}, true,
-                                           checkpointsModel.debugMode);
+                                           checkpointsModel.DebugMode());
 }
 
 void DynamicCheckpointsController::FindPathCallback(const RoadGraphPathFinder::Result& waypoints) {

@@ -20,10 +20,10 @@ public:
 
 /// Stands the checkpoint marker on the road at the first point of the remaining route, turned along it, and aims the
 /// compass at it; once the rest of the route is short, the marker goes and the compass aims at the destination.
+/// `renderPath` is the remaining route from the current checkpoint on.
 class DynamicCheckpointsView : public Navigator::NavigatorView {
 public:
     Ref<Object> checkPointVisual;
-    std::vector<Vec3> renderPath;  ///< The remaining route from the current checkpoint on.
     DynamicCheckpointsModel* checkpointsModel = nullptr;
     bool isRendering = false;
 

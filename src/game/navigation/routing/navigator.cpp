@@ -1,6 +1,7 @@
 #include "game/navigation/routing/navigator.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
@@ -85,7 +86,7 @@ float NavigatorModel::DistancefromTarget() const {
 }
 
 float NavigatorModel::DirectionFromTarget() const {
-    return Tracker::AngleToTarget(currentPosition, targetPosition, currentDirection);
+    return Tracker::AngleToTarget(currentPosition, targetPosition, _currentDirection);
 }
 
 // The view.
@@ -98,6 +99,14 @@ void NavigatorView::SetStartPoint(Object& start) {
 void NavigatorView::SetEndPoint(Object& end) {
     endPoint = &end;
     UpdatePositions();
+}
+
+void NavigatorView::ShowPath(bool) {
+    throw std::logic_error("NavigatorView::ShowPath is not implemented");
+}
+
+void NavigatorView::UpdatePositions() {
+    throw std::logic_error("NavigatorView::UpdatePositions is not implemented");
 }
 
 // The controller.

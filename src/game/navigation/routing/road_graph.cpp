@@ -222,6 +222,8 @@ void RoadGraphPathFinder::Update() {
 
 // Questions about the graph.
 
+namespace VNLPackages::DynamicArrowSystem::Utils {
+
 bool RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(const RoadGraph& graph, int nodeIdToCheck,
                                                                          Vec3 direction, float AngleLimit) {
     const RoadGraph::Node& node = graph.nodes.at(nodeIdToCheck);
@@ -271,3 +273,5 @@ void RoadGraphExtensions::CheckandPutAllNodesOnGround(RoadGraphPathFinder& finde
         for (Object* point : connection->Children()) point->SetPosition(GetGroundPosition(point->Position()));
     }
 }
+
+}  // namespace VNLPackages::DynamicArrowSystem::Utils

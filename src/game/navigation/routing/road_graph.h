@@ -74,7 +74,7 @@ private:
 };
 
 /// Small questions about the road graph.
-namespace RoadGraphExtensions {
+namespace VNLPackages::DynamicArrowSystem::Utils::RoadGraphExtensions {
 /// Whether a road leaves the node within `AngleLimit` degrees of `direction`, measured towards each connection's
 /// first point (its far node when it has none). An id missing from the node table throws.
 bool AreAnyNodeConnectionsAlignedWithGivenDirection(const RoadGraph& graph, int nodeIdToCheck, Vec3 direction,
@@ -90,4 +90,6 @@ Vec3 GetGroundPosition(Vec3 position);
 /// under each child of its "Connections". A graph already built from them keeps its old positions. An authoring step;
 /// a path finder without those children throws.
 void CheckandPutAllNodesOnGround(RoadGraphPathFinder& finder);
-}  // namespace RoadGraphExtensions
+}  // namespace VNLPackages::DynamicArrowSystem::Utils::RoadGraphExtensions
+
+namespace RoadGraphExtensions = VNLPackages::DynamicArrowSystem::Utils::RoadGraphExtensions;

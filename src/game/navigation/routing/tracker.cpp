@@ -1,7 +1,10 @@
 #include "game/navigation/routing/tracker.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "engine/base/clocks.h"
 #include "engine/ui/graphics.h"
@@ -31,8 +34,8 @@ float AngleToTarget(Vec3 from, Vec3 target, Vec3 heading) {
 }
 
 std::string_view StatusName(Status status) {
-    static constexpr std::string_view kNames[] = {"NONE", "ON_TRACK", "OFF_TRACK", "REDIRECTING", "REACHED"};
-    return kNames[static_cast<int>(status)];
+    static constexpr std::array<std::string_view, 5> kNames{"NONE", "ON_TRACK", "OFF_TRACK", "REDIRECTING", "REACHED"};
+    return kNames.at(static_cast<size_t>(status));
 }
 
 float ITrackerModel::GetTimeRemainingForOffTrackAction() const {
@@ -107,6 +110,7 @@ void TrackerView::Update() {
         case Status::NONE:
         case Status::ON_TRACK:
         case Status::REACHED: StatusPanel->SetActive(false); break;
+        default: throw std::out_of_range("Tracker status " + std::to_string(static_cast<int>(model->State())));
     }
 }
 

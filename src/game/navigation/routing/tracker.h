@@ -97,9 +97,20 @@ public:
     float TrackingInterval() const override { return trackingInterval; }
 };
 
+/// What the owner of a tracker drives: starting and stopping it, and the check that each move of the car runs. The
+/// watched model is the `model` field of `TrackerController`, the tracker every owner builds on.
+class ITrackerController {
+public:
+    virtual ~ITrackerController() = default;
+    virtual bool IsTracking() const = 0;
+    virtual void StartTracking() = 0;
+    virtual void StopTracking() = 0;
+    virtual void CheckIfOnTrack() = 0;
+};
+
 /// Checks the car each time it moves (there is no timer) and reports, through the model's `OnWentOffTrack`, a car
 /// that has stayed off track for the model's wander time. After a report it checks nothing until started again.
-class TrackerController : public Owner {
+class TrackerController : public Owner, public ITrackerController {
 public:
     explicit TrackerController(ITrackerModel& watched);
     virtual ~TrackerController() = default;
@@ -108,10 +119,10 @@ public:
     float prevDistanceToTarget;
     Vec3 OffTrackPoint{0};  ///< Where the car was at the last report.
 
-    bool IsTracking() const { return _isTracking; }
-    virtual void StartTracking();
-    virtual void StopTracking() { _isTracking = false; }
-    virtual void CheckIfOnTrack();
+    bool IsTracking() const override { return _isTracking; }
+    void StartTracking() override;
+    void StopTracking() override { _isTracking = false; }
+    void CheckIfOnTrack() override;
 
 private:
     bool _isTracking = false;

@@ -1,5 +1,6 @@
 #include "game/navigation/routing/vehicle_redirection.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +14,7 @@
 namespace {
 
 /// What the status line says for each state; NONE leaves it as it was.
-constexpr const char* kStatusTexts[] = {nullptr, "ON TRACK", "OFF TRACK", "REDIRECTING", "REACHED"};
+constexpr std::array<const char*, 5> kStatusTexts{nullptr, "ON TRACK", "OFF TRACK", "REDIRECTING", "REACHED"};
 
 }  // namespace
 
@@ -27,22 +28,22 @@ void VehicleRedirectionModel::SetCurrentPosition(Vec3 point) {
 }
 
 void VehicleRedirectionModel::SetState(Tracker::Status status) {
-    if (status != state) LogInfo(Format("DYNAMIC ARROW TRACKING:- {0}", std::string(Tracker::StatusName(status))));
-    state = status;
+    if (status != _state) LogInfo(Format("DYNAMIC ARROW TRACKING:- {0}", std::string(Tracker::StatusName(status))));
+    _state = status;
 }
 
 // The view.
 
 void VehicleRedirectionView::SetTargetTransform(Object& target) {
     _targetTransform = &target;
-    if (model) model->SetTargetPosition(target.Position());
+    if (_model) _model->SetTargetPosition(target.Position());
 }
 
 void VehicleRedirectionView::Update() {
-    if (!model || !vehicleTransform) return;
-    model->SetCurrentPosition(vehicleTransform->Position());
-    model->SetCurrentDirection(vehicleTransform->Forward());
-    const char* words = kStatusTexts[static_cast<int>(model->State())];
+    if (!_model || !vehicleTransform) return;
+    _model->SetCurrentPosition(vehicleTransform->Position());
+    _model->SetCurrentDirection(vehicleTransform->Forward());
+    const char* words = kStatusTexts.at(static_cast<size_t>(_model->State()));
     if (words && RedirectionStatus) RedirectionStatus->text = words;
 }
 
@@ -85,7 +86,7 @@ void VehicleRedirectionManager::Init() {
         if (viewObject) Destroy(*viewObject);
         return;
     }
-    view->model = model;
+    view->SetModel(*model);
     _redirectionController = std::make_unique<VehicleRedirectionController>(*model, *view);
     IsInitialised = true;
     DebugLog("Initialised");

@@ -11,25 +11,53 @@ class Text;
 
 /// The settings and live state of one vehicle watched against one target, measured straight to the target. Loaded
 /// once by name and shared.
-class VehicleRedirectionModel : public Tracker::TrackerModel {
+class VehicleRedirectionModel : public Tracker::ITrackerModel {
 public:
     static constexpr std::string_view ResourcePath = "VehicleRedirectionModel";
 
+    Tracker::Status _state = Tracker::Status::NONE;
+    Vec3 currentPosition{0};
+    Vec3 targetPosition{0};
+    float directionFromTargetLimit = 0;  ///< Degrees.
+    float wanderDistance = 0;            ///< Metres from the target beyond which the vehicle is off track.
+    float wanderTime = 0;                ///< Seconds off track before a redirect.
+    float trackingInterval = 0;          ///< Seconds; nothing depends on it.
+    float targetDistanceMargin = 0;      ///< Metres: the reach radius around the target.
+    double _wanderStartTime = 0;
+    Vec3 _currentDirection{0};
     // Authored for a redirect that moves the vehicle; nothing reads them yet.
     float redirectionDelay = 2;
     float redirectionOffsetDistance = 10;
     float redirectionHeightOffset = 2;
 
+    Vec3 CurrentPosition() const override { return currentPosition; }
     /// Checks first, then reports a target reached from the previous position, then stores.
     void SetCurrentPosition(Vec3 point) override;
+    Vec3 TargetPosition() const { return targetPosition; }
+    void SetTargetPosition(Vec3 point) override { targetPosition = point; }
+    Vec3 CurrentDirection() const override { return _currentDirection; }
+    void SetCurrentDirection(Vec3 direction) override { _currentDirection = direction; }
+    float DistancefromTarget() const override { return glm::distance(currentPosition, targetPosition); }
+    float DirectionFromTarget() const override {
+        return Tracker::AngleToTarget(currentPosition, targetPosition, _currentDirection);
+    }
+    float DirectionFromTargetLimit() const override { return directionFromTargetLimit; }
+    float WanderDistance() const override { return wanderDistance; }
+    float WanderTime() const override { return wanderTime; }
+    double WanderStartTime() const override { return _wanderStartTime; }
+    void SetWanderStartTime(double time) override { _wanderStartTime = time; }
+    Tracker::Status State() const override { return _state; }
     /// Logs each change.
     void SetState(Tracker::Status status) override;
+    float TargetDistanceMargin() const override { return targetDistanceMargin; }
+    float TrackingInterval() const override { return trackingInterval; }
 };
 
 /// Feeds the vehicle's position to the model every frame and shows the tracking state in a status line.
 class VehicleRedirectionView : public Component {
 public:
-    Tracker::ITrackerModel* model = nullptr;
+    Tracker::ITrackerModel* model() const { return _model; }
+    void SetModel(Tracker::ITrackerModel& watched) { _model = &watched; }
     Ref<ui::Text> RedirectionStatus;
     Ref<Object> vehicleTransform;
 
@@ -40,6 +68,7 @@ public:
     void Update() override;
 
 private:
+    Tracker::ITrackerModel* _model = nullptr;
     Ref<Object> _targetTransform;
 };
 
