@@ -1,16 +1,15 @@
 #include "game_process.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -68,9 +67,6 @@ GameProcess::Result GameProcess::Run(const std::string& commands, const Moment& 
 
 GameProcess::Result GameProcess::Start(const std::string& commands, std::optional<std::chrono::microseconds> killAfter,
                                        const std::vector<std::string>& options, const Moment* moment) const {
-    // Watched from before the start, so that no file put in place is missed.
-    const int watch = moment ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
-    if (watch >= 0) inotify_add_watch(watch, data.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -91,9 +87,22 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::vector<std::string> variables = {"HOME=" + sandbox.string(), "TMPDIR=" + sandbox.string()};
+    if (moment) {
+        // The game stops itself once the file is in place (tests/support/stop_after_rename.cpp). Under the
+        // sanitizers their runtime then no longer comes first among the loaded libraries, which is fine here.
+        const char* preloaded = std::getenv("LD_PRELOAD");
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        variables.push_back("PARDOVIX_STOP_AFTER=" + moment->file);
+        variables.push_back(std::string("LD_PRELOAD=") + PARDOVIX_STOP_AFTER_RENAME +
+                            (preloaded && *preloaded ? std::string(":") + preloaded : std::string()));
+        variables.push_back(std::string("ASAN_OPTIONS=") +
+                            (sanitizer && *sanitizer ? sanitizer + std::string(":") : "") + "verify_asan_link_order=0");
+    }
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text = *variable;
-        if (!text.starts_with("HOME=") && !text.starts_with("TMPDIR=")) variables.emplace_back(text);
+        const bool replaced = text.starts_with("HOME=") || text.starts_with("TMPDIR=") ||
+                              (moment && (text.starts_with("LD_PRELOAD=") || text.starts_with("ASAN_OPTIONS=")));
+        if (!replaced) variables.emplace_back(text);
     }
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
@@ -122,7 +131,6 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     if (spawned != 0) {
         close(in[1]);
         close(out[0]);
-        if (watch >= 0) close(watch);
         return {};
     }
     // The commands fit the pipe; a run that stops reading early must not block the writer.
@@ -135,36 +143,34 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     std::condition_variable ended;
     bool done = false, killed = false;
     std::thread killer;
-    if (moment && watch >= 0) {
+    if (moment) {
         killer = std::thread([&, until = started + killAfter.value_or(std::chrono::hours(1))] {
             const auto over = [&] {
                 std::lock_guard held(lock);
                 return done;
             };
-            alignas(inotify_event) char events[4096];
             while (!over()) {
                 if (std::chrono::steady_clock::now() > until) {
                     killed = kill(child, SIGKILL) == 0;
                     return;
                 }
-                pollfd ready{.fd = watch, .events = POLLIN, .revents = 0};
-                if (poll(&ready, 1, 20) <= 0) continue;
-                const ssize_t got = read(watch, events, sizeof events);
-                for (ssize_t at = 0; at < got;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                    if (event->len == 0 || moment->file != event->name) continue;
-                    // Stopped where it is; its end, if it ends first, is left for the reaping below.
-                    kill(child, SIGSTOP);
-                    siginfo_t state{};
-                    waitid(P_PID, static_cast<id_t>(child), &state, WSTOPPED | WEXITED | WNOWAIT);
-                    if (state.si_code != CLD_STOPPED) return;
-                    if (moment->now()) {
-                        killed = kill(child, SIGKILL) == 0;
-                        return;
-                    }
-                    kill(child, SIGCONT);
+                // Looked at without reaping: the end of the run is left for the reaping below.
+                siginfo_t state{};
+                if (waitid(P_PID, static_cast<id_t>(child), &state, WEXITED | WSTOPPED | WNOHANG | WNOWAIT) != 0)
+                    return;
+                if (state.si_pid == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    continue;
                 }
+                if (state.si_code != CLD_STOPPED) return;
+                // Stopped right after the file was put in place: the stop is taken, and the run is killed there or
+                // let go on to the next time.
+                waitid(P_PID, static_cast<id_t>(child), &state, WSTOPPED | WNOHANG);
+                if (moment->now()) {
+                    killed = kill(child, SIGKILL) == 0;
+                    return;
+                }
+                kill(child, SIGCONT);
             }
         });
     } else if (killAfter) {
@@ -191,7 +197,6 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     }
     ended.notify_all();
     if (killer.joinable()) killer.join();
-    if (watch >= 0) close(watch);
     int status = 0;
     waitpid(child, &status, 0);
 
