@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -210,28 +211,39 @@ TEST_F(GameServerTest, SendsALargeFileAPieceAtATime) {
 }
 
 TEST_F(GameServerTest, BuildsAHugeRemoteConfigurationAndExpandsItsDatesInOnePass) {
-    std::vector<Json::Member> keys;
-    for (int key = 0; key < 100'000; ++key) keys.emplace_back("key" + std::to_string(key), key);
-    std::string dates;
-    for (int token = 0; token < 125'000; ++token) dates += "{{end_of_day:1}}";
-    keys.emplace_back("dates", dates);
-    files::Write(files::DataPath("huge/remote_config.json"), Json::Object(std::move(keys)).Dump());
-    const services::GameServer huge({.root = files::DataPath("huge"),
-                                     .remoteOverrides = {{"key99999", "last"}, {"added", "new"}},
-                                     .clock = [] { return int64_t{1'893'493'800'000}; }});
-
-    const Clock::time_point start = Clock::now();
-    const std::string body = Finish(http::Get(huge.BaseUrl() + "/remote-config")).body;
-    const double seconds = SecondsSince(start);
-    const Json values = Json::Parse(body).value_or(Json());
-    EXPECT_LT(seconds, 2) << "a linear look-up per key, or a copy of the text per token";
-    EXPECT_EQ(values.Size(), 100'002u);
-    EXPECT_EQ(values["key5"].String(), "5");
-    EXPECT_EQ(values["key99999"].String(), "last");
-    EXPECT_EQ(values["added"].String(), "new");
-    std::string expanded;
-    for (int token = 0; token < 125'000; ++token) expanded += "2030-01-02T23:59";
-    EXPECT_TRUE(values["dates"].String() == expanded);
+    // A configuration of `keys` keys, one of them holding `tokens` date tokens, served once: the processor time it
+    // took, which a loaded machine does not stretch as it does the clock.
+    const auto serve = [](int keyCount, int tokens) {
+        std::vector<Json::Member> keys;
+        for (int key = 0; key < keyCount; ++key) keys.emplace_back("key" + std::to_string(key), key);
+        std::string dates;
+        for (int token = 0; token < tokens; ++token) dates += "{{end_of_day:1}}";
+        keys.emplace_back("dates", dates);
+        const std::string folder = Format("huge{0}", keyCount);
+        files::Write(files::DataPath(folder + "/remote_config.json"), Json::Object(std::move(keys)).Dump());
+        const std::string last = Format("key{0}", keyCount - 1);
+        const services::GameServer huge({.root = files::DataPath(folder),
+                                         .remoteOverrides = {{last, "last"}, {"added", "new"}},
+                                         .clock = [] { return int64_t{1'893'493'800'000}; }});
+        const std::clock_t start = std::clock();
+        const std::string body = Finish(http::Get(huge.BaseUrl() + "/remote-config")).body;
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        const Json values = Json::Parse(body).value_or(Json());
+        EXPECT_EQ(values.Size(), static_cast<size_t>(keyCount) + 2);
+        EXPECT_EQ(values["key5"].String(), "5");
+        EXPECT_EQ(values[last].String(), "last");
+        EXPECT_EQ(values["added"].String(), "new");
+        std::string expanded;
+        for (int token = 0; token < tokens; ++token) expanded += "2030-01-02T23:59";
+        EXPECT_TRUE(values["dates"].String() == expanded);
+        return seconds;
+    };
+    // Ten times the keys and tokens take about ten times as long in one pass; a linear look-up per key, or a copy of
+    // the text per token, takes about a hundred times as long.
+    const double small = serve(10'000, 12'500);
+    const double large = serve(100'000, 125'000);
+    std::cout << "served in " << small << " s and " << large << " s of processor time\n";
+    EXPECT_LT(large, 30 * std::max(small, 0.01)) << "a linear look-up per key, or a copy of the text per token";
 }
 
 TEST_F(GameServerTest, RefusesAPortThatIsTaken) {
