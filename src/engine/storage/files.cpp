@@ -286,6 +286,18 @@ bool Append(const std::string& path, std::string_view bytes) {
     return file.WriteAll(bytes);
 }
 
+int OpenToAppend(const std::string& path) {
+    const Place place = Locate(path, false);
+    if (place.inside && !place.found()) return -1;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | kInside;
+    Descriptor file(place.inside ? openat(place.folder.number, place.name.c_str(), kFlags, 0644)
+                                 : open(path.c_str(), kFlags, 0644));
+    struct stat status {};
+    if (file.number < 0 || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return -1;
+    return std::exchange(file.number, -1);
+}
+
 bool Exists(const std::string& path) {
     const Place place = Locate(path, false);
     if (!place.inside) return access(path.c_str(), F_OK) == 0;

@@ -31,6 +31,10 @@ std::optional<std::string> Read(const std::string& path);
 bool Write(const std::string& path, std::string_view bytes);
 /// Appends to a regular file of its own; a link or a file named twice in its place is replaced by a new file.
 bool Append(const std::string& path, std::string_view bytes);
+/// Opens a regular file of its own to append to, made if it is missing, for a caller that must see its size first
+/// and closes it itself: -1 where a link, a file also named elsewhere or anything but a regular file stands in its
+/// place, which is left as it is. The folders are not made.
+int OpenToAppend(const std::string& path);
 
 /// Writes a file piece by piece, as its bytes arrive, and puts it in place whole on `Commit`. Until then, and for
 /// ever when it is dropped or a piece fails, the old file stays as it was.

@@ -282,11 +282,7 @@ void VNLIAPHelper::OnDisable() {
 
 void VNLIAPHelper::OnStart() {
     if (instance != this) return;
-    Start(&VNLIAPHelper::DeliverUndelivered, services::Purchasing().Undelivered());
-    if (!kRestored) {
-        RestorePurchases();
-        kRestored = true;
-    }
+    Start(&VNLIAPHelper::DeliverUndelivered);
 }
 
 // The catalogue ------------------------------------------------------------------------------------------------------
@@ -469,7 +465,14 @@ bool VNLIAPHelper::KnowsGrantOf(const std::string& productId) const {
            isThisNonConsumableItem(productId);
 }
 
-Routine VNLIAPHelper::DeliverUndelivered(std::vector<Purchases::Receipt> waiting) {
+Routine VNLIAPHelper::DeliverUndelivered() {
+    // The ledger is read off the main thread, as a long one would hold the start's frame up.
+    co_await Until([] { return services::Purchasing().IsRead(); });
+    const std::vector<Purchases::Receipt> waiting = services::Purchasing().Undelivered();
+    if (!kRestored) {
+        RestorePurchases();
+        kRestored = true;
+    }
     std::unordered_set<std::string> undelivered;
     for (const Purchases::Receipt& receipt : waiting) undelivered.insert(receipt.transaction);
     // A note of a transaction that the back end no longer holds as undelivered has done its work.

@@ -131,8 +131,9 @@ private:
     bool GrantPaid(const std::string& productId, const Request* request);
     /// Grants what nobody has yet and tells the back end; false when nobody could grant it.
     bool Deliver(const std::string& transaction, const std::string& productId, const Request* request);
-    /// Delivers what was paid before this start, some each frame.
-    Routine DeliverUndelivered(std::vector<services::Purchases::Receipt> waiting);
+    /// Once the ledger is read, restores what a new save has not yet, and delivers what was paid before this start,
+    /// some each frame.
+    Routine DeliverUndelivered();
     /// Delivers these in one write of the save and one of the ledger.
     void DeliverShare(std::span<const services::Purchases::Receipt> share);
     /// Whether this grants the product by itself, with nobody waiting for it.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/clocks.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/scene/frame.h"
@@ -102,10 +103,34 @@ Purchases::Purchases() {
         products.push_back({.id = id, .price = product["price"].String(), .kind = KindOf(product)});
     }
     for (const Json& prefix : settings["prefixes"].Items()) prefixes.push_back(prefix.String());
-    Open();
+    reading = std::async(std::launch::async, [this] { Open(); });
 }
 
-Purchases::~Purchases() = default;
+Purchases::~Purchases() {
+    try {
+        Settle();
+    } catch (...) {
+        // Nothing was read, and nothing is left to write.
+    }
+}
+
+bool Purchases::IsRead() const {
+    if (reading.valid() && !clocks::IsVirtual() &&
+        reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    Settle();
+    return true;
+}
+
+void Purchases::Settle() const {
+    if (reading.valid()) reading.get();
+}
+
+const std::vector<Purchases::Entry>& Purchases::Ledger() const {
+    Settle();
+    return entries;
+}
 
 void Purchases::Open() {
     name = Settings()["purchases"]["ledger"].String(kDefaultLedger);
@@ -183,12 +208,14 @@ void Purchases::SetAside(const std::vector<Json>& unreadable) {
 }
 
 void Purchases::Reopen() {
+    Settle();
     if (ledger) ledger->WaitUntilWritten();
     ledger.reset();
     Open();
 }
 
 void Purchases::WaitUntilWritten() {
+    Settle();
     if (ledger) ledger->WaitUntilWritten();
 }
 
@@ -221,6 +248,7 @@ std::optional<Purchases::Product> Purchases::Find(const std::string& productId, 
 }
 
 void Purchases::Buy(const std::string& productId, Kind kind, const std::string& price, Done done) {
+    Settle();
     const std::optional<Product> product = Find(productId, kind, price);
     const auto refuse = [&](const std::string& why) {
         LogInfo(Format("PURCHASES: {0} refused: {1}", productId, why));
@@ -242,6 +270,7 @@ void Purchases::Buy(const std::string& productId, Kind kind, const std::string& 
 
 void Purchases::Confirm(bool buy) {
     if (!asking) return;
+    Settle();
     if (!buy) return Finish(Outcome::Cancelled);
     if (answer == Answer::Fail) return Finish(Outcome::Failed);
     if (answer == Answer::Cancel) return Finish(Outcome::Cancelled);
@@ -271,6 +300,7 @@ void Purchases::Finish(Outcome outcome, Receipt receipt) {
 }
 
 std::vector<Purchases::Receipt> Purchases::Undelivered() const {
+    Settle();
     std::vector<Receipt> waitingToDeliver;
     for (const Entry& entry : entries) {
         if (!entry.delivered) waitingToDeliver.push_back(entry.receipt);
@@ -286,16 +316,19 @@ bool Purchases::MarkDelivered(const std::string& transaction) {
 }
 
 void Purchases::Delivered(const std::string& transaction) {
+    Settle();
     if (MarkDelivered(transaction)) Write();
 }
 
 void Purchases::Delivered(const std::vector<std::string>& transactions) {
+    Settle();
     bool changed = false;
     for (const std::string& transaction : transactions) changed = MarkDelivered(transaction) || changed;
     if (changed) Write();
 }
 
 std::vector<std::string> Purchases::Owned() const {
+    Settle();
     std::vector<std::string> owned;
     for (const Entry& entry : entries) {
         if (entry.delivered && entry.receipt.kind == Kind::OneTime) owned.push_back(entry.receipt.productId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ namespace services {
 ///
 /// The ledger is read entry by entry: an entry that cannot be read is moved to a side file and logged, and the rest
 /// still count. When both copies are damaged, every whole entry before the damage is taken back from them.
+///
+/// The ledger is read on a worker thread from the moment this is made, as a long one would hold a frame up: `IsRead`
+/// tells when it is done, and whatever needs the ledger before then waits for it. On the virtual clock it is waited
+/// for at once, so that runs repeat.
 ///
 /// Answers come on a later frame than the call that caused them.
 class Purchases {
@@ -76,6 +81,9 @@ public:
     /// The player's answer to the question.
     void Confirm(bool buy);
 
+    /// Whether the ledger has been read; what needs it waits for it until then.
+    bool IsRead() const;
+
     /// The purchases paid and not yet delivered, oldest first.
     std::vector<Receipt> Undelivered() const;
     /// The game has delivered it; a one-time product stays owned.
@@ -96,12 +104,14 @@ public:
         bool delivered = false;
     };
     /// Every purchase paid on this ledger, oldest first.
-    const std::vector<Entry>& Ledger() const { return entries; }
+    const std::vector<Entry>& Ledger() const;
 
 private:
     /// Where the entries that could not be read are kept, one JSON line each.
     std::string SetAsidePath() const;
     void Open();
+    /// Waits until the ledger has been read, passing on what reading it threw.
+    void Settle() const;
     /// Takes an entry as stored; false when it cannot be read or names a transaction already taken.
     bool Take(const Json& stored);
     /// Marks one entry; whether it changed.
@@ -123,6 +133,9 @@ private:
     Answer answer = Answer::Pay;
     std::optional<Question> asking;
     Done waiting;
+    /// The reading of the ledger on its worker, until it is settled. Everything above but the products and the
+    /// answers belongs to it until then.
+    mutable std::future<void> reading;
 };
 
 }  // namespace services

@@ -1,10 +1,14 @@
 #include "services/server/feedback_inbox.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <optional>
 
 #include "engine/base/json.h"
+#include "engine/storage/files.h"
 
 namespace fs = std::filesystem;
 
@@ -108,21 +112,26 @@ FeedbackInbox::Verdict FeedbackInbox::Keep(std::string_view body, int64_t nowMil
     const std::string text = line.Dump() + "\n";
 
     const std::lock_guard lock(writing);
-    std::error_code error;
     if (!IsLinkFree()) return Verdict::Unwritable;
-    fs::create_directories(folder, error);
+    files::MakeFolders(folder.string());
     if (!IsLinkFree()) return Verdict::Unwritable;
-    // A link in place of the file could lead the write out of the folder.
-    const fs::file_status status = fs::symlink_status(File(), error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return Verdict::Unwritable;
-    error.clear();
-    const uintmax_t size = fs::exists(status) ? fs::file_size(File(), error) : 0;
-    if (error) return Verdict::Unwritable;
-    if (size + text.size() > static_cast<uintmax_t>(kMaxBytes)) return Verdict::Full;
-    std::ofstream stream(File(), std::ios::binary | std::ios::app);
-    stream << text;
-    stream.flush();
-    return stream ? Verdict::Kept : Verdict::Unwritable;
+    // Opened without following a link, and only as a file of its own, so that a link or a second name planted in
+    // its place, even after the look above, never leads the write out of the folder. In the data folder it is
+    // reached from the folder held open.
+    const int file = files::OpenToAppend(File().string());
+    if (file < 0) return Verdict::Unwritable;
+    struct stat status {};
+    Verdict verdict = fstat(file, &status) != 0 ? Verdict::Unwritable
+                      : static_cast<uintmax_t>(status.st_size) + text.size() > static_cast<uintmax_t>(kMaxBytes)
+                          ? Verdict::Full
+                          : Verdict::Kept;
+    for (std::string_view left = text; verdict == Verdict::Kept && !left.empty();) {
+        const ssize_t written = write(file, left.data(), left.size());
+        if (written < 0 && errno != EINTR) verdict = Verdict::Unwritable;
+        if (written > 0) left.remove_prefix(static_cast<size_t>(written));
+    }
+    close(file);
+    return verdict;
 }
 
 }  // namespace services

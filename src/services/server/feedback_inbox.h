@@ -13,8 +13,9 @@ namespace services {
 /// Where the server keeps what players write in the feedback form: one JSON object a line in "feedback.jsonl" of its
 /// folder, and nowhere else. The file never grows past `kMaxBytes`; a post that would pass it is refused, so that
 /// nothing already kept is lost. Posts arrive on the server's threads, so keeping one is locked. A link anywhere on the
-/// file's path below the trusted folder (the folder's own parent unless told) could lead the write elsewhere, so a post
-/// that meets one is refused as unwritable.
+/// file's path below the trusted folder (the folder's own parent unless told), or a second name of another file in
+/// the file's place, could lead the write elsewhere, so a post that meets one is refused as unwritable. The file is
+/// opened without following a link, so that one planted after the look is refused too.
 class FeedbackInbox {
 public:
     static constexpr int64_t kMaxBytes = 1024 * 1024;

@@ -551,7 +551,10 @@ TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrive
     const AlsoPlayTiles& again = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
     EXPECT_FALSE(again.tiles[0]->texture);
     MoreGamesDataReady = true;
-    RunFrames(2);
+    // Decoded off the main thread and handed over one a frame, they show together once the sixth has come.
+    RunFrames(5);
+    EXPECT_FALSE(again.tiles[0]->texture);
+    RunFrames(1);
     for (const Ref<ui::Image>& tile : again.tiles) EXPECT_TRUE(tile->texture);
 }
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "engine/base/json.h"
 #include "engine/render/texture.h"
@@ -63,17 +64,30 @@ protected:
         if (!game.Available()) GTEST_SKIP() << "playtest is not built";
     }
 
-    /// Starts the game against the server (none when offline), lets the pictures arrive, and holds it to the limits.
-    void Play(const Server& server, bool offline, const std::string& label) {
-        std::vector<std::string> options = {"--server", server.BaseUrl(), "--pref", "ftueIntroOver=1"};
+    /// Starts the game against the server (none when offline) and plays `commands`, by default letting the pictures
+    /// arrive. Every `show stats` is held to the limits, but for those that `unchecked` numbers from 0, which take in
+    /// a level's loading. Returns what the game logged.
+    std::string Play(const Server& server, bool offline, const std::string& label,
+                     const std::string& commands = "hub\nwait 20\nshow stats\n", std::vector<std::string> options = {},
+                     std::set<size_t> unchecked = {}) {
+        options.insert(options.end(), {"--log", "--server", server.BaseUrl(), "--pref", "ftueIntroOver=1"});
         if (offline) options.push_back("--offline");
-        const GameProcess::Result run = game.Run("hub\nwait 20\nshow stats\n", std::nullopt, options);
-        EXPECT_EQ(run.status, 0) << label << ": a command failed\n" << run.errors.substr(0, 2000);
-        ASSERT_FALSE(run.lines.empty()) << label;
-        const Json stats = Answer(run.lines.back());
-        std::cout << label << ": " << stats.Dump() << ", started in " << run.firstAnswer.count() << " ms\n";
-        EXPECT_EQ(stats["faults"].Int(-1), 0) << label;
-        EXPECT_LE(stats["longest_frame_ms"].Int(), kLongestFrameMs) << label << ": a frame held the game up";
+        const GameProcess::Result run = game.Run(commands, std::nullopt, options);
+        EXPECT_EQ(run.status, 0) << label << ": a command failed\n"
+                                 << run.errors.substr(run.errors.size() - std::min<size_t>(run.errors.size(), 3000));
+        EXPECT_FALSE(run.lines.empty()) << label;
+        size_t shown = 0;
+        for (const std::string& line : run.lines) {
+            const Json stats = Answer(line);
+            if (!stats.Has("longest_frame_ms")) continue;
+            std::cout << label << " (" << shown << "): " << stats.Dump() << ", started in " << run.firstAnswer.count()
+                      << " ms\n";
+            EXPECT_EQ(stats["faults"].Int(-1), 0) << label;
+            if (!unchecked.contains(shown++)) {
+                EXPECT_LE(stats["longest_frame_ms"].Int(), kLongestFrameMs) << label << ": a frame held the game up";
+            }
+        }
+        return run.errors;
     }
 
     fs::path CachedOffer(const std::string& name) const { return game.Data() / "SpecialOffer" / (name + ".offer"); }
@@ -111,6 +125,46 @@ TEST_F(OutsidePictures, ACachedPictureThatFailsToDecodeIsFetchedAgain) {
 
     Play(server, false, "with a damaged copy");
     EXPECT_TRUE(files::Read(cached.string()) == good) << "the damaged copy was kept, and its offer never shows";
+}
+
+TEST_F(OutsidePictures, LargeCachedPicturesOfTheHubsOtherGamesAndTheLevelEndsPromotionNeverHoldAFrameUp) {
+    const Server server;
+    Play(server, false, "caching");
+    const auto tile = [&](int slot) { return game.Data() / ("alsoPlayImg_" + std::to_string(slot) + ".alsoplay"); };
+    const auto promotion = [&](int index) { return game.Data() / ("yoyoImg_" + std::to_string(index) + ".yoyo"); };
+    for (int slot = 1; slot <= 6; ++slot) ASSERT_TRUE(fs::exists(tile(slot))) << "tile " << slot << " was not cached";
+    for (int index = 0; index < 6; ++index) ASSERT_TRUE(fs::exists(promotion(index))) << "promotion " << index;
+
+    // The cache as another version of the game may have left it: pictures far larger than they are drawn, which the
+    // list still names, so that they are not fetched again.
+    const std::string large = PictureAtTheCap(2048, 2048);
+    for (int slot = 1; slot <= 6; ++slot) ASSERT_TRUE(files::Write(tile(slot).string(), large));
+    for (int index = 0; index < 6; ++index) ASSERT_TRUE(files::Write(promotion(index).string(), large));
+    // The hub shows its tiles, then a level ends with the promotion in its offer slot. The second figure takes in the
+    // level's loading and play, and is not held to the limit.
+    const auto levelEnd = [](bool promotionShows) {
+        return std::string(
+                   "hub\nwait 10\ntap more_games\nuntil control game_6 within 5\nwait 2\nshow stats\n"
+                   "level Level_1_5\ndrive\nexpect drove won\nuntil scene InterimScreen within 5\n"
+                   "until control next within 10\nshow stats\ntap next\nuntil scene GameOver within 10\n"
+                   "until control close within 8\ntap close\n") +
+               (promotionShows ? "until control cross_promotion within 5\n" : "") + "wait 2\nshow stats\n";
+    };
+    const std::vector<std::string> yoyoFirst = {"--pref", "LeftPanelFeature=4"};
+    Play(server, false, "large cached pictures", levelEnd(true), yoyoFirst, {1});
+
+    // A cached copy that does not decode is deleted with its address, and the next start fetches it again.
+    const std::string spoilt = large.substr(0, 100) + std::string(large.size() - 100, 'x');
+    ASSERT_TRUE(files::Write(tile(3).string(), spoilt));
+    for (int index = 0; index < 6; ++index) ASSERT_TRUE(files::Write(promotion(index).string(), spoilt));
+    const std::string log = Play(server, false, "damaged cached pictures", levelEnd(false), yoyoFirst, {1});
+    EXPECT_NE(log.find("The cached picture of other game 3 does not decode"), std::string::npos);
+    EXPECT_NE(log.find("The cached promotion picture of slot"), std::string::npos);
+    Play(server, false, "fetched again");
+    for (const fs::path& path : {tile(3), promotion(0)}) {
+        const std::optional<std::string> again = files::Read(path.string());
+        EXPECT_TRUE(again && Texture::Decode(*again)) << path << " was not fetched again";
+    }
 }
 
 }  // namespace

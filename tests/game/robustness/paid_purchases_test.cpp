@@ -154,11 +154,9 @@ TEST_F(PaidPurchases, ThousandsOfPurchasesWaitingAtTheStartAreDeliveredOnceWitho
             delivered.longestFrames[1]);
         EXPECT_EQ(delivered.coins, before + waiting * kPackCoins);
         EXPECT_EQ(Undelivered(), 0);
+        // The ledger is read off the main thread, so that even one near its cap holds no frame of the start up.
+        EXPECT_LE(delivered.longestFrames[0], kLongestFrameMs);
         EXPECT_LE(delivered.longestFrames[1], kLongestFrameMs);
-        // A ledger of a tenth of its cap is read at the start within the frame's limit.
-        if (waiting <= 2000) {
-            EXPECT_LE(delivered.longestFrames[0], kLongestFrameMs);
-        }
         EXPECT_EQ(Coins(), delivered.coins) << "a pack was delivered twice";
     }
 }

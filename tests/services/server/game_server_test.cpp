@@ -387,11 +387,16 @@ TEST_F(GameServerTest, NeverWritesFeedbackThroughALink) {
     const std::string outside = files::DataPath("outside/feedback.jsonl");
     files::Write(outside, "mine");
     const fs::path inbox = server->FeedbackFile().parent_path();
-    // A link in place of the file, and one in place of the hidden folder that holds it.
+    // A link in place of the file, a second name of the file outside, and a link in place of the hidden folder that
+    // holds it.
     const std::function<void()> plant[] = {
         [&] {
             fs::create_directories(inbox);
             fs::create_symlink(outside, server->FeedbackFile());
+        },
+        [&] {
+            fs::create_directories(inbox);
+            fs::create_hard_link(outside, server->FeedbackFile());
         },
         [&] { fs::create_directory_symlink(fs::path(outside).parent_path(), inbox); },
     };

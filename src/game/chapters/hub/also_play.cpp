@@ -1,6 +1,7 @@
 #include "game/chapters/hub/also_play.h"
 
 #include "engine/net/intake.h"
+#include "engine/render/picture_intake.h"
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/date_master.h"
@@ -9,6 +10,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
+#include "game/promotion/cross/also_play_cache.h"
 #include "game/promotion/cross/promotion_data.h"
 #include "game/promotion/promotion_links.h"
 
@@ -16,9 +18,15 @@ using namespace VNLGameConstants;
 
 namespace {
 
-TexturePtr DownloadedPicture(int slot) {
-    const std::optional<std::string> bytes = files::Read(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)));
-    return bytes && intake::CheckPicture(*bytes).empty() ? Texture::Decode(*bytes) : nullptr;
+/// The slot's downloaded picture, decoding; none when there is none. One whose header is no picture's is forgotten.
+std::optional<pictures::Later> DownloadedPicture(int slot) {
+    std::optional<std::string> bytes = files::Read(DynamicAlsoPlay::PicturePath(slot));
+    if (!bytes) return std::nullopt;
+    if (!intake::CheckPicture(*bytes).empty()) {
+        DynamicAlsoPlay::Forget(slot);
+        return std::nullopt;
+    }
+    return std::make_optional<pictures::Later>(std::move(*bytes), DynamicAlsoPlay::kTileFit);
 }
 
 void ReportTap(int slot, const std::string& campaign) {
@@ -50,15 +58,29 @@ AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
     return {games.Image(slot), games.Url(slot), games.Campaign(slot)};
 }
 
-void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {
-    std::vector<TexturePtr> downloaded;
-    for (int slot = 1; slot <= kSlots && !forceLocal; ++slot) {
-        if (const TexturePtr picture = DownloadedPicture(slot)) downloaded.push_back(picture);
-    }
+Routine AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {
     for (int i = 0; i < kSlots; ++i) {
         tiles[i]->sprite = BuiltIn(i + 1).image;
-        tiles[i]->texture = std::ssize(downloaded) == kSlots ? downloaded[i] : nullptr;
+        tiles[i]->texture = nullptr;
     }
+    if (forceLocal) co_return;
+    std::vector<std::pair<int, pictures::Later>> decoding;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (std::optional<pictures::Later> picture = DownloadedPicture(slot)) decoding.emplace_back(slot, *picture);
+    }
+    const Ref<AlsoPlayTiles> self(this);
+    std::vector<TexturePtr> downloaded;
+    for (const auto& [slot, picture] : decoding) {
+        co_await picture;
+        if (!self) co_return;
+        if (picture.Get().picture) {
+            downloaded.push_back(picture.Get().picture);
+        } else {
+            DynamicAlsoPlay::Forget(slot);
+        }
+    }
+    if (std::ssize(downloaded) != kSlots) co_return;
+    for (int i = 0; i < kSlots; ++i) tiles[i]->texture = downloaded[i];
 }
 
 void AlsoPlayTiles::promoClick(int slot) {

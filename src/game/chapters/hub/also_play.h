@@ -20,8 +20,10 @@ public:
     /// The game that a slot shows until others have been downloaded.
     static Game BuiltIn(int slot);
 
-    /// Shows the downloaded pictures if all six are there, else the built-in ones.
-    void SetAlsoPlayData(bool forceLocal);
+    /// Shows the built-in pictures at once, and the downloaded ones instead once all six are there and decoded, off
+    /// the main thread. A downloaded one that does not decode is forgotten, to be fetched again. The tiles' dialog is
+    /// hidden most of the time, so the hub runs it.
+    Routine SetAlsoPlayData(bool forceLocal);
     void promoClick(int slot);
 };
 

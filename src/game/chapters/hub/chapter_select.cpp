@@ -129,7 +129,10 @@ void ChapterSelect::OnStart() {
 }
 
 void ChapterSelect::SetAlsoPlayData(bool forcelocal) {
-    moreGames->Require<AlsoPlayTiles>().SetAlsoPlayData(forcelocal);
+    // The tiles' dialog is hidden most of the time, and a hidden object runs no routine: the hub waits for their
+    // pictures.
+    tilesShown.Stop();
+    tilesShown = Start(moreGames->Require<AlsoPlayTiles>().SetAlsoPlayData(forcelocal));
 }
 
 Routine ChapterSelect::FillPromotionTiles() {

@@ -190,4 +190,6 @@ private:
     void UnlockWithCoins(ChapterMode mode);
     void FinishUnlock(ChapterMode mode);
     bool CountVideo(ChapterMode mode, const Action& onAttempt, const Action& onUnlocked);
+
+    RoutineHandle tilesShown;  ///< The other games' tiles, while their pictures decode.
 };

@@ -20,9 +20,6 @@ using namespace VNLGameConstants;
 
 namespace {
 
-/// The largest a tile's picture is drawn: a bigger one is shrunk to this as it is decoded.
-constexpr glm::ivec2 kTileFit(512, 512);
-
 constexpr std::array<const char*, DynamicAlsoPlay::kSlots> kSlotWords{"one", "two", "three", "four", "five", "six"};
 
 std::string SlotKey(const char* name, int slot) {
@@ -45,6 +42,13 @@ T& SlotField(const std::array<T*, DynamicAlsoPlay::kSlots>& fields, int slot) {
 
 std::string DynamicAlsoPlay::PicturePath(int slot) {
     return files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot));
+}
+
+void DynamicAlsoPlay::Forget(int slot) {
+    LogError(Format("The cached picture of other game {0} does not decode: it is fetched again", slot));
+    files::Remove(PicturePath(slot));
+    if (prefs::Has(SlotKey("image_url", slot))) prefs::Delete(SlotKey("image_url", slot));
+    prefs::Save();
 }
 
 http::Transfer& DynamicAlsoPlay::ImgLink(int slot) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/base/math.h"
 #include "engine/net/http.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +14,8 @@
 class DynamicAlsoPlay : public Component {
 public:
     static constexpr int kSlots = 6;
+    /// The largest a tile's picture is drawn: a bigger one is shrunk to this as it is decoded.
+    static constexpr glm::ivec2 kTileFit{512, 512};
 
     static inline Ref<DynamicAlsoPlay> alsoPlay;
 
@@ -22,6 +25,8 @@ public:
 
     /// The cached picture of slot 1 to 6.
     static std::string PicturePath(int slot);
+    /// A cached picture that does not decode: its file and its address go, so that the next refresh fetches it again.
+    static void Forget(int slot);
 
     void OnCreate() override;
     /// Refreshes only when the device is online now; offline, this run keeps the cache as it is.

@@ -22,8 +22,6 @@ using namespace VNLGameConstants;
 namespace {
 
 constexpr Stored<int> yoyoCount{"yoyoCount", 0};
-/// The largest a promotion's picture is drawn: a bigger one is shrunk to this as it is decoded.
-constexpr glm::ivec2 kPictureFit(1024, 1024);
 constexpr Stored<int> currentyoyocount{"currentyoyocount", 0};
 
 std::string SlotKey(const char* name, int index) {
@@ -47,6 +45,13 @@ std::string VNLYoYocaching::PicturePath(int index) {
 
 std::string VNLYoYocaching::VideoPath(int index) {
     return files::DataPath(Format("yoyoImg_{0}.mp4", index));
+}
+
+void VNLYoYocaching::Forget(int index) {
+    LogError(Format("The cached promotion picture of slot {0} does not decode: it is fetched again", index + 1));
+    files::Remove(PicturePath(index));
+    if (prefs::Has(SlotKey("image_url", index))) prefs::Delete(SlotKey("image_url", index));
+    prefs::Save();
 }
 
 void VNLYoYocaching::OnCreate() {

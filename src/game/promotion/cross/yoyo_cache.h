@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/graphics.h"
 
@@ -13,6 +14,8 @@ class VNLYoYocaching : public Component {
 public:
     /// Indexes from this one on are never left behind by a shorter list.
     static constexpr int kClearedIndexes = 20;
+    /// The largest a promotion's picture is drawn: a bigger one is shrunk to this as it is decoded.
+    static constexpr glm::ivec2 kPictureFit{1024, 1024};
 
     static inline Ref<VNLYoYocaching> yoyo;
     /// At least one slot of the current list is on the device, found or written in this run.
@@ -24,6 +27,8 @@ public:
     /// The cached file of slot index `index` (the slot's number less one): a picture, or else a video.
     static std::string PicturePath(int index);
     static std::string VideoPath(int index);
+    /// A cached picture that does not decode: its file and its address go, so that the next run fetches it again.
+    static void Forget(int index);
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,6 +1,7 @@
 #include "game/level/screens/level_end/cross_promotion_card.h"
 
 #include "engine/net/intake.h"
+#include "engine/render/picture_intake.h"
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/date_master.h"
@@ -33,24 +34,42 @@ void CrossPromotionCard::ShowNext(bool showWhenNone) {
         card->SetActive(showWhenNone);
         return;
     }
+    Stop(&CrossPromotionCard::ShowFirstReady);
+    Start(&CrossPromotionCard::ShowFirstReady);
+}
+
+Routine CrossPromotionCard::ShowFirstReady() {
+    bool waiting = false;
     for (int tried = 0; tried < std::max(1, yoyoCount.Get()); ++tried) {
         const int index = currentyoyocount < yoyoCount ? currentyoyocount.Get() : 0;
         currentyoyocount = index + 1;
-        if (Show(index)) return;
+        if (const std::string video = MediaPath(index, ".mp4"); files::Exists(video)) {
+            // Without a decoder a video would wait for ever: the next slot shows instead.
+            if (!PromotionVideoPlayer::CanDecode()) continue;
+            Start(ShowVideoYoyoNow(video, index));
+            co_return;
+        }
+        std::optional<std::string> bytes = files::Read(MediaPath(index, ".yoyo"));
+        if (!bytes) continue;
+        if (intake::CheckPicture(*bytes).empty()) {
+            // The card stands with its spinner while the picture decodes off the main thread.
+            const pictures::Later picture(std::move(*bytes), VNLYoYocaching::kPictureFit);
+            ShowBlackPlaceholder();
+            loadingCircleVideoYoyo->SetActive(true);
+            card->SetActive(true);
+            waiting = true;
+            co_await picture;
+            if (picture.Get().picture) {
+                Present(picture.Get().picture, index);
+                co_return;
+            }
+        }
+        VNLYoYocaching::Forget(index);
     }
-}
-
-bool CrossPromotionCard::Show(int index) {
-    if (const std::string video = MediaPath(index, ".mp4"); files::Exists(video)) {
-        // Without a decoder a video would wait for ever: the next slot shows instead.
-        if (!PromotionVideoPlayer::CanDecode()) return false;
-        Start(ShowVideoYoyoNow(video, index));
-        return true;
+    if (waiting) {
+        loadingCircleVideoYoyo->SetActive(false);
+        card->SetActive(false);
     }
-    const std::optional<std::string> bytes = files::Read(MediaPath(index, ".yoyo"));
-    const TexturePtr picture = bytes && intake::CheckPicture(*bytes).empty() ? Texture::Decode(*bytes) : nullptr;
-    if (picture) Present(picture, index);
-    return picture != nullptr;
 }
 
 void CrossPromotionCard::ShowBlackPlaceholder() {

@@ -20,7 +20,9 @@ public:
     void Yoyo();
 
 private:
-    bool Show(int index);
+    /// Shows the first cached promotion from the one whose turn it is that can be shown; a picture that does not
+    /// decode is forgotten, to be fetched again.
+    Routine ShowFirstReady();
     Routine ShowVideoYoyoNow(std::string path, int index);
     void Present(TexturePtr picture, int index);
     void ShowBlackPlaceholder();
