@@ -251,6 +251,11 @@ TEST_F(StoreScreenTest, AKeyPackIsPaidInCoinsAtItsTablePriceAndTooFewCoinsChange
     EXPECT_FALSE(cheap->Get<StorePack>()->discountBanner->Self().IsActive());
     EXPECT_TRUE(middle->Get<StorePack>()->discountBanner->Self().IsActive());
     EXPECT_FALSE(ButtonOf(*dear).interactable) << "a pack without a price row is not offered";
+    // A price and a more-value amount in numbers are the number as it is; only the wallet groups its digits.
+    const StorePack& offered = *middle->Get<StorePack>();
+    EXPECT_EQ(offered.purchaseButton->value->text, "25000");
+    EXPECT_EQ(offered.discountBanner->discountedValue->text, "30000");
+    EXPECT_EQ(offered.discountBanner->bannerMoreValueText->text, "20%");
 
     const int keys = ScoreManager::GetKeysBalance();
     const int amount = Helper().GetIAPPack(IAP_StorePacks::KEY_PACK_2)->rewards.at(0).rewardValue;
