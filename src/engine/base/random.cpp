@@ -14,6 +14,10 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / (1 << 24);
 }
 
+float Random::ValueWithTop() {
+    return static_cast<float>(Next() >> 40) / ((1 << 24) - 1);
+}
+
 int Random::Range(int low, int top) {
     if (top <= low) return low;
     return static_cast<int>(low + static_cast<int64_t>(Next() % (static_cast<int64_t>(top) - low)));

@@ -11,6 +11,8 @@ public:
     uint64_t Next();
     /// 0 up to but excluding 1.
     float Value();
+    /// 0 up to and including 1.
+    float ValueWithTop();
     /// Excludes `top`; gives `low` for an empty range.
     int Range(int low, int top);
     float Range(float low, float high);

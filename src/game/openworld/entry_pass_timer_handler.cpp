@@ -12,6 +12,8 @@
 #include "game/core/constants/documents.h"
 #include "game/core/lib/server_time_manager.h"
 
+namespace VNL::Reward::Data {
+
 int RewardUnlockConfigSO::CountForKey(std::string_view key) const {
     for (const RewardUnlockData& record : data)
         if (record.key == key) return record.count;
@@ -53,33 +55,37 @@ bool RewardUnlockConfigSO::Init(std::string_view json, std::span<const UnlockNee
     return true;
 }
 
+}  // namespace VNL::Reward::Data
+
 namespace EntryPassTimerHandler {
 namespace {
 
 constexpr double kSecondsADay = 24 * 60 * 60;
 
-std::shared_ptr<RewardUnlockConfigSO> ReadTable(const std::string& path) {
+std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> ReadTable(const std::string& path) {
     const Json file = assets::ReadJson(path + ".json");
     if (file.IsNull()) return nullptr;
-    auto table = std::make_shared<RewardUnlockConfigSO>();
+    auto table = std::make_shared<VNL::Reward::RewardUnlockConfigSO>();
     table->Init(file.Dump());
     return table;
 }
 
 }  // namespace
 
-std::shared_ptr<RewardUnlockConfigSO> UnlockTable() {
-    [[maybe_unused]] static const bool registered =
-        (assets::Register<RewardUnlockConfigSO>(kUnlockDataPath, [] { return ReadTable(kUnlockDataPath); }), true);
-    std::shared_ptr<RewardUnlockConfigSO> table = assets::Load<RewardUnlockConfigSO>(kUnlockDataPath);
-    return table ? table : std::make_shared<RewardUnlockConfigSO>();
+std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> UnlockTable() {
+    [[maybe_unused]] static const bool registered = (assets::Register<VNL::Reward::RewardUnlockConfigSO>(
+                                                         kUnlockDataPath, [] { return ReadTable(kUnlockDataPath); }),
+                                                     true);
+    std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> table =
+        assets::Load<VNL::Reward::RewardUnlockConfigSO>(kUnlockDataPath);
+    return table ? table : std::make_shared<VNL::Reward::RewardUnlockConfigSO>();
 }
 
 std::string TableFault(const Json& document) {
-    return RewardUnlockConfigSO::Fault(document, kTableNeeds);
+    return VNL::Reward::RewardUnlockConfigSO::Fault(document, kTableNeeds);
 }
 
-void ApplyRemoteData(RewardUnlockConfigSO& table) {
+void ApplyRemoteData(VNL::Reward::RewardUnlockConfigSO& table) {
     const std::string remote = VNLGameConstants::OpenWorldEntryData;
     if (!remote.empty()) table.Init(remote, kTableNeeds);
 }
@@ -94,11 +100,11 @@ void SetStartTime() {
     kStartTime = std::to_string(ServerTimeManager::NOW());
 }
 
-int WaitSeconds(const RewardUnlockConfigSO& table) {
+int WaitSeconds(const VNL::Reward::RewardUnlockConfigSO& table) {
     return table.CountForKey(kFirstPassDone == 1 ? "time" : "ftime");
 }
 
-double RemainingSeconds(const RewardUnlockConfigSO& table, int64_t startMs) {
+double RemainingSeconds(const VNL::Reward::RewardUnlockConfigSO& table, int64_t startMs) {
     const int64_t endMs = startMs + static_cast<int64_t>(WaitSeconds(table)) * 1000;
     return static_cast<double>(endMs - ServerTimeManager::NOW()) / 1000.0;
 }

@@ -9,18 +9,23 @@
 
 #include "engine/storage/stored.h"
 
-/// One count of an unlock table, under its key.
-struct RewardUnlockData {
-    std::string key;
-    int count = 0;
-};
-
 class Json;
 
 /// A key that the reader of an unlock table cannot do without, and the least count that makes sense for it.
 struct UnlockNeed {
     std::string_view key;
     int least = 0;
+};
+
+namespace VNL::Reward::Data {
+
+/// One count of an unlock table, under its key.
+struct RewardUnlockData {
+    std::string key;
+    int count = 0;
+
+    const std::string& Key() const { return key; }
+    int Count() const { return count; }
 };
 
 /// A table of counts by key, read from {"data":[{"key":"time","count":600},...]}.
@@ -35,6 +40,13 @@ struct RewardUnlockConfigSO {
     /// What keeps a document from being such a table, or an empty text.
     static std::string Fault(const Json& document, std::span<const UnlockNeed> needs = {});
 };
+
+}  // namespace VNL::Reward::Data
+
+namespace VNL::Reward {
+using Data::RewardUnlockConfigSO;
+using Data::RewardUnlockData;
+}  // namespace VNL::Reward
 
 /// The one-time way into free drive while it is locked: wait out a timer, watch videos or pay coins. The wait is
 /// anchored to a stamp in the store, so it runs while the game is closed. The popup that shows it belongs to the hub;
@@ -68,18 +80,18 @@ inline constexpr UnlockNeed kTableNeeds[] = {{"time", 0}, {"ftime", 0}, {"video"
 std::string TableFault(const Json& document);
 
 /// The built-in table, with the remote values once `ApplyRemoteData` has run.
-std::shared_ptr<RewardUnlockConfigSO> UnlockTable();
+std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> UnlockTable();
 /// Lays the remote table, when there is one and it meets the pass's needs, over `table`.
-void ApplyRemoteData(RewardUnlockConfigSO& table);
+void ApplyRemoteData(VNL::Reward::RewardUnlockConfigSO& table);
 
 /// The stamp in epoch milliseconds; the server's now when there is none.
 int64_t GetStartTime();
 /// Writes the stamp when there is none yet or `canSetTimer` allows it.
 void SetStartTime();
 /// The wait of the current pass in seconds: "time" after the first pass by timer or videos, else "ftime".
-int WaitSeconds(const RewardUnlockConfigSO& table);
+int WaitSeconds(const VNL::Reward::RewardUnlockConfigSO& table);
 /// Seconds from now to the end of the wait that started at `startMs`.
-double RemainingSeconds(const RewardUnlockConfigSO& table, int64_t startMs);
+double RemainingSeconds(const VNL::Reward::RewardUnlockConfigSO& table, int64_t startMs);
 /// Whether the current wait is over, to within a second.
 bool IsTimerFinished();
 /// "HH:MM:SS" under a day, else the whole days and the word for them.

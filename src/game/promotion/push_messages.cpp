@@ -110,8 +110,10 @@ void VNLPNSAndroid::onNotificationReceived(const services::PushMessage& message)
 void VNLPNSAndroid::OpenStore() {
     AnalyticsEvent("open_store").Mode().Level().Add("source", "interim_screen").Send();
     VNLGameConstants::gameState = GameStates::STORE;
-    // A second message while the store is open would lay another store over it.
-    if (scenes::IsLoaded(VNLGameConstants::StoreSceneName)) return LogInfo("The store is open already");
+    // A message while the store is open, under either of its names, would lay another store over it.
+    if (scenes::IsLoaded(VNLGameConstants::StoreSceneName) ||
+        scenes::IsLoaded(VNLGameConstants::StoreSceneName_Android))
+        return LogInfo("The store is open already");
     scenes::Load(VNLGameConstants::StoreSceneName, scenes::Mode::Additive);
 }
 

@@ -341,7 +341,7 @@ protected:
 class CrateAndSpinWheelButtonBlipShow : public CrateButtonBlipShow {
 public:
     /// The wheel's unlock table; the wheel's own until set. Reloaded from the delivered text on every showing.
-    std::shared_ptr<RewardUnlockConfigSO> rewardUnlockConfig;
+    std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> rewardUnlockConfig;
     std::string unlockKey = "SpinWheel_last_unlock";
     std::string timeKey = "time";
 

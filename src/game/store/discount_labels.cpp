@@ -19,7 +19,8 @@ void CurrencyDiscountText::Init(const std::string& price, int discountPercentage
 
 void CurrencyDiscountText::Init(int price, int discountPercentage) {
     if (price < 1 || discountPercentage < 1) return;
-    Init(ConvertNumber(price), discountPercentage);
+    // An amount given as a number reads as it is; a coin amount comes here as its localised text.
+    Init(std::to_string(price), discountPercentage);
 }
 
 void CurrencyDiscountAutoHandler::OnEnable() {

@@ -164,7 +164,8 @@ std::string NotEnoughPopup::MessageKey() const {
 void NotEnoughPopup::Localise() {
     const std::string key = MessageKey();
     if (key.empty() || !description) return;
-    description->text = text::Upper(Tr(key, ConvertNumber(GetShortage())));
+    // The shortage reads as the number it is: the wallet counter above it groups its digits, the message does not.
+    description->text = text::Upper(Tr(key, GetShortage()));
 }
 
 std::string NotEnoughPopup::SourceLabel() const {

@@ -82,7 +82,8 @@ void CurrencyPurchaseButton::Init(PriceOptions option, int newPrice, VideoPurcha
     }
     if (value) {
         if (option != PriceOptions::VIDEO) {
-            value->text = ConvertNumber(price);
+            // A price reads as the number it is; only the wallet's counters group their digits.
+            value->text = std::to_string(price);
         } else {
             value->text = price < 2 ? Tr("Text.Video") : Tr("Text.Videos", price);
         }

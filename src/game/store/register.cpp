@@ -2,12 +2,14 @@
 #include "game/store/links/analytics_link.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/store_overlay_place.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/deals.h"
@@ -22,6 +24,7 @@
 #include "game/store/store.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
+#include "game/widgets/balance_labels.h"
 
 using namespace VNLGameConstants;
 
@@ -64,6 +67,13 @@ void RegisterStore() {
     scenes::Register("Deals", BuildDealsScene);
     scenes::Register("DealsCarsView", BuildDealsCarsViewScene);
     BackKeyChain::Join(BackKeyChain::Row::Purchase, purchase_dialogs::CloseByBackKey);
+    // The hub, the level grids and the garage open the store over them: their canvas goes while it is open, and their
+    // coin counter reads again as it shows.
+    StoreOverlayPlace::add.Join([](Object& screen, Object& coins) {
+        screen.Add<StoreSceneOverlayHandler>()._canvas = screen.Get<ui::Canvas>();
+        if (CoinBalanceUpdate* counter = coins.GetInParents<CoinBalanceUpdate>())
+            counter->Self().Add<StoreCoinsCounterCheck>()._counter = *counter;
+    });
     JoinStoreToCars();
     JoinStoreToLevel();
     JoinStoreToAnalytics();

@@ -32,6 +32,9 @@
 #include "game/device/languages/localisation_listener.h"
 #include "game/device/settings/settings_state.h"
 #include "game/level/rewards_link.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/event_screens.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/rewards_state.h"
 #include "game/rewards/wheel/spin_wheel.h"
@@ -40,6 +43,7 @@
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/upsell/car_upsell_in_game_over.h"
+#include "game/widgets/balance_labels.h"
 
 using namespace VNLGameConstants;
 
@@ -111,11 +115,27 @@ void Store::OnDisable() {
 }
 
 void Store::CrateDriveLater() {
-    // The crate's reward panels belong to the crate panel, which closes them as it leaves.
+    // A car won and left for later leaves the store's stage with the crate's other reward panels.
+    if (crateSystemUIHandler) crateSystemUIHandler->CloseAllCrateRewardPanel();
+}
+
+void Store::CoverEventScreens(bool covered) {
+    if (!uIManager) return;
+    for (Object* screen : uIManager->CoveredScreens()) {
+        ui::Group& group = screen->GetOrAdd<ui::Group>();
+        group.alpha = covered ? 0.0f : 1.0f;
+        group.interactable = group.blocksTouches = !covered;
+    }
 }
 
 void Store::OnStart() {
     instance = this;
+    // Opened over a running challenge event, the store hides the event's result screens, which would otherwise take
+    // the touches meant for it. Its canvas already draws above them: the store has no camera of its own to order.
+    if (GameManager::gameManager && EventHandler::IsEventActive()) {
+        uIManager = Ref<ChallengeEventScreens>(FindComponent<ChallengeEventScreens>());
+        CoverEventScreens(true);
+    }
     if (!Stored<std::string>{"FTUE_open_store", ""}.Exists()) {
         Stored<std::string>{"FTUE_open_store", ""}.Set("oneTime");
         AnalyticsEvent("ftue_open_store").Add("shown", "shown").LeaveOpen();
@@ -155,6 +175,7 @@ void Store::Update() {
 void Store::OnDestroy() {
     storepreference = StorePreference::COINS;
     currentStorePreference = StorePreference::COINS;
+    CoverEventScreens(false);
 }
 
 void Store::AmountTexts() {
@@ -448,6 +469,12 @@ void StoreSceneOverlayHandler::Unloaded(const std::string& scene) {
 
 void StoreCurrencyCounter::OnEnable() {
     Start(Count());
+}
+
+// StoreCoinsCounterCheck -------------------------------------------------------------------------------------------
+
+void StoreCoinsCounterCheck::OnEnable() {
+    if (_counter) _counter->CoinValueUpdateEvent(ScoreManager::GetCoinBalance());
 }
 
 Routine StoreCurrencyCounter::Count() {

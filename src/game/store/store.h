@@ -7,6 +7,8 @@
 #include "game/analytics/screen_triggers.h"
 #include "game/analytics/store_preference.h"
 
+class ChallengeEventScreens;
+class CoinBalanceUpdate;
 class CrateSystemUIHandler;
 class Store;
 namespace ui {
@@ -67,6 +69,8 @@ public:
 
     StorePreference currentStorePreference = StorePreference::COINS;
     float halfScreenScrollSize = 0;
+    /// The challenge-event screens, while the store covers a running event: their result screens are hidden under it.
+    Ref<ChallengeEventScreens> uIManager;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -122,6 +126,8 @@ private:
     void AllInOneGranted(const std::string& productId);
     void NoAdsGranted(const std::string& productId);
     void CrateDriveLater();
+    /// Makes the challenge-event screens' result screens invisible and inert under the store, or gives them back.
+    void CoverEventScreens(bool covered);
 };
 
 /// A button of another screen that opens the store on a chosen tab.
@@ -157,6 +163,15 @@ public:
 
 private:
     Routine Count();
+};
+
+/// Redraws a screen's coin counter each time it is enabled, so that a counter shown again after the store reads the
+/// coins bought there.
+class StoreCoinsCounterCheck : public Component {
+public:
+    Ref<CoinBalanceUpdate> _counter;
+
+    void OnEnable() override;
 };
 
 /// Builds the store scene; "Store" and "Store_Android" are the same screen.

@@ -178,10 +178,9 @@ TEST_F(GarageTest, ACarThePlayerCannotAffordStaysLockedAndTheShortfallIsTold) {
 
     Garage().CoinPurchaseButton();
     RunFrames(2);
-    // The not-enough popup tells the shortfall.
+    // The not-enough popup tells the shortfall, as the number it is.
     EXPECT_TRUE(ui::ShowsText("Not enough coins"));
-    EXPECT_TRUE(
-        ui::ShowsText(Format("YOU NEED {0} MORE COINS", VNLGameConstants::ConvertNumber(car->_CoinValue - balance))));
+    EXPECT_TRUE(ui::ShowsText(Format("YOU NEED {0} MORE COINS", car->_CoinValue - balance)));
     EXPECT_FALSE(IsCarUnlocked(car->_CarName));
     EXPECT_EQ(ScoreManager::GetCoinBalance(), balance);
 }

@@ -19,9 +19,9 @@ protected:
         pass::kStartTime = std::to_string(ServerTimeManager::NOW() - static_cast<int64_t>((wait - remaining) * 1000));
     }
 
-    static std::vector<std::pair<std::string, int>> Records(const RewardUnlockConfigSO& table) {
+    static std::vector<std::pair<std::string, int>> Records(const VNL::Reward::RewardUnlockConfigSO& table) {
         std::vector<std::pair<std::string, int>> records;
-        for (const RewardUnlockData& record : table.data) records.emplace_back(record.key, record.count);
+        for (const VNL::Reward::RewardUnlockData& record : table.data) records.emplace_back(record.key, record.count);
         return records;
     }
 };
@@ -53,7 +53,7 @@ TEST_F(EntryPass, TheWaitIsOverOnlyWithinASecondOfItsEnd) {
 }
 
 TEST_F(EntryPass, AfterTheFirstPassTheLongerWaitCounts) {
-    const RewardUnlockConfigSO& table = *pass::UnlockTable();
+    const VNL::Reward::RewardUnlockConfigSO& table = *pass::UnlockTable();
     ASSERT_GT(table.CountForKey("time"), table.CountForKey("ftime"));
     LeaveOfTheWait(-1);
     EXPECT_TRUE(pass::IsTimerFinished());
@@ -79,9 +79,9 @@ TEST_F(EntryPass, TheStampIsWrittenOnceUnlessADriveInAllowsARewrite) {
 
 TEST_F(EntryPass, TheBuiltInTableIsTheShippedRemoteOneWithATimerAndVideos) {
     const Json shipped = assets::ReadJson("server/remote_config.json")["openworld_entry_data"];
-    RewardUnlockConfigSO remote;
+    VNL::Reward::RewardUnlockConfigSO remote;
     remote.Init(shipped.Dump());
-    const RewardUnlockConfigSO& builtIn = *pass::UnlockTable();
+    const VNL::Reward::RewardUnlockConfigSO& builtIn = *pass::UnlockTable();
     EXPECT_EQ(Records(builtIn), Records(remote));
     EXPECT_GE(builtIn.CountForKey("time"), 1);
     EXPECT_GE(builtIn.CountForKey("ftime"), 1);
@@ -89,7 +89,7 @@ TEST_F(EntryPass, TheBuiltInTableIsTheShippedRemoteOneWithATimerAndVideos) {
 }
 
 TEST_F(EntryPass, TheRemoteTableReplacesTheRecordsAndAnythingElseLeavesThem) {
-    RewardUnlockConfigSO table = *pass::UnlockTable();
+    VNL::Reward::RewardUnlockConfigSO table = *pass::UnlockTable();
     const auto authored = Records(table);
     pass::ApplyRemoteData(table);  // No remote table yet.
     EXPECT_EQ(Records(table), authored);
@@ -122,7 +122,7 @@ TEST_F(EntryPass, ARemoteTableLackingAKeyOrItsCoinsKeepsTheOneInForce) {
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
-        RewardUnlockConfigSO table = *pass::UnlockTable();
+        VNL::Reward::RewardUnlockConfigSO table = *pass::UnlockTable();
         const auto authored = Records(table);
         VNLGameConstants::OpenWorldEntryData = std::string(text);
         pass::ApplyRemoteData(table);

@@ -312,14 +312,14 @@ TEST_F(CrateBlipTest, TheBlipsShowExactlyWhileACrateCanBeOpenedOrForTheHubsAlsoW
     RunFor(1.5f);
     EXPECT_EQ(shown(), std::pair(false, true));
     SpinWheelStatus::RewardSelected();
-    SpinWheelController::WheelRewardEvent(true);
+    VNL::SpinWheel::SpinWheelController::WheelRewardEvent(true);
     EXPECT_EQ(shown(), std::pair(false, false));
 }
 
 TEST_F(CrateBlipTest, TheHubsBlipLoadsTheDeliveredWheelTableEachTimeItShows) {
     CrateSystemManager::Instance().Init();
     CrateAndSpinWheelButtonBlipShow* hub = nullptr;
-    auto table = std::make_shared<RewardUnlockConfigSO>();
+    auto table = std::make_shared<VNL::Reward::RewardUnlockConfigSO>();
     LoadScene([&hub, &table](Object& root) {
         Object& button = root.AddChild("crates");
         hub = &button.Add<CrateAndSpinWheelButtonBlipShow>();

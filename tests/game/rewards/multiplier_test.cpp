@@ -139,9 +139,9 @@ TEST(RewardCollection, AnUnusableDocumentKeepsTheAuthoredList) {
         {R"({"other":[{"count":4}]})", false},
     };
     for (const Case& test : cases) {
-        RewardCollectionSO list;
+        VNL::Reward::RewardCollectionSO list;
         list.rewards = {{1000, 0, 2, 1}};
-        EXPECT_EQ(list.Init(test.document), test.taken) << test.document;
+        EXPECT_EQ(list.Init(test.document, 1), test.taken) << test.document;
         EXPECT_EQ(list.rewards.size(), test.taken ? 2u : 1u) << test.document;
         EXPECT_EQ(list.rewards.front().count, test.taken ? 4 : 2) << test.document;
     }

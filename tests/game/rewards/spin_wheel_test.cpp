@@ -5,9 +5,11 @@
 #include <limits>
 #include <set>
 #include "engine/base/clocks.h"
+#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
@@ -28,6 +30,8 @@ namespace {
 
 using VNL::Reward::ChooseReward;
 using VNL::Reward::RewardData;
+using VNL::SpinWheel::Sector;
+using VNL::SpinWheel::SpinWheelController;
 
 TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList) {
     const std::vector<RewardData> rewards = {{1000, 0, 1, 0.5f}, {1001, 0, 2, 0.2f}, {1002, 0, 3, 0.3f}};
@@ -42,6 +46,16 @@ TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList)
     // A weight that is not a number never moves in the sort.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.6f}, {1000, 0, 1, nan}, {1000, 0, 1, 0.4f}}, 0.5f), 0);
+}
+
+TEST(SpinWheelChooserTest, TheDrawReachesOne) {
+    // The first draw of this seed is the top of the range: no weight of a list that sums to 1 reaches it, and the
+    // smallest is chosen.
+    constexpr uint64_t kSeedThatDrawsOne = 3747935;
+    Rng() = Random(kSeedThatDrawsOne);
+    VNL::Reward::RewardBrainWeighted brain;
+    EXPECT_EQ(brain.ChooseReward({{1000, 0, 1, 1}, {1000, 0, 2, 0}}), 1);
+    EXPECT_EQ(brain.ChooseReward({{1000, 0, 1, 1}, {1000, 0, 2, 0}}), 0) << "any other draw is below 1";
 }
 
 /// A chooser that takes the index it is told.
@@ -84,6 +98,7 @@ protected:
                 made.count = sector.AddChild("Count").Add<ui::Text>();
             };
             wheel->dividerPrefab = [](Object&) {};
+            wheel->spinButton = root.AddChild("Spin").Add<ui::Button>();
             wheel->itemConfig = std::make_shared<VNL::Item::Data::ItemConfigSO>(
                 std::vector<VNL::Item::Data::ItemData>{{1000, {"one", "two"}}, {1002, {"key"}}});
             std::vector<RewardData> rewards;
@@ -157,6 +172,26 @@ TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
     feature.Collect();
     ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
     EXPECT_EQ(paid.back(), 800);
+}
+
+TEST_F(SpinWheelTest, TheSpinButtonSpinsOnlyWhileTheWheelIsUnlocked) {
+    ui::Button& button = *wheel->spinButton;
+    button.Click();
+    EXPECT_FALSE(wheel->IsTurning()) << "a wheel made locked";
+    // Unlocking twice puts the spin on the button once: one lock takes it off again.
+    wheel->Unlock();
+    wheel->Unlock();
+    wheel->Lock();
+    wheel->Lock();
+    button.Click();
+    EXPECT_FALSE(wheel->IsTurning());
+    wheel->Unlock();
+    button.Click();
+    EXPECT_TRUE(wheel->IsTurning());
+    EXPECT_FALSE(wheel->spinEnabled);
+    ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
+    button.Click();
+    EXPECT_FALSE(wheel->IsTurning()) << "the turn took the spin off the button";
 }
 
 TEST(SpinWheelSpeedTest, TheSpeedCurveSlowsButNeverStops) {
@@ -383,13 +418,19 @@ protected:
         for (RewardData& reward : popup->wheelController->rewardCollection.rewards)
             reward = {itemId, 0, 7, reward.probability};
         ASSERT_TRUE(popup->wheelController->spinEnabled);
-        popup->SpinNow();
+        popup->wheelController->spinButton->Click();
         ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
     }
 };
 
 TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsForTheHand) {
     SpinTo(1000);
+    // The wheel's unlock table and the stored value of its last unlock, as its timer keeps them.
+    const auto* unlocker = popup->wheelController->Self().Get<VNL::Reward::RewardUnlocker>();
+    ASSERT_TRUE(unlocker);
+    EXPECT_EQ(unlocker->RewardFeature(), popup->wheelController.Get());
+    EXPECT_EQ(unlocker->LastUnlockKey(), SpinWheelStatusHandler::unlockKey);
+    EXPECT_EQ(unlocker->RewardUnlockConfig().CountForKey("key"), SpinWheelStatus::KeyPrice());
     const int coins = ScoreManager::GetCoinBalance();
     popup->ClaimReward();
     popup->ClaimReward();

@@ -97,7 +97,7 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfOpeningACrateGivesItsPrizeOnceOrKeepsItForT
     Random random(2031);
     // A free crate opened and collected, unkilled: on a quiet machine that takes about a second.
     const double stretch =
-        Stretch(Run("hub\nads none\ntap store\nuntil scene Store within 10\ntap free\nwait 0.5\ntap open_free\n"
+        Stretch(Run("hub\nads none\ntap store\nuntil scene Store_Android within 10\ntap free\nwait 0.5\ntap open_free\n"
                     "until control collect within 12\ntap collect\nwait 2\n",
                     std::nullopt, {"--pref", R"(freeCrateClaimedTime="0")", "--pref", "freeCrateNoAdsWatched=0"}),
                 std::chrono::milliseconds(1000));
@@ -116,7 +116,7 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfOpeningACrateGivesItsPrizeOnceOrKeepsItForT
         const std::string name = vip ? "vip" : "free";
         // A car is collected by driving it later; anything else by collecting it, or by doubling it after a video.
         std::string commands =
-            Format("hub\n{0}tap store\nuntil scene Store within 10\ntap free\nwait 0.5\ntap open_{1}\n",
+            Format("hub\n{0}tap store\nuntil scene Store_Android within 10\ntap free\nwait 0.5\ntap open_{1}\n",
                    doubled ? "online on\nads fill\n" : "ads none\n", name);
         if (vip) {
             commands += "wait 9\ntap collect\ntap drive_later\nwait 2\n";

@@ -64,13 +64,13 @@ TEST(HostileUnlockTable, ACountBelowZeroOrBeyondAnIntLeavesTheTableAsItWas) {
     const std::string sound = R"({"data":[{"key":"time","count":3600},{"key":"key","count":2}]})";
     for (const char* count : {"-5", "-1e308", "1e308", "4294967296", "\"2\"", "null"}) {
         SCOPED_TRACE(count);
-        RewardUnlockConfigSO table;
+        VNL::Reward::RewardUnlockConfigSO table;
         table.Init(sound);
         table.Init(Format(R"({{"data":[{{"key":"time","count":10}},{{"key":"key","count":{0}}}]}})", count));
         EXPECT_EQ(table.CountForKey("key"), 2);
         EXPECT_EQ(table.CountForKey("time"), 3600);
     }
-    RewardUnlockConfigSO table;
+    VNL::Reward::RewardUnlockConfigSO table;
     table.Init(R"({"data":[{"key":"time","count":0},{"key":"key","count":7.9}]})");
     EXPECT_EQ(table.CountForKey("time"), 0);
     EXPECT_EQ(table.CountForKey("key"), 7);

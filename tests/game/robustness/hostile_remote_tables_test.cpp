@@ -36,7 +36,7 @@ std::string PaddedCrate(size_t bytes) {
 
 /// Into the store and onto the wheel, whose spin button is tapped without paying.
 const std::string kToTheWheel =
-    "hub\ntap store\nuntil scene Store within 10\nwait 1\ndrag strip -600 0\nwait 1\ntap spin_wheel\nwait 8\n";
+    "hub\ntap store\nuntil scene Store_Android within 10\nwait 1\ndrag strip -600 0\nwait 1\ntap spin_wheel\nwait 8\n";
 constexpr size_t kToTheWheelSteps = 8;
 
 Json Answer(const std::string& line) {

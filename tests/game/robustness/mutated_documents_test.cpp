@@ -67,7 +67,7 @@ const std::string kTour =
     "hub\n"
     "tap special_offer\nwait 2\nshow ui\ntap close\nwait 1\n"
     "push store=1\nwait 1\ntap back\nwait 1\n"
-    "tap store\nuntil scene Store within 10\nwait 1\ntap free\nwait 1\ntap open_free\nwait 8\nshow ui\ntap "
+    "tap store\nuntil scene Store_Android within 10\nwait 1\ntap free\nwait 1\ntap open_free\nwait 8\nshow ui\ntap "
     "collect\nwait 1\n"
     "tap open_vip\nwait 10\nshow ui\ntap collect\ntap drive_later\nwait 1\n"
     "drag strip -600 0\nwait 1\ntap wheel_keys\nwait 1\ntap spin_wheel\nuntil control claim within 20\nshow ui\ntap "

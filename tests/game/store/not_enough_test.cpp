@@ -213,7 +213,8 @@ TEST_F(NotEnoughTest, APackBoughtFromACellIsGrantedOnceAndRefreshesThePopup) {
     EXPECT_EQ(boughtOf("com.vornel.qmrt.pack2"), 1) << "the pack service's; a coin pack's cell sends none of its own";
     RunFor(0.2f);
     ASSERT_TRUE(popup) << "20,000 coins leave 30,000 to find";
-    EXPECT_NE(Message(*popup).find("30,000"), std::string::npos) << Message(*popup);
+    // The shortage is the number as it is.
+    EXPECT_NE(Message(*popup).find(" 30000 "), std::string::npos) << Message(*popup);
 
     Object& cell = Instantiate(popup->iapPrefab, "all_in_one", popup->packContainer.Get());
     OfferHandler& allInOne = cell.Require<OfferHandler>();
@@ -267,8 +268,7 @@ TEST_F(NotEnoughTest, TheStarterPanelSellsTheOfferElseTheCataloguePack) {
     catalogue.catalogueFace->GetInChildren<ui::Button>()->Click();
     Pay();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + packCoins);
-    EXPECT_NE(Message(*second).find(VNLGameConstants::ConvertNumber(100'000 - packCoins)), std::string::npos)
-        << Message(*second);
+    EXPECT_NE(Message(*second).find(std::to_string(100'000 - packCoins)), std::string::npos) << Message(*second);
 }
 
 TEST_F(NotEnoughTest, TheCoveringPackIsTheSmallestThatCoversThePriceElseTheLargest) {

@@ -3,8 +3,10 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
+#include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/packs.h"
@@ -13,6 +15,12 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
+#include "game/level/rewards_link.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/base_event.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/event_screens.h"
+#include "game/rewards/crate_system_ui_handler.h"
 #include "game/store/deals.h"
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
@@ -251,6 +259,11 @@ TEST_F(StoreScreenTest, AKeyPackIsPaidInCoinsAtItsTablePriceAndTooFewCoinsChange
     EXPECT_FALSE(cheap->Get<StorePack>()->discountBanner->Self().IsActive());
     EXPECT_TRUE(middle->Get<StorePack>()->discountBanner->Self().IsActive());
     EXPECT_FALSE(ButtonOf(*dear).interactable) << "a pack without a price row is not offered";
+    // A price and a more-value amount in numbers are the number as it is; only the wallet groups its digits.
+    const StorePack& offered = *middle->Get<StorePack>();
+    EXPECT_EQ(offered.purchaseButton->value->text, "25000");
+    EXPECT_EQ(offered.discountBanner->discountedValue->text, "30000");
+    EXPECT_EQ(offered.discountBanner->bannerMoreValueText->text, "20%");
 
     const int keys = ScoreManager::GetKeysBalance();
     const int amount = Helper().GetIAPPack(IAP_StorePacks::KEY_PACK_2)->rewards.at(0).rewardValue;
@@ -295,3 +308,75 @@ TEST_F(StoreScreenTest, TheDealsShowEveryCarOfTheirPacksAlsoOneThatIsDownloaded)
         EXPECT_NE(picture->sprite, theme::IconSprite("car")) << car;
     }
 }
+
+namespace {
+
+/// Result screens of a challenge event, as the event screens give them up to a cover.
+class EventScreensUnderTest : public ChallengeEventScreens {
+public:
+    Ref<Object> reward, next;
+    std::vector<Object*> CoveredScreens() const override { return {reward.Get(), next.Get()}; }
+};
+
+TEST_F(StoreScreenTest, OverARunningEventTheResultScreensAreHiddenAndInertUntilTheStoreGoes) {
+    Launch();
+    GameManager::gameManager = Object::Create("Level").SetActive(false).Add<GameManager>();
+    Object& city = Object::Create("City");
+    EventHandler::instance = city.Add<EventHandler>();
+    EventHandler::instance->activeEvent = city.Add<ValetParkingEvent>();
+    EventScreensUnderTest& screens = city.AddChild("EventScreens").Add<EventScreensUnderTest>();
+    screens.reward = screens.Self().AddChild("reward");
+    screens.next = screens.Self().AddChild("next");
+    for (Object* screen : screens.CoveredScreens()) screen->Add<ui::Frame>();
+
+    OpenStore(StoreSceneName_Android);
+    for (Object* screen : screens.CoveredScreens()) {
+        const ui::Group* group = screen->Get<ui::Group>();
+        ASSERT_TRUE(group) << screen->name;
+        EXPECT_EQ(group->alpha, 0) << screen->name;
+        EXPECT_FALSE(group->interactable || group->blocksTouches) << screen->name;
+    }
+    Store::instance->BackButton();
+    RunFrames(3);
+    ASSERT_FALSE(scenes::IsLoaded(StoreSceneName_Android));
+    for (Object* screen : screens.CoveredScreens()) {
+        const ui::Group& group = *screen->Get<ui::Group>();
+        EXPECT_EQ(group.alpha, 1) << screen->name;
+        EXPECT_TRUE(group.interactable && group.blocksTouches) << screen->name;
+    }
+}
+
+TEST_F(StoreScreenTest, TheHubsCanvasGoesWhileItsStoreButtonsStoreIsOpenAndItsCoinsReadAgainAfter) {
+    Launch();
+    scenes::Load(sceneNameChapterSelect);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ChapterSelect::_inst) && !scenes::IsLoading(); }, 10));
+    RunFrames(2);
+    Object* hub = FindObject("HubScreen");
+    ASSERT_TRUE(hub);
+    const ui::Canvas& canvas = *hub->Get<ui::Canvas>();
+    ASSERT_TRUE(canvas.IsEnabled());
+    ChapterSelect::_inst->OpenStore();
+    RunFrames(4);
+    EXPECT_TRUE(scenes::IsLoaded(StoreSceneName_Android));
+    EXPECT_FALSE(canvas.IsEnabled());
+    Store::instance->BackButton();
+    RunFrames(3);
+    EXPECT_FALSE(scenes::IsLoaded(StoreSceneName_Android));
+    EXPECT_TRUE(canvas.IsEnabled());
+    // The coin counter of the hub carries the check that redraws it whenever it shows.
+    ASSERT_TRUE(ChapterSelect::_inst->coinBalance);
+    StoreCoinsCounterCheck* check = ChapterSelect::_inst->coinBalance->Self().GetInParents<StoreCoinsCounterCheck>();
+    ASSERT_TRUE(check && check->_counter);
+}
+
+TEST_F(StoreScreenTest, ACarLeftForLaterTakesTheStoresCarStageWithTheRewardPanels) {
+    Launch();
+    Store& store = OpenStore();
+    ASSERT_TRUE(store.crateSystemUIHandler && store.crateSystemUIHandler->CarSpawnScriptRef);
+    Object& stage = store.crateSystemUIHandler->CarSpawnScriptRef->Self();
+    stage.SetActive(true);
+    CratePanel::OnDriveLaterButtonPressedEvent(*store.crateSystemUIHandler);
+    EXPECT_FALSE(stage.IsActiveSelf());
+}
+
+}  // namespace

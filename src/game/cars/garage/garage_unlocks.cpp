@@ -204,7 +204,7 @@ void BaseGarage::IAPPacksPurchased() {
 
 void BaseGarage::OpenStore() {
     _storepreference = StorePreference::COINS;
-    scenes::Load(StoreSceneName, scenes::Mode::Additive);
+    scenes::Load(StoreSceneName_Android, scenes::Mode::Additive);
 }
 
 void BaseGarage::CarPopUpStore() {

@@ -75,7 +75,7 @@ void OpenStoreFrom(const std::string& source) {
     storeComingFrom = source;
     AnalyticsEvent("open_store").Mode().Level().Add("source", "chapter_select").LeaveOpen();
     gameState = GameStates::STORE;
-    scenes::Load(StoreSceneName, scenes::Mode::Additive);
+    scenes::Load(StoreSceneName_Android, scenes::Mode::Additive);
 }
 
 void ReportDriveNow(const std::string& word, const std::string& eventType) {

@@ -69,8 +69,8 @@ int VideosLeft(int most) {
 // The pass.
 
 void EntryPassPopup::OnCreate() {
-    const std::shared_ptr<RewardUnlockConfigSO> builtIn = pass::UnlockTable();
-    if (!unlockConfig) unlockConfig = std::make_shared<RewardUnlockConfigSO>(*builtIn);
+    const std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> builtIn = pass::UnlockTable();
+    if (!unlockConfig) unlockConfig = std::make_shared<VNL::Reward::RewardUnlockConfigSO>(*builtIn);
     if (!isLocal) pass::ApplyRemoteData(*unlockConfig);
     pass::ApplyRemoteData(*builtIn);
 }
@@ -90,7 +90,7 @@ void EntryPassPopup::OnDisable() {
 }
 
 void EntryPassPopup::updateText() {
-    const RewardUnlockConfigSO& table = *unlockConfig;
+    const VNL::Reward::RewardUnlockConfigSO& table = *unlockConfig;
     const int wait = table.CountForKey("time"), videos = table.CountForKey("video"), coins = table.CountForKey("coin");
     if (wait < 1) {
         SetShown(timerPanel, false);

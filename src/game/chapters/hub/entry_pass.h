@@ -8,7 +8,9 @@
 #include "engine/scene/component.h"
 #include "game/ads/ad_type.h"
 
+namespace VNL::Reward::Data {
 struct RewardUnlockConfigSO;
+}  // namespace VNL::Reward::Data
 namespace ui {
 class Group;
 class Image;
@@ -20,8 +22,8 @@ class Text;
 /// city choice once the pass is earned. It sits on the popup, so the countdown runs while the popup shows.
 class EntryPassPopup : public Component {
 public:
-    std::shared_ptr<RewardUnlockConfigSO> unlockConfig;  ///< The popup's own table.
-    bool isLocal = false;                                ///< Keeps the popup's table from the remote values.
+    std::shared_ptr<VNL::Reward::Data::RewardUnlockConfigSO> unlockConfig;  ///< The popup's own table.
+    bool isLocal = false;  ///< Keeps the popup's table from the remote values.
 
     Ref<ui::Text> EntryPassTitle, EntryPassVideoText, timerText, coinText, orText;
     Ref<Object> timerPanel, videoOption, driveOption, coinOption;

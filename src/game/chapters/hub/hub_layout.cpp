@@ -16,6 +16,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/mission_buttons_place.h"
 #include "game/core/score_manager.h"
+#include "game/core/store_overlay_place.h"
 #include "game/promotion/instagram_share.h"
 #include "game/widgets/wallet_bar.h"
 
@@ -108,7 +109,8 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
     const Node bar = TopBar(screen, "", {hub, &ChapterSelect::BacktoIntro});
     ui::Picture(bar, "logo", "art/logo").Size(267, 80)->SetSiblingIndex(bar.Find("title")->SiblingIndex());
     hub.coinBalance = BuildWalletBar(bar);
-    if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
+    StoreOverlayPlace::add(screen, hub.coinBalance->Self());
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName_Android))
         IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
     IconButton(bar, "settings", "gear", {hub, &ChapterSelect::OpenSettings});
 }

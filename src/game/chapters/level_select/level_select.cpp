@@ -127,7 +127,7 @@ void LevelSelect::OpenStore() {
     storeComingFrom = "level_select_store_button";
     AnalyticsEvent("open_store").Mode().Level().Add("source", "level_select").LeaveOpen();
     gameState = GameStates::STORE;
-    scenes::Load(StoreSceneName, scenes::Mode::Additive);
+    scenes::Load(StoreSceneName_Android, scenes::Mode::Additive);
 }
 
 void LevelSelect::LightOnOff() {

@@ -10,6 +10,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/mission_buttons_place.h"
+#include "game/core/store_overlay_place.h"
 #include "game/widgets/wallet_bar.h"
 
 using namespace theme;
@@ -122,8 +123,9 @@ void BuildTopBar(Node screen, LevelSelect& select, std::string_view titleKey) {
     const Node bar =
         TopBar(screen, Tr(titleKey), {select, isSeasonGrid ? &LevelSelect::BackFromSeasons : &LevelSelect::BackButton});
     select.coinBalance = BuildWalletBar(bar);
+    StoreOverlayPlace::add(screen, select.coinBalance->Self());
     MissionButtonsPlace::add(bar, MissionButtonsPlace::Screen::level_select_screen);
-    if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName_Android))
         IconButton(bar, "store", "store", {select, &LevelSelect::OpenStore});
     IconButton(bar, "settings", "gear", {select, &LevelSelect::SettingsBtn});
 }

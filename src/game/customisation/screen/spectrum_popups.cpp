@@ -69,7 +69,7 @@ void NeonSpectrumPopup::Close() {
 
 void PoliceDecalPopup::OpenPopup(const _DynamicCarProperties& forCar, FirebaseEventSource from,
                                  std::function<void()> purchased) {
-    LogInfo("PoliceDecalPurchased");
+    // Opening sells nothing: "PoliceDecalPurchased" is logged where the purchase is made, by the offer's callback.
     if (from != FirebaseEventSource::None) source = EnumName(from);
     if (purchased) successCallback = std::move(purchased);
     if (buttonController) {

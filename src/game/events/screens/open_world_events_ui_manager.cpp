@@ -86,6 +86,13 @@ void OpenWorldEventsUIManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
+std::vector<Object*> OpenWorldEventsUIManager::CoveredScreens() const {
+    std::vector<Object*> covered;
+    if (openWorldEventsRewardScreen) covered.push_back(&openWorldEventsRewardScreen->Self());
+    if (NextChallengePanel) covered.push_back(NextChallengePanel.Get());
+    return covered;
+}
+
 void OpenWorldEventsUIManager::ShowIntroPopup(BaseEvent& event) {
     openWorldEventsIntroScreen->ShowIntroPopup(event);
     Show(LoadingPanel, false);

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/openworld/base_event.h"
+#include "game/openworld/event_screens.h"
 
 class ConfirmationPopup;
 class OpenWorldEventLevelSelectionScreen;
@@ -15,7 +17,7 @@ class OpenWorldEventsRewardScreen;
 /// The hub of the challenge-event screens of free drive: every kind shows its intro, win and lose screens through
 /// it, and its operations lead out of a finished event, to the next challenge of the kind, back to the city, to the
 /// garage, to the road-sign lessons or into the level end.
-class OpenWorldEventsUIManager : public Component {
+class OpenWorldEventsUIManager : public ChallengeEventScreens {
 public:
     static inline Ref<OpenWorldEventsUIManager> instance;
     /// Starts a new event of the finished one's kind and shows its intro; `afterLoss` first moves the kind's play
@@ -41,6 +43,7 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    std::vector<Object*> CoveredScreens() const override;
 
     void ShowIntroPopup(BaseEvent& event);
     void ShowResultPopup(BaseEvent& event);

@@ -917,13 +917,13 @@ void CrateAndSpinWheelButtonBlipShow::OnEnable() {
     if (!delivered.empty()) rewardUnlockConfig->Init(delivered);
     CrateButtonBlipShow::OnEnable();
     scenes::unloaded.Add(*this, &CrateAndSpinWheelButtonBlipShow::SceneUnloaded);
-    SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);
+    VNL::SpinWheel::SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);
 }
 
 void CrateAndSpinWheelButtonBlipShow::OnDisable() {
     CrateButtonBlipShow::OnDisable();
     scenes::unloaded.Remove(*this);
-    SpinWheelController::WheelRewardEvent.Remove(*this);
+    VNL::SpinWheel::SpinWheelController::WheelRewardEvent.Remove(*this);
 }
 
 bool CrateAndSpinWheelButtonBlipShow::IsUnlockedWithTimerReset() {

@@ -13,7 +13,8 @@ constexpr Color kDimmed = Color::Hex(0x8a93a8);
 // The wheel.
 
 void MultiplierWheel::InitRewardData(const std::string& json) {
-    if (!json.empty()) rewardConfig.Init(json);
+    // The counts multiply a payout: a remote list with a count of none, below or far beyond is refused whole.
+    if (!json.empty()) rewardConfig.Init(json, 1);
 }
 
 void MultiplierWheel::OnCreate() {

@@ -24,7 +24,7 @@ public:
     /// Shares of the half circle, in sector order; they add up to 1.
     std::vector<float> sectorSize{0.25f, 0.2f, 0.1f, 0.2f, 0.25f};
     /// One entry a sector, in sector order; `count` is its multiplier.
-    RewardCollectionSO rewardConfig;
+    VNL::Reward::RewardCollectionSO rewardConfig;
     int speed = 200;  ///< Degrees a second for each step of multiplier above 1.
     FillOrigin fillOrigin = FillOrigin::Left;
     ClockDirection fillDirection = ClockDirection::Clockwise;

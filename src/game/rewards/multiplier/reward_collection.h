@@ -20,26 +20,43 @@ struct RewardData {
     float Probability() const { return probability; }
 };
 
-}  // namespace VNL::Reward::Data
-
-namespace VNL::Reward {
-using Data::RewardData;
-}  // namespace VNL::Reward
-
-using VNL::Reward::RewardData;
-
-/// A list of rewards, authored with the feature that gives them and replaceable by a document from outside.
+/// A list of rewards in the order of a wheel's sectors, authored with the feature that gives them and replaceable by
+/// a document from outside: {"rewards":[{"itemId":1000,"iconId":0,"count":2,"probability":0.5},...]}.
 class RewardCollectionSO {
 public:
     std::vector<RewardData> rewards;
 
-    /// Takes the list "rewards" of a JSON object such as `{"rewards":[{"itemId":1000,"count":2},...]}`. A document
-    /// that is not such an object, whose list is empty, or whose counts are not between `leastCount` and
-    /// `kHighestCount`, is refused: the list stays as it was and the answer is false.
-    bool Init(std::string_view json, int leastCount = 1);
+    const std::vector<RewardData>& Rewards() const { return rewards; }
+
+    /// Replaces the list with the one of the text; a text that holds no such list leaves none.
+    void Init(std::string_view json);
+    /// Takes the list only when every count lies between `leastCount` and `highestCount`, for a list whose counts
+    /// multiply a payout: a document that is not such an object, whose list is empty or whose counts fall outside is
+    /// refused, the list stays as it was and the answer is false.
+    bool Init(std::string_view json, int leastCount, int highestCount = kHighestCount);
 
     static constexpr int kHighestCount = 100;
 };
+
+/// One reward on its own, read from an object with the members of `RewardData`.
+class RewardSO {
+public:
+    RewardData reward;
+
+    const RewardData& Reward() const { return reward; }
+    /// Replaces the reward with the one of the text; a text that is no object leaves an empty reward.
+    void Init(std::string_view json);
+};
+
+}  // namespace VNL::Reward::Data
+
+namespace VNL::Reward {
+using Data::RewardCollectionSO;
+using Data::RewardData;
+using Data::RewardSO;
+}  // namespace VNL::Reward
+
+using VNL::Reward::RewardData;
 
 namespace VNL::Reward {
 

@@ -10,6 +10,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/stored.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/vnl_firebase_helper.h"
@@ -20,23 +21,6 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
-
-namespace VNL::Reward::Data {
-
-void RewardCollection::Init(std::string_view json) {
-    rewards.clear();
-    const std::optional<Json> parsed = Json::Parse(json);
-    if (!parsed || !parsed->Has("rewards") || !(*parsed)["rewards"].IsArray()) {
-        LogError("A reward list cannot be read");
-        return;
-    }
-    for (const Json& item : (*parsed)["rewards"].Items()) {
-        rewards.push_back(
-            {item["itemId"].Int(), item["iconId"].Int(), item["count"].Int(), item["probability"].Float()});
-    }
-}
-
-}  // namespace VNL::Reward::Data
 
 namespace VNL::Reward::Brain {
 
@@ -66,10 +50,41 @@ int ChooseReward(const std::vector<Data::RewardData>& rewards, float draw) {
 }
 
 int RewardBrainWeighted::ChooseReward(const std::vector<Data::RewardData>& rewards) {
-    return Brain::ChooseReward(rewards, Rng().Range(0.0f, 1.0f));
+    // A draw from 0 to 1 with both ends in: a draw of 1 reaches no weight of a list whose weights sum to 1, and so
+    // falls to the smallest.
+    return Brain::ChooseReward(rewards, Rng().ValueWithTop());
 }
 
 }  // namespace VNL::Reward::Brain
+
+namespace VNL::Reward {
+
+void RewardUnlocker::OnCreate() {
+    for (const std::shared_ptr<Component>& component : Self().Components()) {
+        if (dynamic_cast<IRewardFeature*>(component.get())) {
+            rewardFeature = Ref<Component>(component.get());
+            return;
+        }
+    }
+}
+
+const Data::RewardUnlockConfigSO& RewardUnlocker::RewardUnlockConfig() const {
+    static const Data::RewardUnlockConfigSO none;
+    return rewardUnlockConfig ? *rewardUnlockConfig : none;
+}
+
+IRewardFeature* RewardUnlocker::RewardFeature() const {
+    return rewardFeature ? dynamic_cast<IRewardFeature*>(rewardFeature.Get()) : nullptr;
+}
+
+std::string RewardUnlocker::LastUnlockKey() const {
+    const IRewardFeature* feature = RewardFeature();
+    return feature ? feature->FeatureName() + "_last_unlock" : std::string();
+}
+
+}  // namespace VNL::Reward
+
+namespace VNL::SpinWheel {
 
 // The sectors.
 
@@ -190,9 +205,16 @@ void SpinWheelController::Spin() {
     OnSpinStartedEvent();
 }
 
+void SpinWheelController::Lock() {
+    if (!spinEnabled) return;
+    spinEnabled = false;
+    if (spinButton) spinButton->clicked.Remove(*this, &SpinWheelController::Spin);
+}
+
 void SpinWheelController::Unlock() {
     if (spinEnabled) return;
     spinEnabled = true;
+    if (spinButton) spinButton->clicked.Add(*this, &SpinWheelController::Spin);
     Reset();
 }
 
@@ -226,6 +248,8 @@ void SpinWheelController::Update() {
     WheelRewardEvent(true);
 }
 
+}  // namespace VNL::SpinWheel
+
 // The unlock timer.
 
 namespace SpinWheelStatus {
@@ -247,9 +271,9 @@ int skipTimer = 3600;
 
 }  // namespace
 
-std::shared_ptr<RewardUnlockConfigSO> Table() {
-    static std::shared_ptr<RewardUnlockConfigSO> table = [] {
-        auto built = std::make_shared<RewardUnlockConfigSO>();
+std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> Table() {
+    static std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> table = [] {
+        auto built = std::make_shared<VNL::Reward::RewardUnlockConfigSO>();
         const Json file = assets::ReadJson(std::string(kTablePath) + ".json");
         if (!file.IsNull()) built->Init(file.Dump());
         return built;
@@ -263,7 +287,7 @@ std::shared_ptr<RewardUnlockConfigSO> Table() {
 }
 
 std::string TableFault(const Json& document) {
-    return RewardUnlockConfigSO::Fault(document, kTableNeeds);
+    return VNL::Reward::RewardUnlockConfigSO::Fault(document, kTableNeeds);
 }
 
 namespace {
@@ -294,7 +318,7 @@ int SkipSeconds() {
 }
 
 void Init() {
-    const std::shared_ptr<RewardUnlockConfigSO> table = Table();
+    const std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> table = Table();
     if (!newSpinTime.Exists()) {
         interval = table->CountForKey("time");
         intervalFtue = table->CountForKey("ftue_time");
@@ -438,7 +462,7 @@ std::pair<int, int> ApplyVideoCut() {
 }
 
 void Reset() {
-    const std::shared_ptr<RewardUnlockConfigSO> table = Table();
+    const std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> table = Table();
     interval = table->CountForKey("time");
     intervalFtue = table->CountForKey("ftue_time");
 }

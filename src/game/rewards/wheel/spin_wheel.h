@@ -20,20 +20,10 @@
 #include "game/rewards/multiplier/reward_collection.h"
 
 namespace ui {
+class Button;
 class Image;
 class Text;
 }  // namespace ui
-
-namespace VNL::Reward::Data {
-
-/// Rewards in the order of the wheel's sectors, read from {"rewards":[{"itemId":1000,...},...]}.
-struct RewardCollection {
-    std::vector<RewardData> rewards;
-    /// Replaces the rewards; a text that is no such list leaves none.
-    void Init(std::string_view json);
-};
-
-}  // namespace VNL::Reward::Data
 
 namespace VNL::Reward::Brain {
 
@@ -60,8 +50,27 @@ namespace VNL::Reward {
 using Brain::ChooseReward;
 using Brain::IRewardBrain;
 using Brain::RewardBrainWeighted;
-using Data::RewardCollection;
+
+/// Joins a reward feature with its unlock table: on the feature's own object, it finds the feature when it is created
+/// and names the stored value under which the feature's unlock timer keeps its last unlock.
+class RewardUnlocker : public Component {
+public:
+    std::shared_ptr<Data::RewardUnlockConfigSO> rewardUnlockConfig;
+
+    void OnCreate() override;
+    const Data::RewardUnlockConfigSO& RewardUnlockConfig() const;
+    /// The feature on the same object; none when there is none, or once it is gone.
+    IRewardFeature* RewardFeature() const;
+    /// The feature's name followed by "_last_unlock": "SpinWheel_last_unlock" for the wheel.
+    std::string LastUnlockKey() const;
+
+private:
+    Ref<Component> rewardFeature;
+};
+
 }  // namespace VNL::Reward
+
+namespace VNL::SpinWheel {
 
 /// One sector of the wheel: its own image is a radial fill whose amount sets the arc; `container` holds the prize's
 /// icon and count, centred on the arc.
@@ -87,7 +96,7 @@ private:
 
 /// The wheel: equal sectors from a reward list, a chooser that picks the prize, and a turn that slows on its speed
 /// curve and stops on the sector it pays.
-class SpinWheelController : public Component, public VNL::Reward::IRewardFeature {
+class SpinWheelController : public Component, public Reward::IRewardFeature {
 public:
     using RewardData = VNL::Reward::RewardData;
 
@@ -98,7 +107,7 @@ public:
     /// The item pictures the sectors and the prize show.
     std::shared_ptr<const VNL::Item::Data::ItemConfigSO> itemConfig;
     /// The wheel's rewards, one sector each in this order.
-    VNL::Reward::RewardCollection rewardCollection;
+    Reward::RewardCollectionSO rewardCollection;
     int spinCount = 3;
     int speed = 216;              ///< Degrees a second at speed factor 1.
     float minSpeedScale = 0.05f;  ///< The slowest the wheel turns whatever the curve says, so that every turn ends.
@@ -117,8 +126,9 @@ public:
     Ref<Object> winVFXParent;
     /// The sounds at the start and at the end of a turn; none when empty.
     std::string spinSFX = "WheelSpin", winSFX = "Win";
-    Ref<Object> spinButton;
-    std::unique_ptr<VNL::Reward::IRewardBrain> rewardBrain = std::make_unique<VNL::Reward::RewardBrainWeighted>();
+    /// Runs `Spin` while the wheel is unlocked, and nothing while it is locked.
+    Ref<ui::Button> spinButton;
+    std::unique_ptr<Reward::IRewardBrain> rewardBrain = std::make_unique<Reward::RewardBrainWeighted>();
 
     Signal<> OnSpinStartedEvent;
     Signal<const std::string&, const RewardData&> OnRewardSelectedEvent;
@@ -135,7 +145,7 @@ public:
 
     std::string FeatureName() const override { return featureName; }
     /// Replaces the chooser.
-    void Init(std::unique_ptr<VNL::Reward::IRewardBrain> brain) { rewardBrain = std::move(brain); }
+    void Init(std::unique_ptr<Reward::IRewardBrain> brain) { rewardBrain = std::move(brain); }
     void OnCreate() override;
     /// Sets the list and builds the wheel from it.
     void CreateWheelWithData(std::vector<RewardData> list);
@@ -143,7 +153,9 @@ public:
     /// divider between each two; then the wheel shows. A wheel with no rewards is not built.
     void CreateWheel();
     void Spin();
-    void Lock() override { spinEnabled = false; }
+    /// Takes `Spin` off the spin button; a locked wheel stays as it is.
+    void Lock() override;
+    /// Puts `Spin` on the spin button and resets the wheel; an unlocked wheel stays as it is.
     void Unlock() override;
     void Collect() override {
         if (spinEnabled) Spin();
@@ -165,6 +177,8 @@ private:
     Sector* SectorAt(int index) const;
 };
 
+}  // namespace VNL::SpinWheel
+
 /// When the wheel may spin: a wait on the world clock since its last unlock, cut by videos or skipped for keys.
 namespace SpinWheelStatus {
 
@@ -182,7 +196,7 @@ inline const Answer<void, int, FirebaseEventSource> showNotEnoughKeys{[](int, Fi
 inline constexpr UnlockNeed kTableNeeds[] = {{"time", 1}, {"ftue_time", 0}, {"skip_time", 0}, {"key", 1}};
 /// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one
 /// when it holds them all.
-std::shared_ptr<RewardUnlockConfigSO> Table();
+std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> Table();
 /// What keeps a remote document from being a table the wheel can use, or an empty text.
 std::string TableFault(const Json& document);
 /// Copies the wait lengths from the table the first time, and again where they ran out before the wheel was free.
@@ -294,7 +308,7 @@ class ItemCollector;
 class SpinWheelRewardHandler : public Component {
 public:
     Ref<ItemCollector> itemController;  ///< The fly-in of the prize's icons.
-    Ref<SpinWheelController> wheelController;
+    Ref<VNL::SpinWheel::SpinWheelController> wheelController;
     Ref<Object> rewardPanel;
     Ref<ui::Image> rewardIcon;
     Ref<ui::Text> rewardCount;
@@ -368,7 +382,7 @@ public:
         explicit Data(FirebaseEventSource source) : source(source) {}
     };
 
-    Ref<SpinWheelController> wheelController;
+    Ref<VNL::SpinWheel::SpinWheelController> wheelController;
     Ref<SpinWheelRewardHandler> rewardHandler;
     Ref<Object> tapPointer, closeButton, spinButton;
     /// The wait: the popup's own until the entry that opens it hands over its own.
@@ -398,7 +412,6 @@ public:
     /// Whether the prize on show was paid.
     bool IsPaid() const { return paid; }
 
-    void SpinNow();
     void ClaimReward();
     void OnRewardMultiplied(int times);
     /// The wheel came free while the popup is open.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -12,6 +13,8 @@
 
 using namespace theme;
 using ui::Node;
+using VNL::SpinWheel::Sector;
+using VNL::SpinWheel::SpinWheelController;
 
 namespace {
 
@@ -26,7 +29,7 @@ Ref<T> RefOf(Node node) {
 }
 
 std::vector<VNL::Reward::RewardData> WheelRewards() {
-    VNL::Reward::RewardCollection collection;
+    VNL::Reward::RewardCollectionSO collection;
     collection.Init(assets::ReadJson("ScriptableObjects/SpinWheelRewards.json").Dump());
     return collection.rewards;
 }
@@ -148,11 +151,13 @@ void BuildSpinWheelPopup(Object& root) {
     SpinWheelController& wheel = WheelFace(stage, rewards, 420, true);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
-    // Both show once the popup is set up and finds the wheel free.
-    wheelPopup.spinButton =
-        Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
-            .Width(300)
-            .Hidden();
+    // Both show once the popup is set up and finds the wheel free. The button spins while the wheel is unlocked: the
+    // wheel puts its spin on the button as it unlocks and takes it off as it locks.
+    const Node spin = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {}, "play").Width(300).Hidden();
+    wheelPopup.spinButton = spin;
+    wheel.spinButton = RefOf<ui::Button>(spin);
+    // The wheel's wait and its price in keys, under the stored value of its last unlock.
+    wheel.Self().Add<VNL::Reward::RewardUnlocker>().rewardUnlockConfig = SpinWheelStatus::Table();
     wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f).Hidden();
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
     const Node clock = ui::Row(status, kTight).Named("wheel_popup_timer");

@@ -462,16 +462,6 @@ void SpinWheelPopup::OnFeatureUnlocked() {
     }
 }
 
-void SpinWheelPopup::SpinNow() {
-    if (!wheelController) return;
-    Init();
-    if (!wheelController->spinEnabled) {
-        if (!SpinWheelStatus::CanUnlockSpinWheel()) return;
-        wheelController->Unlock();
-    }
-    wheelController->Spin();
-}
-
 void SpinWheelPopup::OnSpinStarted() {
     VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", "tap_to_spin");
     SetShown(closeButton, false);

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/customisation/screen/spectrum_popups.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
@@ -30,6 +31,30 @@ TEST_F(LiveryOfferTest, ShowsItsPopupsInTurnAcrossStopsAndRuns) {
 
     offer->SetShowIndex(7);
     EXPECT_EQ(CopBustingPoliceDecalPopupManager::ShowIndex(), 0);
+}
+
+TEST_F(LiveryOfferTest, TheLogTellsOfAPurchaseOnlyOnceOneIsMade) {
+    Prepare();
+    Ref<CopBustingPoliceDecalPopupManager> offer;
+    LoadScene([&](Object& root) {
+        offer = root.AddChild("offer").Add<CopBustingPoliceDecalPopupManager>();
+        offer->popupParentCanvas = root.AddChild("canvas");
+        offer->policeDecalPopupPerfabs.push_back([](Object& popup) { popup.Add<PoliceDecalPopup>(); });
+    });
+    _DynamicCarProperties car;
+    car._CarName = "Ford_Mustang";
+    const auto logOf = [](auto&& work) {
+        SetLogging(true);
+        testing::internal::CaptureStderr();
+        work();
+        const std::string log = testing::internal::GetCapturedStderr();
+        SetLogging(false);
+        return log;
+    };
+    EXPECT_EQ(logOf([&] { EXPECT_TRUE(offer->ShowPoliceDecal(true, car)); }).find("PoliceDecalPurchased"),
+              std::string::npos)
+        << "an offer on show is nothing bought";
+    EXPECT_NE(logOf([&] { offer->PoliceDecalPurchased(); }).find("PoliceDecalPurchased"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/mission_buttons_place.h"
+#include "game/core/store_overlay_place.h"
 #include "game/theme/theme.h"
 #include "game/widgets/wallet_bar.h"
 
@@ -239,8 +240,9 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
     const Node bar = TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed});
     if (Object* back = bar->FindDescendant("back")) back->Add<GarageBackButtonFunction>();
     hud.coinBalance = BuildWalletBar(bar);
+    StoreOverlayPlace::add(screen, hud.coinBalance->Self());
     MissionButtonsPlace::add(bar, MissionButtonsPlace::Screen::garage_screen);
-    if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName_Android))
         IconButton(bar, "store", "store", {garage, &BaseGarage::OpenStore});
 
     const Node body = ui::Box(screen, "body").Fill({kMargin, kTopBarHeight, kMargin, kMargin});
