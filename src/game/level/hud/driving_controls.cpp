@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/text/localisation.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/economy.h"
@@ -113,6 +114,7 @@ void UIManager::Accelerator(float value) {
 }
 
 void UIManager::Brake(float value) {
+    if (!seatBeltRewarded && !seatBeltOn) LogInfo(Format("Brake without the seat belt: {0}", value));
     if (value != 0 && !BeginPedalPress(false)) return;
     if (Car()) Car()->CarAccelBack(value <= -kPressThreshold ? -PedalStrength() : 0);
 }
