@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/chapters_link.h"
@@ -35,6 +36,9 @@ void VNLAdHelper::ListenToBanner() {
     services::AdNetwork& ads = services::Ads();
     ads.bannerLoaded.Add(*listening, [this] { OnBannerLoaded(); });
     ads.bannerClicked.Add(*listening, [] { Report(AdStatus::AdClicked); });
+    ads.bannerScreenPresented.Add(*listening, [] { LogInfo("Banner ad screen presented"); });
+    ads.bannerScreenDismissed.Add(*listening, [] { LogInfo("Banner ad screen dismissed"); });
+    ads.bannerLeftApplication.Add(*listening, [] { LogInfo("Banner ad left the application"); });
     ads.bannerLoadFailed.Add(*listening, [] {
         isBannerAdCreated = false;
         Report(AdStatus::AdLoadFailed);

@@ -101,6 +101,12 @@ std::string StarterPackId() {
     return {};
 }
 
+/// A car of the level end, bought with coins: the store's coins are a way to it.
+bool IsLevelEndCar(const NotEnoughPopup::NotEnoughPopupData& data) {
+    return GameOver::_inst && data.offerTarget == NotEnoughPopup::OfferTarget::ITEM && !data.carName.empty() &&
+           static_cast<int>(data.customiseOptions) == 0 && data.storePreference == StorePreference::COINS;
+}
+
 }  // namespace
 
 NotEnoughPopup::Request NotEnoughPopup::Shown() const {
@@ -208,6 +214,7 @@ void NotEnoughPopup::ShowOfferUI() {
     offerHandlerList.clear();
     AddOffers(SourceLabel());
     if (offersVideos && packContainer && OwesVideos()) SetUpVideoItem(*packContainer);
+    if (storeButton) storeButton->SetActive(IsLevelEndCar(data));
     OpenUI();
 }
 
@@ -279,6 +286,13 @@ void NotEnoughPopup::OpenUI() {
     VNLAdHelper::ToggleBanner(false);
 }
 
+void NotEnoughPopup::OpenStoreForCar() {
+    const Ref<GameOver> end = GameOver::_inst;
+    isLeavingForStore = true;
+    Close();
+    if (end) end->CarPopUpStore();
+}
+
 void NotEnoughPopup::Close() {
     if (isClosed) return;
     isClosed = true;
@@ -286,7 +300,7 @@ void NotEnoughPopup::Close() {
     NotEnoughCoinPopupFirebaseEvents(data.offerTarget, "close");
     if (data.offerTarget != OfferTarget::CURRENCY) {
         if (GameOver::_inst) {
-            if (static_cast<int>(data.customiseOptions) == 0) GameOver::_inst->LaterCar();
+            if (static_cast<int>(data.customiseOptions) == 0 && !isLeavingForStore) GameOver::_inst->LaterCar();
             VNLAdHelper::ToggleBanner(true);
         } else if (BaseGarage::_inst) {
             BaseGarage::_inst->LaterCar();

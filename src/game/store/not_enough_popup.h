@@ -62,6 +62,7 @@ public:
     Ref<ui::Image> balanceIcon;
     Ref<CoinFlyIn> coinCollector;
     Ref<Object> coinCollectionPoint, reachPoint;
+    Ref<Object> storeButton;   ///< Shown for a car of the level end.
     bool offersVideos = true;  ///< Whether `SetUpVideoItem` runs after the offers are laid out.
 
     std::vector<Ref<Object>> storePacks, offerHandlerList;
@@ -81,6 +82,8 @@ public:
     void ShowOfferUI();
     void OpenUI();
     void Close() override;
+    /// The level end's car: closes the popup and sends the player to the store's coins.
+    void OpenStoreForCar();
     /// Closes a tenth of a second later, in real time, once the price is covered; else states the new shortage.
     void Refresh();
     void RefeshTheBackgroundIAPs();
@@ -116,6 +119,7 @@ private:
     Object& AddTile(const Builder& prefab, std::string_view name);
 
     bool isCloseScheduled = false, isClosed = false;
+    bool isLeavingForStore = false;  ///< Closed by the store button: the player did not put the car off.
     int shownBalance = -1;
 };
 

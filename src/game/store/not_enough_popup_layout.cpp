@@ -167,6 +167,9 @@ void Build(Object& root, bool openWorld) {
     popup.packContainer = offers;
     popup.coinCollectionPoint = offers;
 
+    popup.storeButton =
+        Secondary(panel, "open_store", Tr("Store.Title"), {popup, &NotEnoughPopup::OpenStoreForCar}, "store").Hidden();
+
     const Node flight = ui::Box(screen, "coin_flight").Fill().BlockTouches(false);
     popup.coinCollector = flight->Add<CoinFlyIn>();
 }

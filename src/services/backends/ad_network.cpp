@@ -78,8 +78,14 @@ void AdNetwork::LoadBanner() {
     });
 }
 
+void AdNetwork::SetPaused(bool paused) {
+    if (paused && !isPaused && showing && showing->format == Format::BannerPage)
+        frame::Post([this] { bannerLeftApplication(); });
+    isPaused = paused;
+}
+
 float AdNetwork::SecondsLeft() const {
-    if (!showing) return 0;
+    if (!showing || showing->format == Format::BannerPage) return 0;
     const float length = showing->format == Format::Interstitial ? kInterstitialSeconds : kVideoSeconds;
     return std::max(0.f, length - showing->age);
 }
@@ -90,16 +96,24 @@ bool AdNetwork::CanClose() const {
 
 void AdNetwork::Close() {
     if (!CanClose()) return;
-    frame::Post([this, format = showing->format] { EventsOf(format).closed(); });
+    if (showing->format == Format::BannerPage) {
+        frame::Post([this] { bannerScreenDismissed(); });
+    } else {
+        frame::Post([this, format = showing->format] { EventsOf(format).closed(); });
+    }
     showing.reset();
 }
 
 void AdNetwork::Click() {
-    if (showing) frame::Post([this, format = showing->format] { EventsOf(format).clicked(); });
+    if (!showing || showing->format == Format::BannerPage) return;
+    frame::Post([this, format = showing->format] { EventsOf(format).clicked(); });
 }
 
-void AdNetwork::ClickBanner() {
+void AdNetwork::ClickBanner(int number) {
     frame::Post([this] { bannerClicked(); });
+    if (showing || !IsBannerVisible()) return;
+    showing = FullScreenAd{.format = Format::BannerPage, .number = number};
+    frame::Post([this] { bannerScreenPresented(); });
 }
 
 void AdNetwork::Step() {

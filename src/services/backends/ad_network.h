@@ -26,7 +26,8 @@ public:
 
     /// What is on offer. `InterstitialsFailToShow` offers only interstitials, and each one fails as it is shown.
     enum class Supply { Fill, InterstitialsOnly, NoFill, FailToShow, InterstitialsFailToShow };
-    enum class Format { Interstitial, RewardedVideo };
+    /// `BannerPage`: the page that a tapped banner opens over the game, until it is closed.
+    enum class Format { Interstitial, RewardedVideo, BannerPage };
     /// The kinds of ad that initialisation asks for; a kind not asked for is never on offer.
     enum class AdUnit { RewardedVideo, Interstitial, Banner };
 
@@ -45,6 +46,8 @@ public:
     Signal<> initialised;
     Signal<const Impression&> impressionReady;
     Signal<> bannerLoaded, bannerLoadFailed, bannerClicked;
+    /// The banner's page has opened over the game, has been closed, or the player left the game from it.
+    Signal<> bannerScreenPresented, bannerScreenDismissed, bannerLeftApplication;
     Signal<> interstitialReady, interstitialLoadFailed, interstitialShowSucceeded;
     Signal<> videoRewarded;
     FullScreenEvents interstitial, video;
@@ -59,7 +62,7 @@ public:
     void SetConsent(bool given) { hasConsent = given; }
     bool HasConsent() const { return hasConsent; }
     /// An ad's countdown stands still while the application is paused.
-    void SetPaused(bool paused) { isPaused = paused; }
+    void SetPaused(bool paused);
 
     void LoadInterstitial();
     bool IsInterstitialReady() const {
@@ -85,7 +88,8 @@ public:
     bool CanClose() const;
     void Close();
     void Click();
-    void ClickBanner();
+    /// Opens the banner's page, which shows the product of `number`, the banner's turn.
+    void ClickBanner(int number = 0);
 
     /// Runs the countdown; the frame loop calls it.
     void Step();

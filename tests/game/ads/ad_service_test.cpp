@@ -281,6 +281,41 @@ TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) 
     EXPECT_FALSE(Ads().IsBannerVisible());
 }
 
+// A tapped banner opens its page over the game. The page's opening, its closing, and a player who leaves the game from
+// it are each logged; the banner comes back once the page is closed.
+TEST_F(AdServiceTest, TheBannersPageLogsItsOpeningItsClosingAndTheGameBeingLeft) {
+    StartAds();
+    VNLAdHelper::bannerScreenActive = true;
+    VNLAdHelper::ToggleBanner(true);
+    RunFrames(3);
+    ASSERT_TRUE(Ads().IsBannerVisible());
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    const auto logged = [](std::string_view line) {
+        const std::string log = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        return log.find(line) != std::string::npos;
+    };
+    Tap("ad_banner");
+    RunFrames(3);
+    EXPECT_TRUE(Ads().Showing() && Ads().Showing()->format == services::AdNetwork::Format::BannerPage);
+    EXPECT_TRUE(logged("Banner ad screen presented"));
+    Tap("close");
+    RunFrames(3);
+    EXPECT_TRUE(logged("Banner ad screen dismissed"));
+    EXPECT_TRUE(Ads().IsBannerVisible() && !Ads().Showing());
+
+    Tap("ad_banner");
+    RunFrames(3);
+    platform::SetPaused(true);
+    RunFrames(3);
+    platform::SetPaused(false);
+    RunFrames(3);
+    EXPECT_TRUE(logged("Banner ad left the application"));
+    testing::internal::GetCapturedStderr();
+    SetLogging(false);
+}
+
 TEST_F(AdServiceTest, ABottomPanelSlidesAfterItsDelayAndStartsOverWhenShownAgain) {
     LoadScene([](Object& root) {
         Object& holder = root.AddChild("holder");

@@ -113,9 +113,12 @@ TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
         Tap("cancel");
         Tap(answer);
         EXPECT_EQ(outcome, answer) << name;
-        EXPECT_NE(LastSent("display_new_city_download_cancel").find(std::string("button_name='") + button + "'"),
-                  std::string::npos)
-            << name << " " << answer;
+        const std::string report = LastSent("display_new_city_download_cancel");
+        EXPECT_NE(report.find(std::string("button_name='") + button + "'"), std::string::npos) << name << " " << answer;
+        // The map's dialog stands behind the question, and the report says how far its download had come.
+        if (std::string_view(name) == "MapDownloadPopup") {
+            EXPECT_NE(report.find("downloaded_size='0%'"), std::string::npos) << report;
+        }
         if (popup) popup->Close();  // The map's dialog comes back after a No.
         RunFrames(2);
     }

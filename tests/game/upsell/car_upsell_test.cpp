@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/node.h"
 #include "game/ads/ad_state.h"
@@ -8,6 +9,7 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/packs.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/upsell.h"
 #include "game/level/screens/end_screens_test.h"
@@ -168,6 +170,44 @@ TEST_F(CarUpsellTest, ACoinPurchaseWithoutEnoughCoinsChangesNothing) {
     EXPECT_EQ(storeComingFrom, "not_enough_coins_popup_car");
     EXPECT_EQ(gameState, GameStates::STORE);
     EXPECT_TRUE(Contains(LastSent("not_enough_coins_popup_car"), "action='buy_coins_open_store'"));
+}
+
+// The store's popup for a car of the level end offers the store's coins, and the level end sends the player there.
+TEST_F(CarUpsellTest, TheShortfallPopupOfTheLevelEndsCarLeadsToTheStoresCoins) {
+    CarUpsellInGameOver& offer = End(3);
+    eGameOverCarUpsellStatus = Status::UpsellOptionShown;
+    offer.ResetTheCarUpsellButtonsNow(*Shown());
+    ScoreManager::UpdateCoinBalance(-ScoreManager::GetCoinBalance(), ConsumableChangeType::EarnedCheat);
+    offer.CarUpsellCoinPurchaseButtonPressed();
+    RunFor(0.5f);
+    ExpectTidy();
+    Screenshot("/tmp/not_enough_car_store.png");
+    Tap("open_store");
+    EXPECT_TRUE(openStoreCoinPanel);
+    EXPECT_EQ(storeComingFrom, "not_enough_coins_popup_car");
+    EXPECT_EQ(gameState, GameStates::STORE);
+    const std::string report = LastSent("not_enough_coins_popup_car");
+    EXPECT_TRUE(Contains(report, "action='buy_coins_open_store'") && Contains(report, "source='endscreen'")) << report;
+    EXPECT_TRUE(Contains(LastSent("open_store"), "source='end_screen'"));
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(StoreSceneName); }, 5));
+}
+
+// After a loss the car for sale keeps its place beside the reason, in the dress of a car for sale.
+TEST_F(CarUpsellTest, AfterALossTheCarForSaleStillWearsItsDress) {
+    End(3);
+    WatchVideo("test_drive");
+    RunFor(1);
+    CurrentCar = DefaultCar;
+    EndLesson(4, 0);
+    Open("GameOver", 0.5f);
+    if (ui::FindTappable("ad_product")) Tap("close");
+    RunFor(1);
+    ASSERT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
+    const CarUpsellInGameOver& offer = *CarUpsellInGameOver::instance;
+    EXPECT_EQ(offer.carUpsellCamera->Get<Camera>()->backgroundColor, CarUpsellInGameOver::kSaleBackdrop);
+    EXPECT_GT(offer.panelBox->Get<ui::Frame>()->Position().x, 0) << "clear of the reason on the left";
+    ExpectTidy();
+    Screenshot("/tmp/level_end_lost_for_sale.png");
 }
 
 // An option whose offers are used up hands its turn to the next option of its tier, and that one is offered.

@@ -43,6 +43,10 @@ std::string StatusOf(const AdNetwork::FullScreenAd& ad, float secondsLeft) {
     return Tr(isVideo ? "Ad.RewardIn" : "Ad.CloseIn", static_cast<int>(std::ceil(secondsLeft)));
 }
 
+int BannerTurn() {
+    return static_cast<int>(clocks::UnscaledTime() / kBannerSeconds);
+}
+
 }  // namespace
 
 void AdDisplay::Update() {
@@ -57,7 +61,11 @@ void AdDisplay::Update() {
 }
 
 void AdDisplay::ShowBanner() {
-    Dress(banner, static_cast<int>(clocks::UnscaledTime() / kBannerSeconds));
+    Dress(banner, BannerTurn());
+}
+
+void AdDisplay::BannerTapped() {
+    services::Ads().ClickBanner(BannerTurn());
 }
 
 void AdDisplay::ShowPlacard() {

@@ -27,6 +27,8 @@ public:
     Ref<ui::Image> progress;
 
     void Update() override;
+    /// Opens the page of the product that the banner shows.
+    void BannerTapped();
 
 private:
     void ShowBanner();

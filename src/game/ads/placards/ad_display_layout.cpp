@@ -19,7 +19,7 @@ void BuildBanner(Object& root, AdDisplay& display) {
     const Node screen = Screen(root, "ad_banner_screen", kBannerOrder);
     const Node strip = ui::Shape(screen, "ad_banner", kWhite).At(ui::kTop, {0, -kTight / 2});
     strip.Size(kBannerSize.x, kBannerSize.y).Round(kRadius * 0.75f).Rim(kHairline).Row(kTight, kTight / 4);
-    strip.OnClick({display, [] { services::Ads().ClickBanner(); }}).Hidden();
+    strip.OnClick({display, &AdDisplay::BannerTapped}).Hidden();
     display.banner.root = strip;
     display.banner.background = strip;
     display.banner.picture = ui::Picture(strip, "product", "").Size(kBannerSize.y - kTight / 2);

@@ -171,12 +171,24 @@ void ShowDownloadCarPopup::DownloadCancelCallback(ui::Dialog& dialog) {
     }
 }
 
+namespace {
+
+/// What the size progress of the download dialog standing in the scenes shows; empty when there is none.
+std::string OpenDialogProgress() {
+    for (const ShowDownloadWallPopup* dialog : FindComponents<ShowDownloadWallPopup>()) {
+        if (dialog->progressTextForSize) return dialog->progressTextForSize->text;
+    }
+    return "";
+}
+
+}  // namespace
+
 void ShowDownloadCancelPopup::StayStuckFirebaseEvent() {
-    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap");
+    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap", OpenDialogProgress());
 }
 
 void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
-    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
+    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap", OpenDialogProgress());
 }
 
 // The map's dialog.

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/text/localisation.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/economy.h"
@@ -72,9 +73,11 @@ void UIManager::PlaceControls(bool wheelOnRight) {
         {camButton, {kTopRight, {-108.4f, -251.2f}}, {kTopLeft, {48, -251.2f}}},
         {camButton2, {kTopRight, {-39.4f, -251.2f}}, {kTopLeft, {121.4f, -251.2f}}},
         {wiperBtn, {kTopRight, {-66, -250}}, {kTopLeft, {70, -250}}},
-        // Beside the beam button, with the horn: the lights are one group.
-        {headlightButton, {kTopLeft, {190.4f, -107.7f}}, {kTopLeft, {190.4f, -107.7f}}},
+        // Beside the gear lever; with the wheel on the right it would stand on the wheel, so there it joins the beam
+        // button on the left.
+        {headlightButton, {ui::kRight, {-179, -48}}, {kTopLeft, {190.4f, -107.7f}}},
         {manualGearButton, {ui::kRight, {-118, -48}}, {kTopLeft, {52, -340.4f}}},
+        {seatBeltWarning, {kTopLeft, {160, -180}}, {kTopLeft, {160, -180}}},
     };
     for (const auto& place : places) Put(*place.control, wheelOnRight ? place.wheelRight : place.wheelLeft);
     // The engine hint on the wheel's side; the right one is a mirror image.
@@ -86,19 +89,20 @@ void UIManager::PlaceControls(bool wheelOnRight) {
 
 void UIManager::ShowSteering(bool wheelOnRight) {
     const int kind = CurrentControl;
-    steeringWheel->SetActive(kind == kWheel);
     if (kind < kWheel || kind > kTilt) return;
 
+    steeringWheel->SetActive(kind == kWheel);
     touchButtonsLeft->SetActive(kind == kButtons && !wheelOnRight);
     touchButtonsRight->SetActive(kind == kButtons && wheelOnRight);
     if (Level()) Level()->currentDriveLocal = static_cast<GameManager::allDrivesLocal>(kind);
     if (kind == kTilt) {
-        // With no wheel the pedals take the two corners; each keeps its own height, so that its key stays on screen.
-        constexpr float kGasHeight = 99, kBrakeHeight = 84.3f;
-        const float rightHeight = wheelOnRight ? kBrakeHeight : kGasHeight;
-        const float leftHeight = wheelOnRight ? kGasHeight : kBrakeHeight;
-        Put(wheelOnRight ? *brakes : *acc, {ui::kBottomRight, {-58.8f, rightHeight}});
-        Put(wheelOnRight ? *acc : *brakes, {ui::kBottomLeft, {67, leftHeight}});
+        // With no wheel the pedals take the two corners. The gas keeps its own height: lower, the tall pedal and its
+        // key would run off the bottom edge.
+        constexpr float kGasHeight = 99;
+        constexpr Spot kRightCorner{ui::kBottomRight, {-58.8f, 91.5f}}, kLeftCorner{ui::kBottomLeft, {67, 79.6f}};
+        Put(*brakes, wheelOnRight ? kRightCorner : kLeftCorner);
+        Put(*acc,
+            wheelOnRight ? Spot{ui::kBottomLeft, {67, kGasHeight}} : Spot{ui::kBottomRight, {-58.8f, kGasHeight}});
     }
 }
 
@@ -110,6 +114,7 @@ void UIManager::Accelerator(float value) {
 }
 
 void UIManager::Brake(float value) {
+    if (!seatBeltRewarded && !seatBeltOn) LogInfo(Format("Brake without the seat belt: {0}", value));
     if (value != 0 && !BeginPedalPress(false)) return;
     if (Car()) Car()->CarAccelBack(value <= -kPressThreshold ? -PedalStrength() : 0);
 }

@@ -146,7 +146,7 @@ void AddSafetyButtons(Node panel, UIManager& hud) {
 
     const Node headlights =
         StateButton(panel, "headlights", hud_art::headlightSwitchOffDay, {hud, &UIManager::ToggleHeadlights});
-    hud.headlightButton = WithKey(Put(headlights, ui::kTopLeft, {190.4f, -107.7f}), Key::K);
+    hud.headlightButton = WithKey(Put(headlights, ui::kRight, {-179, -48}), Key::K);
 
     const Node lights = StateButton(panel, "lights", hud_art::headlightOffDay,
                                     {hud, static_cast<void (UIManager::*)()>(&UIManager::ToggleUpperDipper)});

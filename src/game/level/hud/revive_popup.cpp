@@ -1,5 +1,7 @@
 #include "game/level/hud/revive_popup.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "game/ads/ad_state.h"
@@ -88,6 +90,8 @@ std::string GiveUpPlacement() {
 
 void ShowRevivePopup::Show() {
     CloseTestDrive();
+    LightShowcase(true);
+    if (CarSetup) CarSetup->SetActive(true);
     ShowTexts();
     ShowNextPicture();
     for (const Ref<Object>& button : {continueBtn, garageBtn, openWorldBtn}) button->SetActive(hud::IsFreeMode());
@@ -128,9 +132,23 @@ void ShowRevivePopup::ShowNextPicture() {
 }
 
 void ShowRevivePopup::ShowOffer() {
+    if (Level()) Level()->ToggleInGameCamera(false);
     carUpsellScript->ShowRightSideCarUpsell();
     const std::string offered = carUpsellScript->ShownCarName();
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
+}
+
+void ShowRevivePopup::LightShowcase(bool on) {
+    if (on) {
+        for (Light* light : Light::All()) {
+            if (light->kind == Light::Kind::Sun && light != CarLight.Get()) dimmedSuns.emplace_back(light);
+        }
+    }
+    for (const Ref<Light>& sun : dimmedSuns) {
+        if (sun) sun->SetEnabled(!on);
+    }
+    if (!on) dimmedSuns.clear();
+    if (CarLight) CarLight->SetEnabled(on);
 }
 
 void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose) {
@@ -171,7 +189,10 @@ void ShowRevivePopup::OnReviveVideoPaid(const std::string& placement, AdType typ
 }
 
 void ShowRevivePopup::DriveOn() {
-    hud::RestartSiren();
+    if (AudioSource* siren = hud::Siren()) {
+        siren->SetEnabled(true);
+        siren->Play();
+    }
     if (Level()) {
         if (hud::IsMode(ChapterMode::CHALLENGES)) return Replay();
         Level()->RestoreHealth();
@@ -180,8 +201,11 @@ void ShowRevivePopup::DriveOn() {
     if (const auto display = UIManager::ui()) {
         display->ReviveVehicle();
         display->ShowOnScreenUI();
+        display->UpdateDamage();
     }
+    if (CarSetup) CarSetup->SetActive(false);
     SwitchDrivingSounds(true);
+    LightShowcase(false);
     PopUp->DoneFinished();
     if (carUpsellScript) carUpsellScript->DestroyShownCar();
     gameOverByPedestrian = false;
@@ -229,6 +253,7 @@ void ShowRevivePopup::GoToGarage() {
 }
 
 void ShowRevivePopup::BackToOpenWorld() {
+    if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
     if (car && Level()) Level()->InstantiateCar(*car);
@@ -260,5 +285,6 @@ Routine ShowRevivePopup::RearmRoadSigns() {
 void ShowRevivePopup::Replay() {
     openworldEventsLevelSource = "revive_popup";
     hud::ReportRestart("abondon_revive_restart");
-    hud::Restart();
+    // Free drive too: the catalogue loads its current level again.
+    LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
 }

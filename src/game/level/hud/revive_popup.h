@@ -4,6 +4,7 @@
 #include "game/ads/ad_type.h"
 
 class CarUpsellInGameOver;
+class Light;
 
 /// The second chance that a lost level offers before the level-end screen. It stays open until the player chooses.
 class ShowRevivePopup : public Component {
@@ -22,7 +23,9 @@ public:
     std::vector<Ref<Object>> pedestrianHitSprite, carDamageSprite;  ///< Shown in turn.
     Ref<ui::Image> Character;                                       ///< Frames the pictures; without it none shows.
 
-    Ref<CarUpsellInGameOver> carUpsellScript;  ///< The car offered beside the popup, on a stage of its own.
+    Ref<Object> CarSetup;                      ///< The stage of the offered car, up while the popup is open.
+    Ref<Light> CarLight;                       ///< The stage's own light, the only sun while the popup is open.
+    Ref<CarUpsellInGameOver> carUpsellScript;  ///< The car offered beside the popup, seen through its panel.
 
     void Show();
     void Skip();
@@ -39,6 +42,8 @@ private:
     void ShowTexts();
     void ShowNextPicture();
     void ShowOffer();
+    /// Puts the scenes' suns out and the stage's light on, or the other way round.
+    void LightShowcase(bool on);
     /// `resetOnWatchedClose`: whether a video that paid and then closed also clears the video source; the continue
     /// offer leaves that to its own reward.
     void AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose = true);
@@ -47,4 +52,5 @@ private:
     Routine RearmRoadSigns();
 
     int pedestrianIndex = 0, carDamageIndex = 0;
+    std::vector<Ref<Light>> dimmedSuns;
 };

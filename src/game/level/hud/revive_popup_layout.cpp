@@ -1,3 +1,4 @@
+#include "engine/render/light.h"
 #include "game/ads/ad_panels.h"
 #include "game/level/hud/register.h"
 #include "game/level/hud/revive_popup.h"
@@ -56,11 +57,12 @@ void SetTextKeys(ShowRevivePopup& popup) {
 void AddWaysOut(Node panel, ShowRevivePopup& popup) {
     const Node row = ui::Row(panel, theme::kGap).FillWidth();
     theme::IconButton(row, "home", "home", {popup, &ShowRevivePopup::GoToChapterSelection});
-    popup.garageBtn = theme::IconButton(row, "garage", "car", {popup, &ShowRevivePopup::GoToGarage});
     theme::Secondary(row, "replay", Tr("Revive.Replay.Text"), {popup, &ShowRevivePopup::Replay}, "restart");
     ui::Spacer(row);
     popup.openWorldBtn =
         theme::Secondary(row, "open_world", Tr("Revive.OpenWorld.Text"), {popup, &ShowRevivePopup::BackToOpenWorld});
+    // Free drive's garage stands just left of the continue offer.
+    popup.garageBtn = theme::IconButton(row, "garage", "car", {popup, &ShowRevivePopup::GoToGarage});
     popup.continueBtn = theme::VideoButton(row, "continue", Tr("Revive.Continue.Text"),
                                            {popup, &ShowRevivePopup::WatchVideoToContinueOWDrive});
     const Node skip = theme::Secondary(row, "skip", "", {popup, &ShowRevivePopup::Skip}, "skip");
@@ -100,5 +102,9 @@ ShowRevivePopup& BuildRevivePopup(Object& levelRoot) {
     theme::Divider(panel);
     AddWaysOut(panel, popup);
     popup.carUpsellScript = AddOfferPanel(row, popup.Self());
+    // The offer's stage, with its light, is up only while the popup is open.
+    popup.CarSetup = popup.Self().FindChild("CarUpsellStage");
+    popup.CarLight = popup.CarSetup->FindChild("KeyLight")->Get<Light>();
+    popup.CarSetup->SetActive(false);
     return popup;
 }

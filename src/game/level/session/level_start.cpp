@@ -5,6 +5,7 @@
 #include "engine/storage/stored.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
@@ -148,10 +149,10 @@ void GameManager::ResetForPlay() {
 
 void GameManager::RecordFirstStarts() const {
     if (isFreeMode && LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA && LAFtue) {
-        AnalyticsEvent("ftue_start_level_ow_la").Send();
+        VNLFirebaseEventsManager::OpenWorldFTUEStartEvent("ftue_start_level_ow_la");
         LAFtue = false;
     } else if (isFreeMode && LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON && WashintonFtue) {
-        AnalyticsEvent("ftue_start_level_ow_dc").Send();
+        VNLFirebaseEventsManager::OpenWorldFTUEStartEvent("ftue_start_level_ow_dc");
         WashintonFtue = false;
     }
     if (curMode == ChapterMode::SCOLVAR) ScolvarFtue = false;

@@ -93,6 +93,10 @@ TEST_F(FreeDriveHudTest, TheRevivePopupOffersTheCityWaysOut) {
     RunFor(0.5f);
     EXPECT_TRUE(ui::FindTappable("open_world") && ui::FindTappable("continue") && ui::FindTappable("garage"));
     EXPECT_FALSE(ui::FindTappable("skip"));
+    // The garage stands just left of the continue offer.
+    const float garage = ui::FindTappable("garage")->point.x;
+    EXPECT_LT(garage, ui::FindTappable("continue")->point.x);
+    EXPECT_GT(garage, ui::FindTappable("open_world")->point.x);
     ExpectTidy();
     Screenshot("/tmp/revive_free_drive.png");
     // Continuing by video: a video that is closed unpaid hands the video source back; once one has paid, the
@@ -119,6 +123,19 @@ TEST_F(FreeDriveHudTest, TheWayBackToTheCityDrivesOn) {
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
     EXPECT_FALSE(ShowRevivePopup::Instance->PopUp->IsShown());
     EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_FALSE(ShowRevivePopup::Instance->Self().FindDescendant("CarUpsellStage")->IsActive());
+}
+
+// A replay from the popup restarts the city drive as it would any level: by its number, into play at once.
+TEST_F(FreeDriveHudTest, AReplayRestartsTheDriveAsALevel) {
+    StartFreeDrive(false);
+    Level().currentGameState = GameManager::AllGameStates::REVIVE;
+    Hud().ShowRevivePanel(true);
+    clocks::SetTimeScale(1);
+    RunFor(0.5f);
+    gameState = GameStates::CHAPTER_SELECT;
+    Tap("replay");
+    EXPECT_EQ(gameState, GameStates::GAME_PLAY);
 }
 
 }  // namespace

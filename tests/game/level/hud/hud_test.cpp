@@ -150,6 +150,43 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     ExpectTidy();
 }
 
+// The lights switch stands left of the gear lever (with the wheel on the right it joins the beam button instead), the
+// belt warning beside the belt button, and with tilt steering the brake takes the far corner at its own height.
+TEST_F(HudTest, EachLayoutPutsTheLightsTheBeltWarningAndTheTiltPedalsInTheirPlaces) {
+    StartLesson(4);
+    const auto expectAt = [](const Ref<Object>& control, Vec2 anchor, Vec2 offset, const char* what) {
+        const ui::Frame& frame = control->Require<ui::Frame>();
+        EXPECT_EQ(frame.anchorMin, anchor) << what;
+        EXPECT_EQ(frame.anchorMax, anchor) << what;
+        EXPECT_EQ(frame.Position(), offset) << what;
+    };
+    const struct {
+        int drive;
+        Vec2 lightsAnchor, lightsOffset, brakeAnchor, brakeOffset;
+    } layouts[] = {{2, {1, 0.5f}, {-179, -48}, {0, 0}, {67, 79.6f}},
+                   {hud_prefs::kWheelOnRight, {0, 1}, {190.4f, -107.7f}, {1, 0}, {-58.8f, 91.5f}}};
+    for (const auto& [drive, lightsAnchor, lightsOffset, brakeAnchor, brakeOffset] : layouts) {
+        hud_prefs::drive = drive;
+        CurrentControl = 2;
+        Hud().UpdateDrive();
+        RunFrames();
+        expectAt(Hud().headlightButton, lightsAnchor, lightsOffset, "headlights");
+        expectAt(Hud().seatBeltWarning, {0, 1}, {160, -180}, "belt warning");
+        expectAt(Hud().brakes, brakeAnchor, brakeOffset, "brake");
+        ExpectTidy();
+    }
+}
+
+// A steering kind the game does not know leaves the steering as it stood.
+TEST_F(HudTest, AnUnknownSteeringKindLeavesTheWheel) {
+    StartLesson(4);
+    ASSERT_TRUE(ui::FindTappable("wheel"));
+    CurrentControl = 7;
+    Hud().UpdateDrive();
+    RunFrames();
+    EXPECT_TRUE(ui::FindTappable("wheel"));
+}
+
 // The engine hint stands beside the engine button on either side of the wheel, and reads the right way round.
 TEST_F(HudTest, TheEngineHintShowsTheBubbleOfTheWheelsSide) {
     StartLesson(4);

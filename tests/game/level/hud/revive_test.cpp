@@ -1,9 +1,14 @@
+#include "engine/animation/camera/camera_director.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/scene_names.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/level_state.h"
 #include "game/upsell/car_upsell_in_game_over.h"
@@ -25,7 +30,66 @@ protected:
         ASSERT_EQ(Level().currentGameState, GameManager::AllGameStates::REVIVE);
     }
     static bool IsOpen() { return ShowRevivePopup::Instance->PopUp->IsShown(); }
+    static void WatchRevive() {
+        Tap("revive");
+        RunFor(services::AdNetwork::kVideoSeconds + 1);
+        Tap("close");
+        RunFrames(3);
+    }
+    /// The suns that light the scenes now, the level's apart from the popup's own.
+    static std::vector<const Light*> Suns(bool underPopup) {
+        std::vector<const Light*> suns;
+        for (const Light* light : Light::All()) {
+            if (light->kind == Light::Kind::Sun &&
+                light->Self().IsUnder(ShowRevivePopup::Instance->Self()) == underPopup)
+                suns.push_back(light);
+        }
+        return suns;
+    }
+    /// Whether the level's camera shows its own views (the director that draws them stays on regardless).
+    static bool LevelViewsOn() {
+        for (const Object* child : MyCarCamera::instance->Self().Children()) {
+            if (!child->Get<CameraDirector>() && child->IsActiveSelf()) return true;
+        }
+        return false;
+    }
 };
+
+// While the popup is open the offered car's stage is up, lit by its own light alone, and the level's camera views are
+// off; the revive takes the stage down and gives the level its suns and views back.
+TEST_F(ReviveTest, TheShowcaseTakesTheLightWhileThePopupIsOpen) {
+    StartLesson(4);
+    const std::vector<const Light*> levelSuns = Suns(false);
+    ASSERT_FALSE(levelSuns.empty());
+    const Object* stage = ShowRevivePopup::Instance->Self().FindDescendant("CarUpsellStage");
+    ASSERT_TRUE(stage);
+    CrashOut();
+    EXPECT_TRUE(stage->IsActive());
+    EXPECT_TRUE(Suns(false).empty()) << "the level's suns are off";
+    EXPECT_EQ(Suns(true).size(), 1u) << "the stage's own light is on";
+    EXPECT_FALSE(LevelViewsOn()) << "the level's views are off";
+
+    WatchRevive();
+    EXPECT_FALSE(stage->IsActive());
+    EXPECT_EQ(Suns(false), levelSuns);
+    EXPECT_TRUE(Suns(true).empty());
+    EXPECT_TRUE(LevelViewsOn());
+}
+
+// A police car drives on from a revive with its siren going, whatever the siren switch of the pause screen says.
+TEST_F(ReviveTest, ARevivedPoliceCarSwitchesItsSirenOn) {
+    StartLesson(4);
+    AudioSource& siren = Level().curCar->Self().Add<AudioSource>();
+    siren.clip = AudioClip::FromSamples("siren", std::vector<float>(4410, 0.1f), 44100);
+    siren.loop = true;
+    siren.SetEnabled(false);
+    Level().curCar->PoliceSiren = siren;
+    policeSirenToggleTEMP = false;
+    CrashOut();
+    WatchRevive();
+    EXPECT_TRUE(siren.IsEnabled());
+    EXPECT_TRUE(siren.IsPlaying());
+}
 
 TEST_F(ReviveTest, ACrashOutStopsTheLevelBehindThePopupWithItsWaysOut) {
     StartLesson(4);
@@ -58,6 +122,7 @@ TEST_F(ReviveTest, TheOfferedCarTurnsOnItsOwnStageBesideThePopup) {
     ASSERT_TRUE(level);
     EXPECT_FALSE(level->ShowsLayer(CarUpsellInGameOver::kModelLayer)) << "the town's camera leaves it to the panel";
     ExpectTidy();
+    Screenshot("/tmp/revive_offer.png");
 
     Tap("revive");
     RunFor(services::AdNetwork::kVideoSeconds + 1);

@@ -292,8 +292,11 @@ TEST_F(LevelEndTest, RatingOfflineOnlySaysSoAndRemembersNothing) {
     End(3, 3);
     GameOver::_inst->RateUsPanel->SetActive(true);
     network::SetConnected(false);
+    ASSERT_TRUE(VNLAdHelper::IsBannerDisplayed());
+    VNLAdHelper::ToggleBanner(false);
     Tap("rate_now");
     EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_FALSE(VNLAdHelper::IsBannerDisplayed()) << "the banner waits under the alert";
     EXPECT_FALSE(RateUsDone.Get());
     EXPECT_FALSE(prefs::Has("RateUsDone"));
     EXPECT_FALSE(GameOver::_inst->RateUsPanel->IsActive());

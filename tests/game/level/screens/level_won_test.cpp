@@ -5,6 +5,7 @@
 #include "game/ads/ad_state.h"
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/upsell.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
@@ -187,6 +188,16 @@ TEST_F(LevelWonTest, AReadyFreeCrateStartsTheCrateTutorialOnce) {
         CrateTutorial::crateClaimed();
         EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
     }
+}
+
+// The multiplier alternates from one level-won screen to the next even where a crate stood in its place.
+TEST_F(LevelWonTest, AReadyCrateStillTurnsTheMultiplierOver) {
+    multiplier2X3XToggle = false;
+    CrateSystemManager::Instance().Init();
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 60 * 60 * 1000);
+    Win(3, 3, 6);
+    ASSERT_TRUE(Screen().freeCratePanel->IsActiveSelf());
+    EXPECT_TRUE(multiplier2X3XToggle.Get());
 }
 
 // After the crate tutorial the player goes straight on to the next level, past the level-end screen.

@@ -87,11 +87,13 @@ void GameOver::OnStart() {
     screen_flow::OfferInterstitial("auto_timer_ads");
 
     if (const auto& offer = CarUpsellInGameOver::instance; offer && ShowsBuyingOptions()) {
-        // After a loss the reason stays on the left, and the second car waits for a level end with room for it.
         if (showsBuyingOptions) {
             offer->DressForBuyingOptions();
-        } else if (offer->secondOfferBox) {
-            offer->secondOfferBox->SetActive(false);
+        } else {
+            // After a loss the reason keeps the left, so the car for sale keeps its place in its dress, and the
+            // second car waits for a level end with room for it.
+            offer->DressStageForSale();
+            if (offer->secondOfferBox) offer->secondOfferBox->SetActive(false);
         }
     }
 }

@@ -197,8 +197,11 @@ void GameOver::RateUs() {
 }
 
 void GameOver::RateUsNow() {
-    RateUsLater();
-    RateUs();
+    RateUsPanel->SetActive(false);
+    // Offline no store page opens: nothing is rated, so the rating is not marked done and may be asked for again.
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    if (!VNLAdHelper::IsAdFreePause()) VNLAdHelper::ToggleBanner(true);
+    platform::OpenAddress(RateUsLink);
 }
 
 void GameOver::RateUsLater() {

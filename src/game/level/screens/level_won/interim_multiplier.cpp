@@ -60,10 +60,14 @@ void InterimScreen::OfferMultiplier() {
     ReportPanel("show");
 }
 
-int InterimScreen::SetMultiplier(int coins, int blueprints, int keys) {
+int InterimScreen::TurnMultiplierOver() {
     const bool isDouble = multiplier2X3XToggle;
     multiplier2X3XToggle = !isDouble;
-    currentMultiplier = isDouble ? 2 : 3;
+    return currentMultiplier = isDouble ? 2 : 3;
+}
+
+int InterimScreen::SetMultiplier(int coins, int blueprints, int keys) {
+    const bool isDouble = TurnMultiplierOver() == 2;
     rightSidePanelType = isDouble ? RightSidePanelType::Multipler2x : RightSidePanelType::Multipler3x;
 
     const RightSideBGData& dress = isDouble ? rightSideBGData2X : rightSideBGData3X;

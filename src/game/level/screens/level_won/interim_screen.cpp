@@ -90,8 +90,10 @@ void InterimScreen::OnStart() {
     if (crateSystemUIHandler) crateSystemUIHandler->initVIProgression();
     // A crate ready to open takes the multiplier's place: the VIP crate first, then the free one.
     if (crateSystemUIHandler && crateSystemUIHandler->IsVIPCrateReady()) {
+        TurnMultiplierOver();
         OpenVipCratePanel();
     } else if (crateSystemUIHandler && crateSystemUIHandler->IsFreeCrateReady()) {
+        TurnMultiplierOver();
         OpenFreeCratePanel();
     } else {
         OfferMultiplier();

@@ -99,6 +99,9 @@ public:
 
     /// Takes the turn of x3 or x2, shows what it would pay and returns it.
     int SetMultiplier(int coins, int blueprints, int keys);
+    /// The multiplier of this screen, x3 and x2 by turns from one level-won screen to the next, whether it is offered
+    /// or a crate takes its place.
+    int TurnMultiplierOver();
     void DoubleCoins();
     void StartCoinMultiplierAnim(bool isXpAnim, int startCoin, int target);
 
