@@ -1,3 +1,4 @@
+#include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_state.h"
@@ -26,6 +27,19 @@ int DrivingSwitch() {
     return IsFreeDrive() ? IsInGameBannerFree : IsInGameBannerOn;
 }
 
+/// The banner's page covers the game: the world stands still under it, as under the pause, unless something else
+/// already holds it.
+void HoldTheWorld(bool hold) {
+    static bool holding = false;
+    if (hold) {
+        if (clocks::TimeScale() != 1) return;
+        clocks::SetTimeScale(0);
+        holding = true;
+        return;
+    }
+    if (std::exchange(holding, false) && clocks::TimeScale() == 0) clocks::SetTimeScale(1);
+}
+
 void Report(AdStatus status) {
     VNLFirebaseEventsManager::GetAdsStatusFirebaseEvent(AdType::Banner, status);
 }
@@ -36,8 +50,14 @@ void VNLAdHelper::ListenToBanner() {
     services::AdNetwork& ads = services::Ads();
     ads.bannerLoaded.Add(*listening, [this] { OnBannerLoaded(); });
     ads.bannerClicked.Add(*listening, [] { Report(AdStatus::AdClicked); });
-    ads.bannerScreenPresented.Add(*listening, [] { LogInfo("Banner ad screen presented"); });
-    ads.bannerScreenDismissed.Add(*listening, [] { LogInfo("Banner ad screen dismissed"); });
+    ads.bannerScreenPresented.Add(*listening, [] {
+        LogInfo("Banner ad screen presented");
+        HoldTheWorld(true);
+    });
+    ads.bannerScreenDismissed.Add(*listening, [] {
+        LogInfo("Banner ad screen dismissed");
+        HoldTheWorld(false);
+    });
     ads.bannerLeftApplication.Add(*listening, [] { LogInfo("Banner ad left the application"); });
     ads.bannerLoadFailed.Add(*listening, [] {
         isBannerAdCreated = false;

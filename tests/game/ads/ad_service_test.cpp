@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/base/clocks.h"
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/dialog.h"
@@ -300,9 +301,11 @@ TEST_F(AdServiceTest, TheBannersPageLogsItsOpeningItsClosingAndTheGameBeingLeft)
     RunFrames(3);
     EXPECT_TRUE(Ads().Showing() && Ads().Showing()->format == services::AdNetwork::Format::BannerPage);
     EXPECT_TRUE(logged("Banner ad screen presented"));
+    EXPECT_EQ(clocks::TimeScale(), 0) << "the game ran on under the banner's page";
     Tap("close");
     RunFrames(3);
     EXPECT_TRUE(logged("Banner ad screen dismissed"));
+    EXPECT_EQ(clocks::TimeScale(), 1);
     EXPECT_TRUE(Ads().IsBannerVisible() && !Ads().Showing());
 
     Tap("ad_banner");
