@@ -315,8 +315,8 @@ Routine NotEnoughPopup::CloseSoon() {
 void NotEnoughPopup::RefeshTheBackgroundIAPs() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
     // The level end's car offers change only once every car is owned.
-    if (CarUpsellInGameOver::instance && (AllInOnePurchased || ComboPurchased))
-        CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    if (CarUpsellInGameOver::_inst && (AllInOnePurchased || ComboPurchased))
+        CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
     for (const Ref<Object>& tile : offerHandlerList)
         if (OfferHandler* cell = tile ? tile->Get<OfferHandler>() : nullptr) cell->UpdateButtonStatus();
     const OfferTarget target = Data().offerTarget;

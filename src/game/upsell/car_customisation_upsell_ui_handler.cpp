@@ -7,7 +7,7 @@
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/level_link.h"
 
-using State = UpsellCustomisation::State;
+using State = CustomisationUpsellState;
 
 namespace {
 
@@ -65,7 +65,7 @@ void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, i
     if (UpsellCustomisation::PurchaseGroup* group = Group(); group && kind == CustomiseOptions::POLICE_DECAL) {
         group->SetCallback([this] {
             if (currentCustomiseOptions != CustomiseOptions::POLICE_DECAL) return;
-            if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->PoliceDecalPurchased();
+            if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->PoliceDecalPurchased();
         });
     }
     UpdatePricing(kind, option);
@@ -179,7 +179,7 @@ void CarCustomisationUpsellUIHandler::Redraw() {
     UpsellCustomisation::Model* options = model ? model() : nullptr;
     if (!options || !options->IsUnlocked(currentOptionNumber, currentCustomiseOptions)) return;
     if (!UpsellLevel::isHighlightApplied()) return;
-    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->CustomisationFTUEEvent("tap");
+    if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->CustomisationFTUEEvent("tap");
     UpsellLevel::resetHighlights();
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr int kSecondModelLayer = VNLGameConstants::LAYER_UpsellSecondCar;
 
     /// The panel made last; the level-end screen's, unless a revive popup was made after it.
-    static inline Ref<CarUpsellInGameOver> instance;
+    static inline Ref<CarUpsellInGameOver> _inst;
 
     // Settings.
     bool isAutoInit = true;  ///< Runs the offer decision at its own start.
@@ -73,7 +73,7 @@ public:
     CarRecord currentShownUpsellCarProperties;
     Signal<> carUpsellChanged;  ///< The car on offer changed.
     bool isShowingCarCustomisation = false;
-    UpsellCustomisation::SelectedCarData carCustomisationSelectedCarData;
+    ::CarCustomisationSelectedCarData carCustomisationSelectedCarData;
     int currentCarPositionInThatCategory = 0;  ///< From 0.
     Ref<Object> CarToDisplay;
     bool isCarSpawned = false;
@@ -82,7 +82,7 @@ public:
     Ref<Object> secondCarCamera;  ///< Its camera set, on the second stage.
 
     const CarRecord& CurrentShownUpsellCarProperties() const { return currentShownUpsellCarProperties; }
-    UpsellCustomisation::SelectedCarData CarCustomisationSelectedCarData() const {
+    ::CarCustomisationSelectedCarData CarCustomisationSelectedCarData() const {
         return carCustomisationSelectedCarData;
     }
     bool isCarSpawn() const { return isCarSpawned; }
@@ -143,7 +143,7 @@ public:
     static bool ShowCarCustomisationInLevelEndToggle();
     static void ShowCarCustomisationInLevelEndToggle(bool on);
     bool CanDisplayCarCustomisation() const;
-    static UpsellCustomisation::SelectedCarData CanShowTheCarCustomisationCar();
+    static ::CarCustomisationSelectedCarData CanShowTheCarCustomisationCar();
     void CarCustomisationSelectButtonPressed();
     void CustomisationFTUEEvent(const std::string& action) const;
 

@@ -67,10 +67,10 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                     .Add(type + "_tag", EnumName(offer.customOptionType));
             }
             event.Add("source", EnumName(firebaseEventSource)).Add("type", "customization");
-            const UpsellCustomisation::State state = carCustomisationUpsellUIHandler
-                                                         ? carCustomisationUpsellUIHandler->CurrentState()
-                                                         : UpsellCustomisation::State::None;
-            if (state == UpsellCustomisation::State::NotUnlocked) {
+            const CustomisationUpsellState state = carCustomisationUpsellUIHandler
+                                                       ? carCustomisationUpsellUIHandler->CurrentState()
+                                                       : CustomisationUpsellState::None;
+            if (state == CustomisationUpsellState::NotUnlocked) {
                 event.Add("screen", "locked");
                 try {
                     for (const auto& way : carCustomisationUpsellUIHandler->optionToUnlockShowList)
@@ -79,9 +79,9 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                     // The counts are extras: the event goes out with those gathered so far.
                     LogError("CAR UPSELL:--Some error in firebase event for the customisation");
                 }
-            } else if (state == UpsellCustomisation::State::Select) {
+            } else if (state == CustomisationUpsellState::Select) {
                 event.Add("screen", "select");
-            } else if (state == UpsellCustomisation::State::Selected) {
+            } else if (state == CustomisationUpsellState::Selected) {
                 event.Add("screen", "selected");
             }
         } else {

@@ -40,10 +40,10 @@ protected:
         Open("GameOver", 0.5f);
         if (ui::FindTappable("ad_product")) Tap("close");
         RunFor(1);
-        return *CarUpsellInGameOver::instance;
+        return *CarUpsellInGameOver::_inst;
     }
 
-    static CarRecord Shown() { return CarUpsellInGameOver::instance->CurrentShownUpsellCarProperties(); }
+    static CarRecord Shown() { return CarUpsellInGameOver::_inst->CurrentShownUpsellCarProperties(); }
 
     static int OrderIndexOf(const std::string& car) {
         const auto& order = GameOverCarUpsellOrder;
@@ -111,7 +111,7 @@ TEST_F(CarUpsellTest, ATestDriveLeadsToTheCarsBuyingOptionsAndItsPurchase) {
     (void)offer;
     EXPECT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
     ASSERT_EQ(Shown()->_CarName, car->_CarName);
-    const std::string price = Format("{0:N0}", car->_CoinValue);
+    const std::string price = std::to_string(car->_CoinValue);  // As it stands, without a thousands separator.
     EXPECT_TRUE(ui::ShowsText(price));
     EXPECT_TRUE(ui::FindTappable("unlock_video"));
     ASSERT_TRUE(next.Car) << "a second car stands beside it";
@@ -249,8 +249,7 @@ TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
     UnlockCar("GMC_Yukov_PoliceCar");
     panel.InstantiateCar("GMC_Yukov_PoliceCar");
     RunFor(0.5f);
-    offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::POLICE_DECAL, 0,
-               CarPaintFinish::Type::GLOSSY);
+    offer.Init(CustomisationUpsellState::NotUnlocked, CustomiseOptions::POLICE_DECAL, 0, CarPaintFinish::Type::GLOSSY);
     EXPECT_TRUE(offer.currencyButtonController->IsActive());
     for (const Ref<Object>& hidden :
          {offer._coinButtonGO, offer._videoAdsButtonGO, offer._keysButtonGO, offer._blueprintButtonGO, offer.orText})
@@ -272,7 +271,7 @@ TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
     EXPECT_FALSE(picture.Find("swatch")->IsActiveSelf());
 
     // A paint again shows its price buttons and hides the livery's options, and its swatch takes the livery's place.
-    offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::COLORS, 1, CarPaintFinish::Type::GLOSSY);
+    offer.Init(CustomisationUpsellState::NotUnlocked, CustomiseOptions::COLORS, 1, CarPaintFinish::Type::GLOSSY);
     EXPECT_FALSE(offer.currencyButtonController->IsActiveSelf());
     EXPECT_FALSE(picture.Find("police")->IsActiveSelf());
     EXPECT_TRUE(picture.Find("swatch")->IsActiveSelf());
