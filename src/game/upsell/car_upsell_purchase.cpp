@@ -50,6 +50,7 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
     RightSideUpsellEvent("tap", eGameOverCarUpsellStatus, CarUpsellOption::Coins, "Coins");
     eGameOverCarUpsellStatus = Status::UpsellOptionShownInterest;
     const int price = car->_CoinValue;
+    // A car owned meanwhile by another way (its videos, a pack) must not cost its coins a second time.
     if (!car->_UnlockByCoin || price <= 0 || Owns(*car)) return;
 
     const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
