@@ -17,6 +17,7 @@
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/customisation_order.h"
 #include "game/upsell/upsell_stage.h"
+#include "game/vehicle/cameras/car_camera_system.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -114,6 +115,11 @@ TEST_F(CarUpsellTest, ATestDriveLeadsToTheCarsBuyingOptionsAndItsPurchase) {
     const std::string price = std::to_string(car->_CoinValue);  // As it stands, without a thousands separator.
     EXPECT_TRUE(ui::ShowsText(price));
     EXPECT_TRUE(ui::FindTappable("unlock_video"));
+    ASSERT_TRUE(next.carCamera);
+    const CarCameraSystem* cameras = next.carCamera->Get<CarCameraSystem>();
+    ASSERT_TRUE(cameras && cameras->UpsellCamLeftSide && cameras->UpsellCam);
+    EXPECT_TRUE(cameras->UpsellCamLeftSide->IsEnabled()) << "the car for sale is seen from its other side";
+    EXPECT_FALSE(cameras->UpsellCam->IsEnabled());
     ASSERT_TRUE(next.Car) << "a second car stands beside it";
     EXPECT_TRUE(ui::FindTappable("second_test_drive") || ui::FindTappable("second_drive"));
     EXPECT_LT(next.panelBox->Get<ui::Frame>()->Position().x, 0) << "the car for sale moves to the left";
