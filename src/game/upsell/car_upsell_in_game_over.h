@@ -185,7 +185,7 @@ private:
     void LoadNextLevelIn(const CarRecord& car);
     void LeaveForNextLevel(bool replayOnRevive);
     void ReportAbandonedLevel() const;
-    void CarUpsellOptionEvent(class AnalyticsEvent& event, VNLGameConstants::CarUpsellOption tapped) const;
+    void carUpsellOptionEvent(class AnalyticsEvent& event, VNLGameConstants::CarUpsellOption tapped) const;
     void OwnCar(const std::string& name);
     void OnPackGranted(const std::string& productId);
     void PlaceModel(Object& model);

@@ -92,7 +92,7 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                     event.Add("test_drive", std::max(0, car->TestDriveLevelsLeft())).Add("item_type", "testdrive");
                     break;
                 case Status::UpsellOptionShown:
-                case Status::UpsellOptionShownInterest: CarUpsellOptionEvent(event, tapped); break;
+                case Status::UpsellOptionShownInterest: carUpsellOptionEvent(event, tapped); break;
                 case Status::TestDriveShown:
                 case Status::TestDriveShownInterest:
                     event.Add("test_video", car->TestDriveVideosLeft()).Add("item_type", "testdrive");
@@ -106,7 +106,7 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
     }
 }
 
-void CarUpsellInGameOver::CarUpsellOptionEvent(AnalyticsEvent& event, CarUpsellOption tapped) const {
+void CarUpsellInGameOver::carUpsellOptionEvent(AnalyticsEvent& event, CarUpsellOption tapped) const {
     const _DynamicCarProperties& car = *currentShownUpsellCarProperties;
     const int owed = car.UnlockVideosLeft();
     switch (tapped) {
