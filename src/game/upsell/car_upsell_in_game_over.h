@@ -179,7 +179,7 @@ private:
     void AskForTestDriveVideo(const CarRecord& car, const std::string& placement, void (CarUpsellInGameOver::*reward)(),
                               bool& levelEndFlag);
     /// One video toward owning the car, which it unlocks once none are owed.
-    void CountUnlockVideo(const _DynamicCarProperties& car);
+    void CountUnlockVideo(const _DynamicCarProperties& car, bool secondOffer = false);
     void RememberCarBeforeTestDrive(const _DynamicCarProperties& car, bool logsErrors);
     /// Makes `car` the current car, remembering the owned one a test drive gives back, and leaves for the next level.
     void LoadNextLevelIn(const CarRecord& car);

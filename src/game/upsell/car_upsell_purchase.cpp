@@ -130,7 +130,7 @@ void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease() {
     ResetTheCarUpsellButtonsNow(*car);
 }
 
-void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car) {
+void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car, bool secondOffer) {
     const std::string name = car._CarName;
     const int owed = car.UnlockVideosLeft();
     if (owed < 1) return;
@@ -143,7 +143,7 @@ void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car) {
         const std::vector<int> fill = prefs::GetIntArray(fillKey);
         prefs::Delete(fillKey);
         OwnCar(name);
-        if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill);
+        if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill, secondOffer);
     }
     prefs::SetInt(name + KEY_NOADSWATCHED, left);
     prefs::Save();

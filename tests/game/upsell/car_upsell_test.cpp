@@ -362,6 +362,32 @@ TEST_F(CarUpsellTest, TheSecondCarsLastVideoStartsItsTestDrive) {
     EXPECT_TRUE(prefs::GetIntArray(car->_CarName + "_TestDrive_AdFill").empty());
 }
 
+// The second car's last unlock video unlocks it before its test drive is earned; its unlock names the level end's
+// video in "type" and gives no "type_old".
+TEST_F(CarUpsellTest, TheSecondCarsUnlockNamesTheLevelEndsVideo) {
+    End(3);
+    WatchVideo("test_drive");
+    RunFor(1);
+    CurrentCar = DefaultCar;
+    CarUpsellInGameOver& offer = End(4);
+    ASSERT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
+    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(
+        GameOverCarUpsellOrder.at(static_cast<size_t>(GameOverScreenCarUpsellOrderCounterRight.Get())), true);
+    ASSERT_TRUE(car && offer.Car);
+    prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 2);
+    prefs::SetInt(car->_CarName + KEY_NOADSWATCHED, 1);
+
+    WatchVideo("second_test_drive");
+    RunFor(1);
+    ASSERT_TRUE(IsCarUnlocked(car->_CarName));
+    EXPECT_EQ(car->TestDriveVideosLeft(), 1);
+    const std::string unlocked = LastSent("unlock_item");
+    EXPECT_TRUE(Contains(unlocked, "item_type='car'")) << unlocked;
+    EXPECT_TRUE(Contains(unlocked, "type='car_video_levelend'")) << unlocked;
+    EXPECT_FALSE(Contains(unlocked, "type_old")) << unlocked;
+    EXPECT_TRUE(offer.secondDriveButtonGO->IsActiveSelf());
+}
+
 // During a passenger ride either car's earned test drive is reported as the ride's unlock, with the ride's points,
 // and its ad count stays; the attempt names the first car's video by the ride's placement kind.
 TEST_F(CarUpsellTest, ATestDriveEarnedOnARideIsTheRidesUnlock) {
