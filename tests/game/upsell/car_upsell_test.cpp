@@ -208,6 +208,24 @@ TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) 
     EXPECT_EQ(prefs::GetInt(usedUp), 2);
 }
 
+// The customisation offer's price buttons show each price as it stands, without a thousands separator.
+TEST_F(CarUpsellTest, TheCustomisationOfferShowsItsPricesAsTheyStand) {
+    GameOverUpsellCarCustomiseEnable = 1;
+    CarNameForCarCustomisationInLevelEnd = DefaultCar;
+    CarCustomisationOptionsForLevelEndCustomise = 0;  // The order opens with a rim.
+    const CarRecord car = CarDynamicData::Find(DefaultCar);
+    ASSERT_TRUE(car && !car->_RimPricing.empty());
+    for (CustomOptionPricing& price : car->_RimPricing) price.Coins = 1500, price.Keys = 1200;
+
+    CarUpsellInGameOver& offer = End(4);
+    ASSERT_TRUE(offer.isShowingCarCustomisation);
+    ASSERT_EQ(offer.CarCustomisationSelectedCarData().customiseOptions, CustomiseOptions::RIMS);
+    const CarCustomisationUpsellUIHandler& panel = *offer.carCustomisationUpsellUIHandler;
+    ASSERT_TRUE(panel._coinButtonText && panel._keyButtonText);
+    EXPECT_EQ(panel._coinButtonText->text, "1500");
+    EXPECT_EQ(panel._keyButtonText->text, "1200");
+}
+
 // A stage's camera draws when the car has turned by a step the eye can tell or its backdrop changed, and rests while
 // its picture would stay the same.
 TEST_F(CarUpsellTest, AStageDrawsOnlyWhenItsPictureChanges) {
