@@ -28,26 +28,6 @@ bool HasColor(const std::string& key) {
 
 }  // namespace customisation_keys
 
-void CarCustomisationSelectedCarData::SetCarCustomisationSelectedCarData(CarRecord car, CustomiseOptions kind,
-                                                                         CustomOptionType tier, int number,
-                                                                         CustomisationUpsellState state,
-                                                                         CarPaintFinish::Type finish) {
-    carProperties = std::move(car);
-    customiseOptions = kind;
-    customOptionType = tier;
-    customiseOptionsIndex = number;
-    customisationUpsellState = state;
-    finishType = finish;
-}
-
-void CarCustomisationSelectedCarData::Print() const {
-    LogError(
-        Format("CarCustomisationSelectedCarData : carProperties {0} customiseOptions {1} customOptionType {2} "
-               "customiseOptionsIndex {3} customisationUpsellState {4} finishType {5}",
-               carProperties ? carProperties->_CarName : "null", EnumName(customiseOptions), EnumName(customOptionType),
-               customiseOptionsIndex, EnumName(customisationUpsellState), EnumName(finishType)));
-}
-
 namespace CarCustomisationUtility {
 
 using namespace customisation_keys;

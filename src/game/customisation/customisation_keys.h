@@ -7,9 +7,7 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/customise_options.h"
 #include "game/store/currency_purchaser.h"
-
-/// The state of a customisation offer's button on the level-end upsell.
-NAMED_ENUM(CustomisationUpsellState, None, NotUnlocked, Select, Selected, Max)
+#include "game/upsell/customisation_offer.h"
 
 inline constexpr int ColorSpectrumIndex = 4;
 inline constexpr int NeonSpectrumIndex = 4;
@@ -43,17 +41,3 @@ void WriteColor(const std::string& key, Color color);
 bool HasColor(const std::string& key);
 
 }  // namespace customisation_keys
-
-/// One customisation offer of the level-end upsell.
-struct CarCustomisationSelectedCarData {
-    CustomiseOptions customiseOptions{};
-    CustomOptionType customOptionType = CustomOptionType::NONE;
-    CarRecord carProperties;
-    int customiseOptionsIndex = -1;
-    CustomisationUpsellState customisationUpsellState = CustomisationUpsellState::None;
-    CarPaintFinish::Type finishType = CarPaintFinish::Type::GLOSSY;
-
-    void SetCarCustomisationSelectedCarData(CarRecord car, CustomiseOptions kind, CustomOptionType tier, int number,
-                                            CustomisationUpsellState state, CarPaintFinish::Type finish);
-    void Print() const;
-};

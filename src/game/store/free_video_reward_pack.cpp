@@ -238,9 +238,8 @@ void FreeVideoRewardPack::FireEventsOnRewardSuccess(int currency) {
     if ((BaseGarage::_inst || GameOver::_inst) && !bothStores) {
         item.source = "not_eough_popup" + (IsFeaturedCarShown() ? std::string("_feature_car") : GetSourceName());
         CarRecord shown = car;
-        if (CarUpsellInGameOver::instance) {
-            if (CarRecord offered = CarDynamicData::Find(CarUpsellInGameOver::instance->ShownCarName()))
-                shown = offered;
+        if (CarUpsellInGameOver::_inst) {
+            if (CarRecord offered = CarDynamicData::Find(CarUpsellInGameOver::_inst->ShownCarName())) shown = offered;
         } else if (BaseGarage::_inst && BaseGarage::_inst->CarOnShow()) {
             shown = BaseGarage::_inst->CarOnShow().record;
         }

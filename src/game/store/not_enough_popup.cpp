@@ -329,9 +329,9 @@ Routine NotEnoughPopup::CloseSoon() {
 
 void NotEnoughPopup::RefeshTheBackgroundIAPs() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
-    // The level end's car offers change only once every car is owned.
-    if (CarUpsellInGameOver::instance && (AllInOnePurchased || ComboPurchased))
-        CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    // The level end's car offers change only once every car is owned, and only while the offer's car stands.
+    if (CarUpsellInGameOver::_inst && CarUpsellInGameOver::_inst->isCarSpawn() && (AllInOnePurchased || ComboPurchased))
+        CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
     for (const Ref<Object>& tile : offerHandlerList)
         if (OfferHandler* cell = tile ? tile->Get<OfferHandler>() : nullptr) cell->UpdateButtonStatus();
     const OfferTarget target = Data().offerTarget;

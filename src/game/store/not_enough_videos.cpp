@@ -268,7 +268,7 @@ void NotEnoughPopup::UnlockCarbyAds() {
             unlock.count = std::to_string(watched);
             UnlockItemFirebaseEvent(unlock);
         }
-        if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+        if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
         Close();
     }
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();

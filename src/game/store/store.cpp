@@ -265,7 +265,7 @@ void Store::ComboGranted(const std::string& productId) {
     ShowPurchased(LocalizedRemoveAds, removeAdsButton);
     NoAdsPurchased = true;
     NoAdsVideoCount();
-    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
 }
 
 void Store::AllInOneGranted(const std::string& productId) {
@@ -274,7 +274,7 @@ void Store::AllInOneGranted(const std::string& productId) {
     ShowPurchased(LocalizedRemoveAds, removeAdsButton);
     ShowPurchased(LocalizedAllInOne, AllInOneButton);
     if (removeAdsButton) removeAdsButton->Self().SetActive(false);
-    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
 }
 
 void Store::NoAdsGranted(const std::string& productId) {

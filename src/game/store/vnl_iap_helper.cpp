@@ -147,7 +147,7 @@ void RestartGarage() {
 }
 
 void ResetUpsellButtons() {
-    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
 }
 
 /// One option of a car that is sold for money.

@@ -23,6 +23,26 @@
 using namespace VNLGameConstants;
 using Status = GameOverCarUpsellStatusEnum;
 
+void CarCustomisationSelectedCarData::SetCarCustomisationSelectedCarData(CarRecord car, CustomiseOptions kind,
+                                                                         CustomOptionType tier, int number,
+                                                                         CustomisationUpsellState state,
+                                                                         CarPaintFinish::Type finish) {
+    carProperties = std::move(car);
+    customiseOptions = kind;
+    customOptionType = tier;
+    customiseOptionsIndex = number;
+    customisationUpsellState = state;
+    finishType = finish;
+}
+
+void CarCustomisationSelectedCarData::Print() const {
+    LogError(
+        Format("CarCustomisationSelectedCarData : carProperties {0} customiseOptions {1} customOptionType {2} "
+               "customiseOptionsIndex {3} customisationUpsellState {4} finishType {5}",
+               carProperties ? carProperties->_CarName : "null", EnumName(customiseOptions), EnumName(customOptionType),
+               customiseOptionsIndex, EnumName(customisationUpsellState), EnumName(finishType)));
+}
+
 namespace {
 
 constexpr Stored<bool> kToggle{"showCarCustomToggle", true};
@@ -68,7 +88,7 @@ bool CarUpsellInGameOver::CanDisplayCarCustomisation() const {
            eGameOverCarUpsellStatus != Status::TestDriveNowButtonShownInterest;
 }
 
-UpsellCustomisation::SelectedCarData CarUpsellInGameOver::CanShowTheCarCustomisationCar() {
+CarCustomisationSelectedCarData CarUpsellInGameOver::CanShowTheCarCustomisationCar() {
     const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
     if (!catalogue) return {};
     const std::vector<std::string> unlocked = catalogue->GetUnlockedCarList();
@@ -92,12 +112,9 @@ UpsellCustomisation::SelectedCarData CarUpsellInGameOver::CanShowTheCarCustomisa
                 const int option =
                     OfferableOption(*car, entry.customiseOptions, entry.customOptionType, entry.finishType);
                 if (option < 0) continue;
-                return {entry.customiseOptions,
-                        entry.customOptionType,
-                        car,
-                        option,
-                        UpsellCustomisation::State::NotUnlocked,
-                        entry.finishType};
+                return {
+                    entry.customiseOptions, entry.customOptionType, car, option, CustomisationUpsellState::NotUnlocked,
+                    entry.finishType};
             }
         }
         CarCustomisationOptionsForLevelEndCustomise = 0;
@@ -180,6 +197,6 @@ void CarUpsellInGameOver::CarCustomisationSelectButtonPressed() {
     if (UpsellCustomisation::Model* options = CarToDisplay ? UpsellCustomisation::modelOf(*CarToDisplay) : nullptr;
         options && offer.NamesACar())
         options->Apply(offer.customiseOptions, offer.customiseOptionsIndex);
-    carCustomisationUpsellUIHandler->ChangeState(UpsellCustomisation::State::Selected);
+    carCustomisationUpsellUIHandler->ChangeState(CustomisationUpsellState::Selected);
     if (!ShownCarName().empty()) LoadNextLevel();
 }

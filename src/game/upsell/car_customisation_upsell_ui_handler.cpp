@@ -7,7 +7,7 @@
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/level_link.h"
 
-using State = UpsellCustomisation::State;
+using State = CustomisationUpsellState;
 
 namespace {
 
@@ -65,7 +65,7 @@ void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, i
     if (UpsellCustomisation::PurchaseGroup* group = Group(); group && kind == CustomiseOptions::POLICE_DECAL) {
         group->SetCallback([this] {
             if (currentCustomiseOptions != CustomiseOptions::POLICE_DECAL) return;
-            if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->PoliceDecalPurchased();
+            if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->PoliceDecalPurchased();
         });
     }
     UpdatePricing(kind, option);
@@ -138,6 +138,9 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
         return;
     }
     optionToUnlockShowList.clear();
+    if (_coinButtonText) _coinButtonText->text = std::to_string(price.Coins);
+    if (_keyButtonText) _keyButtonText->text = std::to_string(price.Keys);
+    if (_blueprintButtonText) _blueprintButtonText->text = std::to_string(price.Blueprints);
     if (_PoliceDecalButtonText && price.unlockByIAP) _PoliceDecalButtonText->text = price.iapValue;
     if (kind == CustomiseOptions::POLICE_DECAL) {
         // A livery sells through its own purchase options, which list the ways; the price buttons stay hidden.
@@ -148,17 +151,16 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
         }
         return;
     }
-    const auto offer = [this](const Ref<Object>& shown, Ref<ui::Text>& text, bool offered, const char* way, int count) {
+    const auto offer = [this](const Ref<Object>& shown, bool offered, const char* way, int count) {
         if (!offered) return 0;
         Show(shown, true);
-        if (text && std::string_view(way) != "video") text->text = Format("{0:N0}", count);
         optionToUnlockShowList.push_back({way, count, ""});
         return 1;
     };
-    const int shown = offer(_videoAdsButtonGO, _videoAdButtonText, _AdsRequired > 0, "video", _AdsRequired) +
-                      offer(_coinButtonGO, _coinButtonText, price.Coins > 0, "coin", price.Coins) +
-                      offer(_keysButtonGO, _keyButtonText, price.Keys > 0, "key", price.Keys) +
-                      offer(_blueprintButtonGO, _blueprintButtonText, price.Blueprints > 0, "bp", price.Blueprints);
+    const int shown = offer(_videoAdsButtonGO, _AdsRequired > 0, "video", _AdsRequired) +
+                      offer(_coinButtonGO, price.Coins > 0, "coin", price.Coins) +
+                      offer(_keysButtonGO, price.Keys > 0, "key", price.Keys) +
+                      offer(_blueprintButtonGO, price.Blueprints > 0, "bp", price.Blueprints);
     Show(orText, shown > 1);
 }
 
@@ -179,7 +181,7 @@ void CarCustomisationUpsellUIHandler::Redraw() {
     UpsellCustomisation::Model* options = model ? model() : nullptr;
     if (!options || !options->IsUnlocked(currentOptionNumber, currentCustomiseOptions)) return;
     if (!UpsellLevel::isHighlightApplied()) return;
-    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->CustomisationFTUEEvent("tap");
+    if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->CustomisationFTUEEvent("tap");
     UpsellLevel::resetHighlights();
 }
 

@@ -36,10 +36,10 @@ public:
     /// The customisation of the model that the offer is made on; found again whenever it is needed.
     std::function<UpsellCustomisation::Model*()> model;
 
-    void Init(UpsellCustomisation::State state, CustomiseOptions kind, int option, CarPaintFinish::Type finish);
-    void ChangeState(UpsellCustomisation::State state);
+    void Init(CustomisationUpsellState state, CustomiseOptions kind, int option, CarPaintFinish::Type finish);
+    void ChangeState(CustomisationUpsellState state);
     void UpdateUI(CustomiseOptions kind, int option);
-    UpsellCustomisation::State CurrentState() const { return currentState; }
+    CustomisationUpsellState CurrentState() const { return currentState; }
     int AdsRequired() const { return _AdsRequired; }
     void AdsRequired(int videos);
 
@@ -61,7 +61,7 @@ private:
     void Unsubscribe();
     UpsellCustomisation::PurchaseGroup* Group() const;
 
-    UpsellCustomisation::State currentState = UpsellCustomisation::State::None;
+    CustomisationUpsellState currentState = CustomisationUpsellState::None;
     CustomiseOptions currentCustomiseOptions{};
     int currentOptionNumber = -1;
     CarPaintFinish::Type finishType = CarPaintFinish::Type::GLOSSY;

@@ -113,8 +113,7 @@ void CarUpsellInGameOver::SetCamera() {
         return cameras->EnableWheelCamForUpsell();
     if (offer.NamesACar() && offer.customiseOptions == CustomiseOptions::SPOILERS)
         return cameras->EnableSpoilerCamForUpsell();
-    if (eGameOverCarUpsellStatus == Status::UpsellOptionShown && !carUpsellCamera)
-        return cameras->EnableSecondUpsellCam();
+    if (eGameOverCarUpsellStatus == Status::UpsellOptionShown) return cameras->EnableSecondUpsellCam();
     cameras->EnableUpsellCam();
 }
 

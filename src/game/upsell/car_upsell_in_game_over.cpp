@@ -62,9 +62,10 @@ bool Has(CarUpsellOption options, CarUpsellOption option) {
     return (static_cast<int>(options) & static_cast<int>(option)) != 0;
 }
 
-bool IsVehicle(const _DynamicCarProperties& car) {
+/// The car wording fits the car; buses, trucks and emergency vehicles take the vehicle wording.
+bool isCategoryCar(const _DynamicCarProperties& car) {
     using enum VehicleCategory;
-    return car._CarCategory == BUS || car._CarCategory == TRUCKS || car._CarCategory == _911;
+    return car._CarCategory != BUS && car._CarCategory != TRUCKS && car._CarCategory != _911;
 }
 
 /// Some way of buying the car is offered.
@@ -85,7 +86,7 @@ std::string CarUpsellInGameOver::ShownCarName() const {
 }
 
 void CarUpsellInGameOver::OnCreate() {
-    instance = this;
+    _inst = this;
 }
 
 void CarUpsellInGameOver::OnEnable() {
@@ -98,7 +99,7 @@ void CarUpsellInGameOver::OnDisable() {
 }
 
 void CarUpsellInGameOver::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (_inst.Get() == this) _inst = nullptr;
 }
 
 void CarUpsellInGameOver::OnStart() {
@@ -269,7 +270,7 @@ void CarUpsellInGameOver::ShowTestDriveButtonCarUpsell() {
             VNLGameConstants::TestDriveLevelsText(testDriveLevelsCount.Get()));
     EnableSingleLineTitle(true);
     SetText(rightCarUpsellTitleText.Get(),
-            Tr(IsVehicle(car) ? "LevelEndScreen.TryNewVehicle.Text" : "LevelEndScreen.TryNewCar.Text"));
+            Tr(isCategoryCar(car) ? "LevelEndScreen.TryNewCar.Text" : "LevelEndScreen.TryNewVehicle.Text"));
 }
 
 void CarUpsellInGameOver::ShowDriveButtonCarUpsell() {
@@ -280,7 +281,7 @@ void CarUpsellInGameOver::ShowDriveButtonCarUpsell() {
     SetText(rightCarUpsellDriveText.Get(), Tr("Garage.Drive.Button"));
     EnableSingleLineTitle(true);
     SetText(rightCarUpsellTitleText.Get(),
-            Tr(IsVehicle(car) ? "LevelEndScreen.TryNewVehicle.Text" : "LevelEndScreen.TryNewCar.Text"));
+            Tr(isCategoryCar(car) ? "LevelEndScreen.TryNewCar.Text" : "LevelEndScreen.TryNewVehicle.Text"));
 }
 
 void CarUpsellInGameOver::ShowTestDriveNowButtonCarUpsell() {
@@ -292,7 +293,7 @@ void CarUpsellInGameOver::ShowTestDriveNowButtonCarUpsell() {
         SetText(rightCarUpsellDriveText.Get(), Tr("Garage.TestDrive.Button", levels));
     EnableSingleLineTitle(true);
     SetText(rightCarUpsellTitleText.Get(),
-            Tr(IsVehicle(car) ? "LevelEndScreen.TryNewVehicle.Text" : "LevelEndScreen.TryNewCar.Text"));
+            Tr(isCategoryCar(car) ? "LevelEndScreen.TryNewCar.Text" : "LevelEndScreen.TryNewVehicle.Text"));
     EnterTestDrive();
 }
 
@@ -307,13 +308,13 @@ void CarUpsellInGameOver::ShowUpsellOptionButtons() {
     if (rightCarUpsellIAPGO) rightCarUpsellIAPGO->SetActive(pack);
     if (rightCarUpsellSubText && coins && !videos && !pack) rightCarUpsellSubText->Self().SetActive(true);
 
-    SetText(rightCarUpsellCoinText.Get(), Format("{0:N0}", car._CoinValue));
+    SetText(rightCarUpsellCoinText.Get(), std::to_string(car._CoinValue));
     const int owed = car.UnlockVideosLeft();
     SetText(rightCarUpsellVideoText.Get(),
             Tr(owed > 1 ? "Text.Videos.CapitalizedCase" : "Text.Video.CapitalizedCase", owed));
     SetText(rightCarUpsellIAPText.Get(), car._IAPValue);
 
-    const bool vehicle = IsVehicle(car);
+    const bool vehicle = !isCategoryCar(car);
     if (rightCarUpsellTitleUpperText && rightCarUpsellTitleBottomText) {
         SetText(rightCarUpsellTitleUpperText.Get(),
                 Tr(vehicle ? "LevelEndScreen.LikeThisVehicle.Text" : "LevelEndScreen.EnjoyedTestDrive.Text"));

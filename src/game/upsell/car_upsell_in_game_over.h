@@ -33,7 +33,7 @@ public:
     static constexpr int kSecondModelLayer = VNLGameConstants::LAYER_UpsellSecondCar;
 
     /// The panel made last; the level-end screen's, unless a revive popup was made after it.
-    static inline Ref<CarUpsellInGameOver> instance;
+    static inline Ref<CarUpsellInGameOver> _inst;
 
     // Settings.
     bool isAutoInit = true;  ///< Runs the offer decision at its own start.
@@ -73,7 +73,7 @@ public:
     CarRecord currentShownUpsellCarProperties;
     Signal<> carUpsellChanged;  ///< The car on offer changed.
     bool isShowingCarCustomisation = false;
-    UpsellCustomisation::SelectedCarData carCustomisationSelectedCarData;
+    ::CarCustomisationSelectedCarData carCustomisationSelectedCarData;
     int currentCarPositionInThatCategory = 0;  ///< From 0.
     Ref<Object> CarToDisplay;
     bool isCarSpawned = false;
@@ -82,7 +82,7 @@ public:
     Ref<Object> secondCarCamera;  ///< Its camera set, on the second stage.
 
     const CarRecord& CurrentShownUpsellCarProperties() const { return currentShownUpsellCarProperties; }
-    UpsellCustomisation::SelectedCarData CarCustomisationSelectedCarData() const {
+    ::CarCustomisationSelectedCarData CarCustomisationSelectedCarData() const {
         return carCustomisationSelectedCarData;
     }
     bool isCarSpawn() const { return isCarSpawned; }
@@ -143,7 +143,7 @@ public:
     static bool ShowCarCustomisationInLevelEndToggle();
     static void ShowCarCustomisationInLevelEndToggle(bool on);
     bool CanDisplayCarCustomisation() const;
-    static UpsellCustomisation::SelectedCarData CanShowTheCarCustomisationCar();
+    static ::CarCustomisationSelectedCarData CanShowTheCarCustomisationCar();
     void CarCustomisationSelectButtonPressed();
     void CustomisationFTUEEvent(const std::string& action) const;
 
@@ -179,13 +179,13 @@ private:
     void AskForTestDriveVideo(const CarRecord& car, const std::string& placement, void (CarUpsellInGameOver::*reward)(),
                               bool& levelEndFlag);
     /// One video toward owning the car, which it unlocks once none are owed.
-    void CountUnlockVideo(const _DynamicCarProperties& car);
+    void CountUnlockVideo(const _DynamicCarProperties& car, bool secondOffer = false);
     void RememberCarBeforeTestDrive(const _DynamicCarProperties& car, bool logsErrors);
     /// Makes `car` the current car, remembering the owned one a test drive gives back, and leaves for the next level.
     void LoadNextLevelIn(const CarRecord& car);
     void LeaveForNextLevel(bool replayOnRevive);
     void ReportAbandonedLevel() const;
-    void CarUpsellOptionEvent(class AnalyticsEvent& event, VNLGameConstants::CarUpsellOption tapped) const;
+    void carUpsellOptionEvent(class AnalyticsEvent& event, VNLGameConstants::CarUpsellOption tapped) const;
     void OwnCar(const std::string& name);
     void OnPackGranted(const std::string& productId);
     void PlaceModel(Object& model);

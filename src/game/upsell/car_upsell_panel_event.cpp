@@ -67,10 +67,10 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                     .Add(type + "_tag", EnumName(offer.customOptionType));
             }
             event.Add("source", EnumName(firebaseEventSource)).Add("type", "customization");
-            const UpsellCustomisation::State state = carCustomisationUpsellUIHandler
-                                                         ? carCustomisationUpsellUIHandler->CurrentState()
-                                                         : UpsellCustomisation::State::None;
-            if (state == UpsellCustomisation::State::NotUnlocked) {
+            const CustomisationUpsellState state = carCustomisationUpsellUIHandler
+                                                       ? carCustomisationUpsellUIHandler->CurrentState()
+                                                       : CustomisationUpsellState::None;
+            if (state == CustomisationUpsellState::NotUnlocked) {
                 event.Add("screen", "locked");
                 try {
                     for (const auto& way : carCustomisationUpsellUIHandler->optionToUnlockShowList)
@@ -79,9 +79,9 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                     // The counts are extras: the event goes out with those gathered so far.
                     LogError("CAR UPSELL:--Some error in firebase event for the customisation");
                 }
-            } else if (state == UpsellCustomisation::State::Select) {
+            } else if (state == CustomisationUpsellState::Select) {
                 event.Add("screen", "select");
-            } else if (state == UpsellCustomisation::State::Selected) {
+            } else if (state == CustomisationUpsellState::Selected) {
                 event.Add("screen", "selected");
             }
         } else {
@@ -92,7 +92,7 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                     event.Add("test_drive", std::max(0, car->TestDriveLevelsLeft())).Add("item_type", "testdrive");
                     break;
                 case Status::UpsellOptionShown:
-                case Status::UpsellOptionShownInterest: CarUpsellOptionEvent(event, tapped); break;
+                case Status::UpsellOptionShownInterest: carUpsellOptionEvent(event, tapped); break;
                 case Status::TestDriveShown:
                 case Status::TestDriveShownInterest:
                     event.Add("test_video", car->TestDriveVideosLeft()).Add("item_type", "testdrive");
@@ -106,7 +106,7 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
     }
 }
 
-void CarUpsellInGameOver::CarUpsellOptionEvent(AnalyticsEvent& event, CarUpsellOption tapped) const {
+void CarUpsellInGameOver::carUpsellOptionEvent(AnalyticsEvent& event, CarUpsellOption tapped) const {
     const _DynamicCarProperties& car = *currentShownUpsellCarProperties;
     const int owed = car.UnlockVideosLeft();
     switch (tapped) {

@@ -50,6 +50,7 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
     RightSideUpsellEvent("tap", eGameOverCarUpsellStatus, CarUpsellOption::Coins, "Coins");
     eGameOverCarUpsellStatus = Status::UpsellOptionShownInterest;
     const int price = car->_CoinValue;
+    // A car owned meanwhile by another way (its videos, a pack) must not cost its coins a second time.
     if (!car->_UnlockByCoin || price <= 0 || Owns(*car)) return;
 
     const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
@@ -129,7 +130,7 @@ void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease() {
     ResetTheCarUpsellButtonsNow(*car);
 }
 
-void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car) {
+void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car, bool secondOffer) {
     const std::string name = car._CarName;
     const int owed = car.UnlockVideosLeft();
     if (owed < 1) return;
@@ -142,7 +143,7 @@ void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car) {
         const std::vector<int> fill = prefs::GetIntArray(fillKey);
         prefs::Delete(fillKey);
         OwnCar(name);
-        if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill);
+        if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill, secondOffer);
     }
     prefs::SetInt(name + KEY_NOADSWATCHED, left);
     prefs::Save();

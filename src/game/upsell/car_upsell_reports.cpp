@@ -151,7 +151,7 @@ void UnlockVideoCounted(const Offer& offer, int owedAfter, const std::vector<int
     });
 }
 
-void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill) {
+void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill, bool secondOffer) {
     const _DynamicCarProperties& car = offer.car;
     AnalyticsEvent("car_unlock")
         .Add("car_name", car._CarName)
@@ -172,14 +172,15 @@ void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill) {
         .Add("car_no", offer.position + 1)
         .Add("video_count", car._AdsValue)
         .Send();
+    const std::string panelWord = offer.onRevive ? "car_video_revive" : "car_video_levelend";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent({
         .item_type = "car",
         .source = offer.source,
         .item_category = Category(car),
         .item_name = car._CarName,
         .item_no = std::to_string(offer.position + 1),
-        .type = RewardedPlacements::GetUnlockCarPlacement(),
-        .type_old = offer.onRevive ? "car_video_revive" : "car_video_levelend",
+        .type = secondOffer ? panelWord : RewardedPlacements::GetUnlockCarPlacement(),
+        .type_old = secondOffer ? "" : panelWord,
         .count = std::to_string(car._AdsValue),
         .action = AdWord(fill),
         .count_rv = At(fill, 0),

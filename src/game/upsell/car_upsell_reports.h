@@ -30,7 +30,9 @@ void TestDriveEarnedOnRide(const Offer& offer);
 /// `fill` is the test drive's ad count; `reviveTypeOld` names the revive popup's video.
 void TestDriveUnlocked(const Offer& offer, const std::vector<int>& fill, const std::string& reviveTypeOld);
 void UnlockVideoCounted(const Offer& offer, int owedAfter, const std::vector<int>& fill);
-void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill);
+/// The car unlocked by its videos. The second offer's unlock names the video by its panel in `type` and gives no
+/// `type_old`, where the first offer's names the placement and the panel in `type_old`.
+void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill, bool secondOffer = false);
 void CarBoughtWithCoins(const _DynamicCarProperties& car, int price);
 void CarBoughtAsPack(const _DynamicCarProperties& car, int position);
 void NotEnoughCoins(const Offer& offer, const std::string& action);

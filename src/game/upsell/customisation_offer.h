@@ -12,24 +12,27 @@
 
 class Object;
 
-/// What the level end's customisation offer asks of the customisation that every car model wears. The customisation
-/// joins these when it registers; until it does a model has no options to offer, and the panel offers cars only.
-namespace UpsellCustomisation {
+/// The state of a customisation offer's button on the level-end upsell.
+NAMED_ENUM(CustomisationUpsellState, None, NotUnlocked, Select, Selected, Max)
 
-/// The state of the offer's buttons.
-NAMED_ENUM(State, None, NotUnlocked, Select, Selected, Max)
-
-/// One customisation offer: an option of one kind and tier, for one of the player's cars.
-struct SelectedCarData {
+/// One customisation offer of the level-end upsell: an option of one kind and tier, for one of the player's cars.
+struct CarCustomisationSelectedCarData {
     CustomiseOptions customiseOptions{};
     CustomOptionType customOptionType = CustomOptionType::NONE;
     CarRecord carProperties;
     int customiseOptionsIndex = -1;
-    State customisationUpsellState = State::None;
+    CustomisationUpsellState customisationUpsellState = CustomisationUpsellState::None;
     CarPaintFinish::Type finishType = CarPaintFinish::Type::GLOSSY;
 
+    void SetCarCustomisationSelectedCarData(CarRecord car, CustomiseOptions kind, CustomOptionType tier, int number,
+                                            CustomisationUpsellState state, CarPaintFinish::Type finish);
+    void Print() const;
     bool NamesACar() const { return carProperties && !carProperties->_CarName.empty(); }
 };
+
+/// What the level end's customisation offer asks of the customisation that every car model wears. The customisation
+/// joins these when it registers; until it does a model has no options to offer, and the panel offers cars only.
+namespace UpsellCustomisation {
 
 /// The customisation of one car model, as the offer previews, prices and sells its options.
 class Model {

@@ -15,6 +15,6 @@ void RegisterUpsell() {
     CarCustomisationUpsellOrderData::Register();
     RegisterTemplate(VNL::CarUpsellDecisionTree::CarUpsellPopupUIHandler::TemplatePath(), BuildCarUpsellPopup);
     LanguageSelection::JoinRefresh(LanguageSelection::Screen::CarUpsell, [] {
-        if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->DynamicTextLocalisation();
+        if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->DynamicTextLocalisation();
     });
 }

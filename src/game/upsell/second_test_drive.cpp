@@ -134,7 +134,7 @@ void CarUpsellInGameOver::UnlockSecondTestDriveByAds() {
 void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease_Second() {
     const CarRecord car = currentShownUpsellCarProperties_Second;
     if (car && !car->_CarName.empty()) {
-        CountUnlockVideo(*car);
+        CountUnlockVideo(*car, true);
         ShowSecondTestDriveButtonCarUpsell();
     }
     lastTestDroveGameOverCarUpsellStatus = eGameOverCarUpsellStatus.Get();

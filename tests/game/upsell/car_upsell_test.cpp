@@ -19,6 +19,7 @@
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/customisation_order.h"
 #include "game/upsell/upsell_stage.h"
+#include "game/vehicle/cameras/car_camera_system.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -42,10 +43,10 @@ protected:
         Open("GameOver", 0.5f);
         if (ui::FindTappable("ad_product")) Tap("close");
         RunFor(1);
-        return *CarUpsellInGameOver::instance;
+        return *CarUpsellInGameOver::_inst;
     }
 
-    static CarRecord Shown() { return CarUpsellInGameOver::instance->CurrentShownUpsellCarProperties(); }
+    static CarRecord Shown() { return CarUpsellInGameOver::_inst->CurrentShownUpsellCarProperties(); }
 
     static int OrderIndexOf(const std::string& car) {
         const auto& order = GameOverCarUpsellOrder;
@@ -113,9 +114,14 @@ TEST_F(CarUpsellTest, ATestDriveLeadsToTheCarsBuyingOptionsAndItsPurchase) {
     (void)offer;
     EXPECT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
     ASSERT_EQ(Shown()->_CarName, car->_CarName);
-    const std::string price = Format("{0:N0}", car->_CoinValue);
+    const std::string price = std::to_string(car->_CoinValue);  // As it stands, without a thousands separator.
     EXPECT_TRUE(ui::ShowsText(price));
     EXPECT_TRUE(ui::FindTappable("unlock_video"));
+    ASSERT_TRUE(next.carCamera);
+    const CarCameraSystem* cameras = next.carCamera->Get<CarCameraSystem>();
+    ASSERT_TRUE(cameras && cameras->UpsellCamLeftSide && cameras->UpsellCam);
+    EXPECT_TRUE(cameras->UpsellCamLeftSide->IsEnabled()) << "the car for sale is seen from its other side";
+    EXPECT_FALSE(cameras->UpsellCam->IsEnabled());
     ASSERT_TRUE(next.Car) << "a second car stands beside it";
     EXPECT_TRUE(ui::FindTappable("second_test_drive") || ui::FindTappable("second_drive"));
     EXPECT_LT(next.panelBox->Get<ui::Frame>()->Position().x, 0) << "the car for sale moves to the left";
@@ -242,6 +248,24 @@ TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) 
     EXPECT_EQ(prefs::GetInt(usedUp), 2);
 }
 
+// The customisation offer's price buttons show each price as it stands, without a thousands separator.
+TEST_F(CarUpsellTest, TheCustomisationOfferShowsItsPricesAsTheyStand) {
+    GameOverUpsellCarCustomiseEnable = 1;
+    CarNameForCarCustomisationInLevelEnd = DefaultCar;
+    CarCustomisationOptionsForLevelEndCustomise = 0;  // The order opens with a rim.
+    const CarRecord car = CarDynamicData::Find(DefaultCar);
+    ASSERT_TRUE(car && !car->_RimPricing.empty());
+    for (CustomOptionPricing& price : car->_RimPricing) price.Coins = 1500, price.Keys = 1200;
+
+    CarUpsellInGameOver& offer = End(4);
+    ASSERT_TRUE(offer.isShowingCarCustomisation);
+    ASSERT_EQ(offer.CarCustomisationSelectedCarData().customiseOptions, CustomiseOptions::RIMS);
+    const CarCustomisationUpsellUIHandler& panel = *offer.carCustomisationUpsellUIHandler;
+    ASSERT_TRUE(panel._coinButtonText && panel._keyButtonText);
+    EXPECT_EQ(panel._coinButtonText->text, "1500");
+    EXPECT_EQ(panel._keyButtonText->text, "1200");
+}
+
 // A stage's camera draws when the car has turned by a step the eye can tell or its backdrop changed, and rests while
 // its picture would stay the same.
 TEST_F(CarUpsellTest, AStageDrawsOnlyWhenItsPictureChanges) {
@@ -289,8 +313,7 @@ TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
     UnlockCar("GMC_Yukov_PoliceCar");
     panel.InstantiateCar("GMC_Yukov_PoliceCar");
     RunFor(0.5f);
-    offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::POLICE_DECAL, 0,
-               CarPaintFinish::Type::GLOSSY);
+    offer.Init(CustomisationUpsellState::NotUnlocked, CustomiseOptions::POLICE_DECAL, 0, CarPaintFinish::Type::GLOSSY);
     EXPECT_TRUE(offer.currencyButtonController->IsActive());
     for (const Ref<Object>& hidden :
          {offer._coinButtonGO, offer._videoAdsButtonGO, offer._keysButtonGO, offer._blueprintButtonGO, offer.orText})
@@ -312,7 +335,7 @@ TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
     EXPECT_FALSE(picture.Find("swatch")->IsActiveSelf());
 
     // A paint again shows its price buttons and hides the livery's options, and its swatch takes the livery's place.
-    offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::COLORS, 1, CarPaintFinish::Type::GLOSSY);
+    offer.Init(CustomisationUpsellState::NotUnlocked, CustomiseOptions::COLORS, 1, CarPaintFinish::Type::GLOSSY);
     EXPECT_FALSE(offer.currencyButtonController->IsActiveSelf());
     EXPECT_FALSE(picture.Find("police")->IsActiveSelf());
     EXPECT_TRUE(picture.Find("swatch")->IsActiveSelf());
@@ -395,6 +418,32 @@ TEST_F(CarUpsellTest, TheSecondCarsLastVideoStartsItsTestDrive) {
     EXPECT_TRUE(Contains(unlocked, "type_old='test_drive_video_levelend'")) << unlocked;
     EXPECT_TRUE(Contains(unlocked, Format("count_rv={0}", car->_TestDriveAdsValue))) << unlocked;
     EXPECT_TRUE(prefs::GetIntArray(car->_CarName + "_TestDrive_AdFill").empty());
+}
+
+// The second car's last unlock video unlocks it before its test drive is earned; its unlock names the level end's
+// video in "type" and gives no "type_old".
+TEST_F(CarUpsellTest, TheSecondCarsUnlockNamesTheLevelEndsVideo) {
+    End(3);
+    WatchVideo("test_drive");
+    RunFor(1);
+    CurrentCar = DefaultCar;
+    CarUpsellInGameOver& offer = End(4);
+    ASSERT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
+    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(
+        GameOverCarUpsellOrder.at(static_cast<size_t>(GameOverScreenCarUpsellOrderCounterRight.Get())), true);
+    ASSERT_TRUE(car && offer.Car);
+    prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 2);
+    prefs::SetInt(car->_CarName + KEY_NOADSWATCHED, 1);
+
+    WatchVideo("second_test_drive");
+    RunFor(1);
+    ASSERT_TRUE(IsCarUnlocked(car->_CarName));
+    EXPECT_EQ(car->TestDriveVideosLeft(), 1);
+    const std::string unlocked = LastSent("unlock_item");
+    EXPECT_TRUE(Contains(unlocked, "item_type='car'")) << unlocked;
+    EXPECT_TRUE(Contains(unlocked, "type='car_video_levelend'")) << unlocked;
+    EXPECT_FALSE(Contains(unlocked, "type_old")) << unlocked;
+    EXPECT_TRUE(offer.secondDriveButtonGO->IsActiveSelf());
 }
 
 // During a passenger ride either car's earned test drive is reported as the ride's unlock, with the ride's points,

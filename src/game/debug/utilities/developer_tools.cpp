@@ -83,17 +83,17 @@ void DynamicRange::Update() {
 
 void InterimTester::OnStart() {
     After(1, &InterimTester::ShowInfo);
-    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::instance.Get())
+    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::_inst.Get())
         panel->carUpsellChanged.Add(*this, &InterimTester::ShowInfo);
 }
 
 void InterimTester::OnDestroy() {
-    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::instance.Get()) panel->carUpsellChanged.Remove(*this);
+    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::_inst.Get()) panel->carUpsellChanged.Remove(*this);
 }
 
 void InterimTester::ShowInfo() {
     if (!CarCustomisation::instance || !testinfo) return;
-    const CarUpsellInGameOver* panel = CarUpsellInGameOver::instance.Get();
+    const CarUpsellInGameOver* panel = CarUpsellInGameOver::_inst.Get();
     const std::string car =
         panel && panel->currentShownUpsellCarProperties ? panel->currentShownUpsellCarProperties->_CarName : "";
     testinfo->text = Format("{0}_{1}", VNLGameConstants::GameOverScreenCarUpsellOrderCounterRight.Get(), car);
@@ -105,12 +105,12 @@ void InterimTester::SimulateInterim() {
 
 void InterimTester::NextSecondTESTDRIVE() {
     LogError("@" + Self().name);
-    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::instance.Get()) panel->TryNextSecondTestDriveCar();
+    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::_inst.Get()) panel->TryNextSecondTestDriveCar();
 }
 
 void InterimTester::PreviousSecondTESTDRIVE() {
     LogError("@" + Self().name);
-    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::instance.Get()) panel->TryPreviousSecondTestDriveCar();
+    if (CarUpsellInGameOver* panel = CarUpsellInGameOver::_inst.Get()) panel->TryPreviousSecondTestDriveCar();
 }
 
 void DynamicArrowTest::OnStart() {

@@ -198,7 +198,7 @@ void SpecialOfferUIHandlerStore::SpecialOfferPurchased() {
 void SpecialOfferUIHandlerStore::RefeshTheBackgroundIAPs() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
     // The level end's car offers change only once every car is owned.
-    if (CarUpsellInGameOver::instance && (AllInOnePurchased || ComboPurchased))
-        CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    if (CarUpsellInGameOver::_inst && (AllInOnePurchased || ComboPurchased))
+        CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
     if (isStoreLoaded && Store::instance) Store::instance->UpdateTextAfterLocalization();
 }

@@ -10,8 +10,8 @@ namespace {
 
 template <void (CarUpsellInGameOver::*unlock)()>
 bool UnlockOnOffer() {
-    if (!CarUpsellInGameOver::instance) return false;
-    (*CarUpsellInGameOver::instance.*unlock)();
+    if (!CarUpsellInGameOver::_inst) return false;
+    (*CarUpsellInGameOver::_inst.*unlock)();
     return true;
 }
 

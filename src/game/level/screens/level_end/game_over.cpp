@@ -86,7 +86,7 @@ void GameOver::OnStart() {
     if (replayButtonImage) replayButtonImage->sprite = ReplayLevelOff;
     screen_flow::OfferInterstitial("auto_timer_ads");
 
-    if (const auto& offer = CarUpsellInGameOver::instance; offer && ShowsBuyingOptions()) {
+    if (const auto& offer = CarUpsellInGameOver::_inst; offer && ShowsBuyingOptions()) {
         if (showsBuyingOptions) {
             offer->DressForBuyingOptions();
         } else {

@@ -133,7 +133,7 @@ void GameOver::OpenStoreCommon() {
 }
 
 void GameOver::CarPopUpStore() {
-    if (const auto& offer = CarUpsellInGameOver::instance; offer && offer->CurrentShownUpsellCarProperties()) {
+    if (const auto& offer = CarUpsellInGameOver::_inst; offer && offer->CurrentShownUpsellCarProperties()) {
         AnalyticsEvent event("not_enough_coins_popup_car");
         event.Add("action", "buy_coins_open_store")
             .Add("car_category", EnumName(offer->CurrentShownUpsellCarProperties()->_CarCategory));

@@ -257,7 +257,7 @@ void OfferSlot::OnPackGranted(const std::string& productId) {
     RefreshLeftsideIfPossible(productId);
     if (productId == IAP_Combo_MegaPack) NoAdsPurchased = true;
     const bool unlocksCars = productId == IAP_Combo_MegaPack || productId == IAP_All_In_One;
-    if (unlocksCars && CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+    if (unlocksCars && CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
 }
 
 void OfferSlot::OnProductPurchased(const std::string& productId) {
