@@ -209,7 +209,7 @@ TEST_F(CarUpsellTest, AfterALossTheCarForSaleStillWearsItsDress) {
     if (ui::FindTappable("ad_product")) Tap("close");
     RunFor(1);
     ASSERT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
-    const CarUpsellInGameOver& offer = *CarUpsellInGameOver::instance;
+    const CarUpsellInGameOver& offer = *CarUpsellInGameOver::_inst;
     EXPECT_EQ(offer.carUpsellCamera->Get<Camera>()->backgroundColor, CarUpsellInGameOver::kSaleBackdrop);
     EXPECT_GT(offer.panelBox->Get<ui::Frame>()->Position().x, 0) << "clear of the reason on the left";
     ExpectTidy();
