@@ -101,6 +101,10 @@ private:
     Routine SetUpOnlineValues();
     Routine LoadCarCustomisationPriceValuesOnline();
     Routine LoadValuesOnline();
+    /// A copy of the built-in list with its own tiers priced by the table in force. Prices are worked out only as a
+    /// document is read, and a document covers only the cars it lists (the shipped remote one lists none): without
+    /// this the others would keep the built-in table's prices while a newer table is in force.
+    CarData PricedBuiltInList() const;
     /// The built-in list under a document; none for an empty or a faulty one.
     std::optional<CarData> Overlaid(const std::string& text) const;
     CarData ChooseCars(bool offline, const std::string& text) const;
