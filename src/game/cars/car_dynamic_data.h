@@ -34,8 +34,11 @@ public:
 
     void LoadCarCustomisationPriceValuesOffline();
     void LoadValuesOffline();
-    /// Processes whichever remote documents have not been processed yet.
+    /// Processes whichever remote documents have not been processed yet. Online it starts a routine that reads them
+    /// over the next frames and returns at once; `OnlineSetUp` follows that routine.
     Routine LoadGarageData();
+    /// Running until the remote documents that the last `LoadGarageData` started to read are in force.
+    RoutineHandle OnlineSetUp() const { return onlineSetUp; }
     void PopulateCarCustomisationPriceValues(bool offline, const std::string& text);
     void PopulateValues(bool offline, const std::string& text);
     float GetCarDataVersion() const;
@@ -112,4 +115,5 @@ private:
 
     CarData _dynamicCarDataSO;
     CustomisationPricingData _dynamicCustomisationPricingDataSO;
+    RoutineHandle onlineSetUp;
 };

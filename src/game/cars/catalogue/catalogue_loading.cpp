@@ -80,7 +80,7 @@ Routine CarDynamicData::LoadGarageData() {
         co_return;
     }
     co_await Until([] { return AssetBundleDownloadManager::isInitialised; });
-    Start(SetUpOnlineValues());
+    onlineSetUp = Start(SetUpOnlineValues());
 }
 
 Routine CarDynamicData::SetUpOnlineValues() {
