@@ -1,5 +1,7 @@
-#include "engine/render/quality.h"
+#include <gmock/gmock.h>
+
 #include "engine/platform/platform.h"
+#include "engine/render/quality.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/device_size.h"
 #include "game/device/quality/device_setup.h"
@@ -92,6 +94,33 @@ TEST_F(QualityTest, TheWeightedScoreRoundsHalvesToEvenAndGapsCountBelowLow) {
          }) {
         EXPECT_EQ(Score(c.ram, c.cores, c.shader, c.graphicsMemory, c.screenWidth), c.expected) << c.why;
     }
+}
+
+// The frequency is rounded to one decimal as the single-precision quotient that it is. These are all the frequencies
+// up to 5 GHz where a product taken in single precision lands on a half and rounds the other way.
+TEST_F(QualityTest, TheProcessorsGigahertzRoundTheQuotientAsItIsAndTheLevelFollowsThem) {
+    Prepare();
+    const std::pair<int, float> gigahertz[] = {
+        {50, 0.1f},   {350, 0.3f},  {850, 0.9f},  {950, 0.9f},  {1150, 1.1f}, {1450, 1.5f}, {1550, 1.5f},
+        {1850, 1.9f}, {2350, 2.3f}, {2450, 2.5f}, {2550, 2.5f}, {2650, 2.7f}, {3350, 3.3f}, {3450, 3.5f},
+        {3550, 3.5f}, {3650, 3.7f}, {4050, 4.1f}, {4350, 4.3f}, {4650, 4.7f}, {4950, 4.9f},
+    };
+    for (const auto& [megahertz, expected] : gigahertz) {
+        platform::Device().processorMegahertz = megahertz;
+        EXPECT_EQ(VNL::Device::ProcessorGigahertz(), expected) << megahertz;
+    }
+
+    // The shipped ranges: up to 1.5 GHz low, up to 2.4 medium, above that high.
+    const VNL::Display::GraphicsQuality quality({1280, 720, 96, false});
+    const std::pair<int, QualityLevel> levels[] = {
+        {1550, QualityLevel::LOW}, {2350, QualityLevel::MEDIUM}, {2450, QualityLevel::HIGH}};
+    for (const auto& [megahertz, expected] : levels) {
+        platform::Device().processorMegahertz = megahertz;
+        EXPECT_EQ(quality.thresholdData.GetLevel(VNL::Display::QualityParameter::CPU_FREQ, quality.detectedSpec),
+                  expected)
+            << megahertz;
+    }
+    EXPECT_THAT(VNL::Device::Detector::DisplayInfo(), testing::HasSubstr("CPU Freq: 2450::2.5\n"));
 }
 
 TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
