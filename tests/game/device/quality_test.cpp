@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/strings.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/device_size.h"
@@ -98,7 +100,7 @@ TEST_F(QualityTest, TheWeightedScoreRoundsHalvesToEvenAndGapsCountBelowLow) {
 
 // The frequency is rounded to one decimal as the single-precision quotient that it is. These are all the frequencies
 // up to 5 GHz where a product taken in single precision lands on a half and rounds the other way.
-TEST_F(QualityTest, TheProcessorsGigahertzRoundTheQuotientAsItIsAndTheLevelFollowsThem) {
+TEST_F(QualityTest, TheProcessorsGigahertzRoundTheQuotientAsItIsAndTheLevelAndReportFollowThem) {
     Prepare();
     const std::pair<int, float> gigahertz[] = {
         {50, 0.1f},   {350, 0.3f},  {850, 0.9f},  {950, 0.9f},  {1150, 1.1f}, {1450, 1.5f}, {1550, 1.5f},
@@ -120,7 +122,10 @@ TEST_F(QualityTest, TheProcessorsGigahertzRoundTheQuotientAsItIsAndTheLevelFollo
                   expected)
             << megahertz;
     }
-    EXPECT_THAT(VNL::Device::Detector::DisplayInfo(), testing::HasSubstr("CPU Freq: 2450::2.5\n"));
+    platform::Device().name = "Workshop tablet";
+    const std::string report = VNL::Device::Detector::DisplayInfo();
+    EXPECT_THAT(report, testing::StartsWith("Device: Workshop tablet / Generic\n")) << "its own name, then its model";
+    EXPECT_THAT(report, testing::HasSubstr("CPU Freq: 2450::2.5\n"));
 }
 
 TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
@@ -153,32 +158,57 @@ TEST_F(QualityTest, TheTabletAndPhoneTestsMeetAtSixAndAHalfInchesFromEachSideAnd
         platform::Device().dpi = c.dpi;
         platform::Device().xdpi = c.xdpi;
         platform::Device().ydpi = c.ydpi;
+        DeviceSize::displayMetrics.reset();  // Another device: its metrics are read afresh.
         VNL::Device::Detector::Initialize();
         EXPECT_EQ(VNL::Device::Detector::CurrentSpecification().IsTablet(), c.tablet) << c.why;
         EXPECT_EQ(DeviceSize::isPhone(), c.phone) << c.why;
     }
 }
 
+// The display's metrics are read once, when first asked for: a window resized or moved to another screen later
+// changes neither the phone test nor the inches that the app core reads.
+TEST_F(QualityTest, TheDisplayMetricsAreReadOnceARun) {
+    Prepare();
+    platform::SetScreenSize({1080, 2340});
+    platform::Device().xdpi = platform::Device().ydpi = 460;
+    ASSERT_TRUE(DeviceSize::isPhone());
+    const Vec2 inches = DeviceSize::ScreenInches();
+
+    platform::SetScreenSize({2048, 1536});
+    platform::Device().xdpi = platform::Device().ydpi = 100;
+    EXPECT_TRUE(DeviceSize::isPhone());
+    EXPECT_EQ(DeviceSize::ScreenInches(), inches);
+    EXPECT_FLOAT_EQ(DeviceSize::screenWidth, 1080 / 460.f);
+    EXPECT_EQ(DeviceSize::Metrics().widthPixels, 1080);
+}
+
+// The main camera's aspect is classed, or the screen's while no camera is enabled.
 TEST_F(QualityTest, TheLastMatchingAspectClassWinsAndOnlyATwoToOneScreenIsMarkedWide) {
     Prepare();
     struct Case {
         Vec2 pixels;
-        ScreenAspect aspect;
+        float cameraAspect;  ///< 0: no camera.
+        DeviceSize::ScreenAspect aspect;
         bool wide;
     };
     const Case cases[] = {
-        {{1920, 1080}, ScreenAspect::ASPECT_427_240, false},
-        {{1024, 768}, ScreenAspect::ASPECT_2048_1536, false},
-        {{2160, 1080}, ScreenAspect::ASPECT_2160_1080, true},
-        {{2436, 1125}, ScreenAspect::ASPECT_2436_1125, false},
+        {{1920, 1080}, 0, DeviceSize::ScreenAspect::ASPECT_427_240, false},
+        {{1024, 768}, 0, DeviceSize::ScreenAspect::ASPECT_2048_1536, false},
+        {{2160, 1080}, 0, DeviceSize::ScreenAspect::ASPECT_2160_1080, true},
+        {{2436, 1125}, 0, DeviceSize::ScreenAspect::ASPECT_2436_1125, false},
+        {{1920, 1080}, 2, DeviceSize::ScreenAspect::ASPECT_2160_1080, true},
     };
     for (const Case& c : cases) {
         platform::SetScreenSize(c.pixels);
         VNLGameConstants::isPhoneX = false;
-        DeviceSize::m_curAspectRatio = ScreenAspect::ASPECT_3_2;
-        LoadScene([](Object& root) { root.AddChild("DeviceSize").Add<DeviceSize>(); });
-        EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << c.pixels.x << "x" << c.pixels.y;
-        EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << c.pixels.x << "x" << c.pixels.y;
+        DeviceSize::m_curAspectRatio = DeviceSize::ScreenAspect::ASPECT_3_2;
+        LoadScene([&c](Object& root) {
+            if (c.cameraAspect > 0) root.AddChild("Camera").Add<Camera>().aspectOverride = c.cameraAspect;
+            root.AddChild("DeviceSize").Add<DeviceSize>();
+        });
+        const std::string why = Format("{0}x{1}, camera {2}", c.pixels.x, c.pixels.y, c.cameraAspect);
+        EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << why;
+        EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << why;
     }
 }
 

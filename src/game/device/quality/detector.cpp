@@ -21,7 +21,7 @@ const char* Spelled(bool flag) {
 }  // namespace
 
 std::string Specification::DeviceName() {
-    return platform::Device().operatingSystem;
+    return platform::Device().name;
 }
 std::string Specification::DeviceModel() {
     return platform::Device().model;
