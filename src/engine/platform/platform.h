@@ -8,6 +8,7 @@
 
 /// What the game runs on. The defaults describe a mid-range device; a window fills in the real ones.
 struct DeviceFacts {
+    std::string name = "Generic";  ///< What its owner calls it.
     std::string model = "Generic";
     std::string operatingSystem = "Linux";
     std::string processorName = "Generic";

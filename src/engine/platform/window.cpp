@@ -160,6 +160,8 @@ void ReadGraphicsFacts(DeviceFacts& facts) {
 void ReadDeviceFacts() {
     DeviceFacts& facts = platform::Device();
     facts.model = "Desktop";
+    // A computer's owner names it by its host name, as a phone's names the phone.
+    if (char host[256] = {}; gethostname(host, sizeof host - 1) == 0 && host[0]) facts.name = host;
     facts.processorName = ProcessorFact("model name");
     facts.processorCount = SDL_GetCPUCount();
     const auto topKilohertz =

@@ -34,8 +34,11 @@ public:
 
     void LoadCarCustomisationPriceValuesOffline();
     void LoadValuesOffline();
-    /// Processes whichever remote documents have not been processed yet.
+    /// Processes whichever remote documents have not been processed yet. Online it starts a routine that reads them
+    /// over the next frames and returns at once; `OnlineSetUp` follows that routine.
     Routine LoadGarageData();
+    /// Running until the remote documents that the last `LoadGarageData` started to read are in force.
+    RoutineHandle OnlineSetUp() const { return onlineSetUp; }
     void PopulateCarCustomisationPriceValues(bool offline, const std::string& text);
     void PopulateValues(bool offline, const std::string& text);
     float GetCarDataVersion() const;
@@ -101,6 +104,10 @@ private:
     Routine SetUpOnlineValues();
     Routine LoadCarCustomisationPriceValuesOnline();
     Routine LoadValuesOnline();
+    /// A copy of the built-in list with its own tiers priced by the table in force. Prices are worked out only as a
+    /// document is read, and a document covers only the cars it lists (the shipped remote one lists none): without
+    /// this the others would keep the built-in table's prices while a newer table is in force.
+    CarData PricedBuiltInList() const;
     /// The built-in list under a document; none for an empty or a faulty one.
     std::optional<CarData> Overlaid(const std::string& text) const;
     CarData ChooseCars(bool offline, const std::string& text) const;
@@ -108,4 +115,5 @@ private:
 
     CarData _dynamicCarDataSO;
     CustomisationPricingData _dynamicCustomisationPricingDataSO;
+    RoutineHandle onlineSetUp;
 };

@@ -3,19 +3,12 @@
 #include <array>
 #include <string>
 
+#include "engine/base/nested_named_enum.h"
 #include "engine/base/signal.h"
 #include "game/core/constants/consumable_change.h"
 #include "game/core/constants/customise_options.h"
 #include "game/core/constants/enums.h"
 #include "game/core/constants/vehicle_category.h"
-
-/// `NAMED_ENUM` for an enumeration declared inside a class: its names are found through the class.
-#define NESTED_NAMED_ENUM(Type, ...)                                  \
-    enum class Type { __VA_ARGS__ };                                  \
-    friend const EnumTable& EnumTableOf(Type) {                       \
-        static const EnumTable& table = *new EnumTable(#__VA_ARGS__); \
-        return table;                                                 \
-    }
 
 /// The facts of play that the missions count. Every record is a value, copied as it is raised.
 namespace MissionSystem {

@@ -1,4 +1,5 @@
 #include "engine/base/strings.h"
+#include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
@@ -9,17 +10,21 @@
 #include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/remote/remote_state.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/showroom_pieces.h"
+#include "game/cars/links/customisation_link.h"
 #include "game/cars/links/rewards_link.h"
 #include "game/chapters/chapters_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
+#include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/customisation/car_customisation.h"
 #include "game/level/session/game_manager.h"
 #include "game/store/store_names.h"
 #include "support/services_test.h"
@@ -260,6 +265,29 @@ TEST_F(GarageTest, BrowsedCarsGoAtOnceFromSightAndLaterFromTheScene) {
     Garage()._Next();
     RunFor(2);
     EXPECT_FALSE(car);
+}
+
+// Each visit reads the car data again while the stored version lags behind the catalogue's (the shipped remote document
+// has none). Online the records are replaced a frame or two after the car is shown, so the car's customisation is bound
+// again once the new ones are in force; without a connection nothing is read, and it is bound again all the same.
+TEST_F(GarageTest, EveryReloadOfTheCarDataBindsTheCustomisationOfTheCarOnShowAgain) {
+    static int rebound = 0;
+    CarsCustomisation::catalogueReread.Add(Forever(), [] { ++rebound; });
+    ASSERT_LT(dynamicVersionDynamicCars.Get(), CarDynamicData::carDynamicData->GetCarDataVersion());
+    for (const bool connected : {false, true}) {
+        network::SetConnected(connected);
+        rebound = 0;
+        Open();
+        RunFor(1);
+        const char* const visit = connected ? "online" : "offline";
+        EXPECT_EQ(rebound, 1) << visit;
+        ASSERT_TRUE(CarCustomisation::instance) << visit;
+        const CarRecord& bound = CarCustomisation::instance->ThisCar();
+        ASSERT_TRUE(bound) << visit;
+        EXPECT_EQ(bound, CarDynamicData::Find(bound->_CarName)) << visit << ": bound to the records in force";
+        Garage().BackButtonPressed();
+        ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20)) << visit;
+    }
 }
 
 TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {

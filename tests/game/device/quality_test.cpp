@@ -1,5 +1,9 @@
-#include "engine/render/quality.h"
+#include <gmock/gmock.h>
+
+#include "engine/base/strings.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/device_size.h"
 #include "game/device/quality/device_setup.h"
@@ -94,6 +98,36 @@ TEST_F(QualityTest, TheWeightedScoreRoundsHalvesToEvenAndGapsCountBelowLow) {
     }
 }
 
+// The frequency is rounded to one decimal as the single-precision quotient that it is. These are all the frequencies
+// up to 5 GHz where a product taken in single precision lands on a half and rounds the other way.
+TEST_F(QualityTest, TheProcessorsGigahertzRoundTheQuotientAsItIsAndTheLevelAndReportFollowThem) {
+    Prepare();
+    const std::pair<int, float> gigahertz[] = {
+        {50, 0.1f},   {350, 0.3f},  {850, 0.9f},  {950, 0.9f},  {1150, 1.1f}, {1450, 1.5f}, {1550, 1.5f},
+        {1850, 1.9f}, {2350, 2.3f}, {2450, 2.5f}, {2550, 2.5f}, {2650, 2.7f}, {3350, 3.3f}, {3450, 3.5f},
+        {3550, 3.5f}, {3650, 3.7f}, {4050, 4.1f}, {4350, 4.3f}, {4650, 4.7f}, {4950, 4.9f},
+    };
+    for (const auto& [megahertz, expected] : gigahertz) {
+        platform::Device().processorMegahertz = megahertz;
+        EXPECT_EQ(VNL::Device::ProcessorGigahertz(), expected) << megahertz;
+    }
+
+    // The shipped ranges: up to 1.5 GHz low, up to 2.4 medium, above that high.
+    const VNL::Display::GraphicsQuality quality({1280, 720, 96, false});
+    const std::pair<int, QualityLevel> levels[] = {
+        {1550, QualityLevel::LOW}, {2350, QualityLevel::MEDIUM}, {2450, QualityLevel::HIGH}};
+    for (const auto& [megahertz, expected] : levels) {
+        platform::Device().processorMegahertz = megahertz;
+        EXPECT_EQ(quality.thresholdData.GetLevel(VNL::Display::QualityParameter::CPU_FREQ, quality.detectedSpec),
+                  expected)
+            << megahertz;
+    }
+    platform::Device().name = "Workshop tablet";
+    const std::string report = VNL::Device::Detector::DisplayInfo();
+    EXPECT_THAT(report, testing::StartsWith("Device: Workshop tablet / Generic\n")) << "its own name, then its model";
+    EXPECT_THAT(report, testing::HasSubstr("CPU Freq: 2450::2.5\n"));
+}
+
 TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
     Prepare();
     PoseAs(DeviceFacts{});
@@ -124,32 +158,57 @@ TEST_F(QualityTest, TheTabletAndPhoneTestsMeetAtSixAndAHalfInchesFromEachSideAnd
         platform::Device().dpi = c.dpi;
         platform::Device().xdpi = c.xdpi;
         platform::Device().ydpi = c.ydpi;
+        DeviceSize::displayMetrics.reset();  // Another device: its metrics are read afresh.
         VNL::Device::Detector::Initialize();
         EXPECT_EQ(VNL::Device::Detector::CurrentSpecification().IsTablet(), c.tablet) << c.why;
         EXPECT_EQ(DeviceSize::isPhone(), c.phone) << c.why;
     }
 }
 
+// The display's metrics are read once, when first asked for: a window resized or moved to another screen later
+// changes neither the phone test nor the inches that the app core reads.
+TEST_F(QualityTest, TheDisplayMetricsAreReadOnceARun) {
+    Prepare();
+    platform::SetScreenSize({1080, 2340});
+    platform::Device().xdpi = platform::Device().ydpi = 460;
+    ASSERT_TRUE(DeviceSize::isPhone());
+    const Vec2 inches = DeviceSize::ScreenInches();
+
+    platform::SetScreenSize({2048, 1536});
+    platform::Device().xdpi = platform::Device().ydpi = 100;
+    EXPECT_TRUE(DeviceSize::isPhone());
+    EXPECT_EQ(DeviceSize::ScreenInches(), inches);
+    EXPECT_FLOAT_EQ(DeviceSize::screenWidth, 1080 / 460.f);
+    EXPECT_EQ(DeviceSize::Metrics().widthPixels, 1080);
+}
+
+// The main camera's aspect is classed, or the screen's while no camera is enabled.
 TEST_F(QualityTest, TheLastMatchingAspectClassWinsAndOnlyATwoToOneScreenIsMarkedWide) {
     Prepare();
     struct Case {
         Vec2 pixels;
-        ScreenAspect aspect;
+        float cameraAspect;  ///< 0: no camera.
+        DeviceSize::ScreenAspect aspect;
         bool wide;
     };
     const Case cases[] = {
-        {{1920, 1080}, ScreenAspect::ASPECT_427_240, false},
-        {{1024, 768}, ScreenAspect::ASPECT_2048_1536, false},
-        {{2160, 1080}, ScreenAspect::ASPECT_2160_1080, true},
-        {{2436, 1125}, ScreenAspect::ASPECT_2436_1125, false},
+        {{1920, 1080}, 0, DeviceSize::ScreenAspect::ASPECT_427_240, false},
+        {{1024, 768}, 0, DeviceSize::ScreenAspect::ASPECT_2048_1536, false},
+        {{2160, 1080}, 0, DeviceSize::ScreenAspect::ASPECT_2160_1080, true},
+        {{2436, 1125}, 0, DeviceSize::ScreenAspect::ASPECT_2436_1125, false},
+        {{1920, 1080}, 2, DeviceSize::ScreenAspect::ASPECT_2160_1080, true},
     };
     for (const Case& c : cases) {
         platform::SetScreenSize(c.pixels);
         VNLGameConstants::isPhoneX = false;
-        DeviceSize::m_curAspectRatio = ScreenAspect::ASPECT_3_2;
-        LoadScene([](Object& root) { root.AddChild("DeviceSize").Add<DeviceSize>(); });
-        EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << c.pixels.x << "x" << c.pixels.y;
-        EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << c.pixels.x << "x" << c.pixels.y;
+        DeviceSize::m_curAspectRatio = DeviceSize::ScreenAspect::ASPECT_3_2;
+        LoadScene([&c](Object& root) {
+            if (c.cameraAspect > 0) root.AddChild("Camera").Add<Camera>().aspectOverride = c.cameraAspect;
+            root.AddChild("DeviceSize").Add<DeviceSize>();
+        });
+        const std::string why = Format("{0}x{1}, camera {2}", c.pixels.x, c.pixels.y, c.cameraAspect);
+        EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << why;
+        EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << why;
     }
 }
 

@@ -80,7 +80,7 @@ Routine CarDynamicData::LoadGarageData() {
         co_return;
     }
     co_await Until([] { return AssetBundleDownloadManager::isInitialised; });
-    Start(SetUpOnlineValues());
+    onlineSetUp = Start(SetUpOnlineValues());
 }
 
 Routine CarDynamicData::SetUpOnlineValues() {
@@ -121,12 +121,23 @@ void CarDynamicData::PopulateCarCustomisationPriceValues(bool offline, const std
     _dynamicCustomisationPricingDataSO.SetFlag();
 }
 
+CarData CarDynamicData::PricedBuiltInList() const {
+    CarData list = localCarDataSO.Copy();
+    try {
+        list.LoadValues(_dynamicCustomisationPricingDataSO);
+    } catch (const std::exception& error) {
+        LogError(Format("CARDATA-->PopulateValues {0}", error.what()));
+        return localCarDataSO.Copy();
+    }
+    return list;
+}
+
 std::optional<CarData> CarDynamicData::Overlaid(const std::string& text) const {
     if (text.empty()) return std::nullopt;
     const intake::Result document = intake::Document("carDocument", text, {.required = {"Cardata"}});
     if (!document) return std::nullopt;
     try {
-        CarData list = localCarDataSO.Copy();
+        CarData list = PricedBuiltInList();
         list.LoadValues(*document, _dynamicCustomisationPricingDataSO);
         return list;
     } catch (const std::exception& error) {
@@ -136,9 +147,9 @@ std::optional<CarData> CarDynamicData::Overlaid(const std::string& text) const {
 }
 
 CarData CarDynamicData::ChooseCars(bool offline, const std::string& text) const {
-    if (text.empty()) return localCarDataSO.Copy();
+    if (text.empty()) return PricedBuiltInList();
     std::optional<CarData> given = Overlaid(text);
-    if (!given) return offline ? localCarDataSO.Copy() : ChooseCars(true, localCarDataSO.txtCD_android);
+    if (!given) return offline ? PricedBuiltInList() : ChooseCars(true, localCarDataSO.txtCD_android);
 
     const bool hasVersion = given->_carDynamicData.Has("Version");
     const float stored = dynamicVersionDynamicCars;

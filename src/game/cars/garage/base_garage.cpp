@@ -325,9 +325,13 @@ Routine BaseGarage::checkForCarDataUpdate() {
     isCarsDynamicDataLoaded = false;
     LogInfo("ASSETBUNDLE-->checkForCarDataUpdate LoadGarageData");
     co_await Catalogue().LoadGarageData();
-    co_await Until([] { return isCarsDynamicDataLoaded; });
+    // Online the documents are read a frame or two later, by a routine of the catalogue's own: the car on show is bound
+    // to the records it leaves, not to those it replaces. Offline, or without a connection, there is nothing to wait
+    // for. The browse list holds records of the load before too, so the garage takes its lists again.
+    co_await Catalogue().OnlineSetUp();
     CarsCustomisation::catalogueReread.Raise();
     ReInitNow();
+    co_await NextFrame();
 }
 
 Routine BaseGarage::ReInit() {

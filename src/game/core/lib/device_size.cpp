@@ -1,6 +1,7 @@
 #include "game/core/lib/device_size.h"
 
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/core/constants/run_state.h"
 
@@ -15,23 +16,34 @@ constexpr std::pair<int, int> kRatios[] = {{3, 2},    {4, 3},    {5, 3},     {16
 
 }  // namespace
 
+const DeviceSize::DisplayMetrics& DeviceSize::Metrics() {
+    if (!displayMetrics) {
+        const Vec2 pixels = platform::ScreenSize();
+        displayMetrics = DisplayMetrics{static_cast<int>(pixels.x), static_cast<int>(pixels.y), platform::Device().xdpi,
+                                        platform::Device().ydpi};
+    }
+    return *displayMetrics;
+}
+
 Vec2 DeviceSize::ScreenInches() {
-    const Vec2 dpi(platform::Device().xdpi, platform::Device().ydpi);
-    return dpi.x > 0 && dpi.y > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+    const DisplayMetrics& metrics = Metrics();
+    const Vec2 dpi(metrics.xdpi, metrics.ydpi);
+    return dpi.x > 0 && dpi.y > 0 ? Vec2(metrics.widthPixels, metrics.heightPixels) / dpi : Vec2(0);
 }
 
 bool DeviceSize::isPhone() {
     // From the display's own densities. Without one the diagonal is infinite, or not a number for a screen of no
     // size, which counts as a phone.
-    const Vec2 pixels = platform::ScreenSize();
-    screenWidth = pixels.x / platform::Device().xdpi;
-    screenHeight = pixels.y / platform::Device().ydpi;
+    const DisplayMetrics& metrics = Metrics();
+    screenWidth = metrics.widthPixels / metrics.xdpi;
+    screenHeight = metrics.heightPixels / metrics.ydpi;
     devSize = std::sqrt(screenHeight * screenHeight + screenWidth * screenWidth);
     return !(devSize > kLargestPhone);
 }
 
 bool DeviceSize::isAspectRatio(int width, int height) {
-    const float aspect = platform::ScreenSize().x / platform::ScreenSize().y;
+    const Camera* camera = Camera::Main();
+    const float aspect = camera ? camera->Aspect() : platform::ScreenSize().x / platform::ScreenSize().y;
     return std::abs((width - aspect * height) / height) <= kAspectTolerance;
 }
 

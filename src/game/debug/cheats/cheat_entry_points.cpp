@@ -2,6 +2,7 @@
 
 #include "game/debug/cheats/cheat_buttons.h"
 #include "game/debug/cheats/cheat_panel_handler.h"
+#include "game/device/quality/quality_components.h"
 #include "game/theme/theme.h"
 
 void AddCheatEntryPoints(Object& hub) {
@@ -18,6 +19,10 @@ void AddCheatEntryPoints(Object& hub) {
     CheatPanelHandler& handler = handlerObject.Add<CheatPanelHandler>();
     // Only the handler's own object and the quality panel are removed, so the cheat panel sits under the handler.
     handler.cheatPanel = theme::Panel(handlerObject, "cheat_panel").At(ui::kCentre);
-    handler.displayQualityPanel = theme::Panel(screen, "quality_panel").At(ui::kTop);
-    theme::Label(handler.displayQualityPanel.Get() ? ui::Node(*handler.displayQualityPanel) : screen, "Quality");
+    handler.displayQualityPanel =
+        theme::Panel(screen, "quality_panel").At(ui::kTop).Column(theme::kGap, theme::kMargin);
+    const ui::Node qualityPanel = handler.displayQualityPanel.Get() ? ui::Node(*handler.displayQualityPanel) : screen;
+    theme::Label(qualityPanel, "Quality");
+    const ui::Node report = theme::Caption(qualityPanel, "").Named("quality_report");
+    report->Add<DisplayQualityInfo>().displayQualityInfoText = report;
 }

@@ -1,5 +1,7 @@
 #include "game/device/quality/detector.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
@@ -19,7 +21,7 @@ const char* Spelled(bool flag) {
 }  // namespace
 
 std::string Specification::DeviceName() {
-    return platform::Device().operatingSystem;
+    return platform::Device().name;
 }
 std::string Specification::DeviceModel() {
     return platform::Device().model;
@@ -77,7 +79,11 @@ void Specification::IdentifyTablet() {
 }
 
 float ProcessorGigahertz() {
-    return RoundToInt(platform::Device().processorMegahertz / 1000.f * 10) / 10.f;
+    // The single-precision quotient is rounded as the number it is, which a product in double precision holds
+    // exactly: 2450 MHz gives 2.45f, a little above 2.45, so 2.5. A product in single precision would land on 24.5 and
+    // go to the even 2.4.
+    const double gigahertz = platform::Device().processorMegahertz / 1000.f;
+    return static_cast<float>(std::nearbyint(gigahertz * 10) / 10);
 }
 
 void Detector::Initialize() {

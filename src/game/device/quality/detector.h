@@ -34,12 +34,6 @@ struct Specification {
     void IdentifyTablet();
 };
 
-/// The platform's build, as a phone reports it.
-struct DeviceInfo {
-    std::string CODENAME, INCREMENTAL, RELEASE;
-    int SDK = 0;
-};
-
 namespace Detector {
 
 void Initialize();

@@ -4,6 +4,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/settings.h"
+#include "game/core/lib/device_size.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/level_state.h"
 #include "hud_test.h"
@@ -51,6 +52,7 @@ TEST_F(IntroPanelTest, ThePhoneAndTheTabletEachReadTheirOwnLengthOfReminder) {
     const DeviceFacts device = platform::Device();
     for (const auto& [pixelsPerInch, phone] : {std::pair{460.f, true}, {96.f, false}}) {
         platform::Device().dpi = platform::Device().xdpi = platform::Device().ydpi = pixelsPerInch;
+        DeviceSize::displayMetrics.reset();  // Another device, whose metrics are read afresh.
         OpenLevel(ChapterMode::SCOLVAR);
         RunFor(1);
         EXPECT_EQ(ui::ShowsText(Tr("LevelIntro.Prepare.Text")), phone) << pixelsPerInch;
