@@ -19,8 +19,8 @@ class FreeDriveGameManager : public GameManagerBase {
 public:
     static inline Ref<FreeDriveGameManager> Instance;
 
-    Ref<FreeDrivePointManager> pointManager;
-    Ref<FreeDriveCharacterManager> characterManager;
+    Ref<::FreeDrivePointManager> FreeDrivePointManager;          ///< The city's passenger spots.
+    Ref<::FreeDriveCharacterManager> FreeDriveCharacterManager;  ///< The city's passengers.
     int spawnPointIndex = 0;
     /// The current ride's pick-up report, kept after the ride until the next one.
     std::optional<ParkingSpotEnterData> parkingSpotEnterData;

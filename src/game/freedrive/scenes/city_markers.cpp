@@ -210,8 +210,8 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     passengers.DeActiveCharcterHeader = passengers.Self().AddChild("Free");
 
     FreeDriveGameManager& manager = rides.AddChild("FreeDriveGameManager").Add<FreeDriveGameManager>();
-    manager.pointManager = points;
-    manager.characterManager = passengers;
+    manager.FreeDrivePointManager = points;
+    manager.FreeDriveCharacterManager = passengers;
     Object& group = manager.Self().AddChild("SpawnPoints");
     for (size_t i = 0; i < spawns.size(); ++i) group.AddChild(Format("Spawn{0}", i + 1)).SetPose(spawns[i]);
     manager.spawnPointGroup = group;
