@@ -79,7 +79,7 @@ std::string RideEnded() {
     if (MissionUIManager::IsRewardScreenShowing()) return "paid";
     if (!GameManager::gameManager || scenes::IsLoaded("GameOver")) return "failed";
     const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
-    if (ride && ride->state == MissionState::Aborted) return "failed";
+    if (ride && ride->CurrentState() == MissionState::Aborted) return "failed";
     return "";
 }
 

@@ -529,7 +529,7 @@ void MissionUIManager::NextSpawnPoint() {
 void MissionUIManager::Update() {
     if (!rideBanner) return;
     const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
-    const bool riding = MissionManager::IsMissionActive() && ride && ride->state != MissionState::Init &&
+    const bool riding = MissionManager::IsMissionActive() && ride && ride->CurrentState() != MissionState::Init &&
                         !IsIntroScreenShowing() && !IsRewardScreenShowing();
     if (rideBanner->IsActive() != riding) rideBanner->SetActive(riding);
     if (riding) Write(rideBannerText, Tr("Ride.Hud.DropAt", ride->passengerName, ride->DropPoint.LocalisedPointName()));
