@@ -169,7 +169,7 @@ void MissionIntroScreen::UpdateDistanceText(float metres) {
     Write(distanceValueText, Tr("Ride.Offer.Miles", OneDecimal(miles)));
     MissionVariables::ActualFareAmount = MissionVariables::GetActualFareAmount(miles);
     coinValue = MissionVariables::ActualFareAmount;
-    Write(MaximumFareValue, Format("{0:N0}", coinValue));
+    Write(MaximumFareValue, Format("{0}", coinValue));
     if (std::exchange(introEventTriggered, true)) return;
     LogInfo(Format("firebase event isActive? {0}", MissionManager::IsMissionActive() ? "True" : "False"));
     DisplayMissionLevelIntro({startPlace, endPlace, coinValue, passenger}, "shown", "");
@@ -241,6 +241,8 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
     isCarUpsellPopupShowing = false;
     VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     if (vipProgresspanel) vipProgresspanel->SetActive(true);
+    RideRewardOffer* offer = Self().Get<RideRewardOffer>();
+    if (offer) offer->CountRide();
 
     ReportEndScreen("shown", MissionVariables::GetMissionTime(), "");
     GetMissionEndLevelControls(ReportOf(parkingSpotEnterData, MissionVariables::ActualFareAmount));
@@ -269,7 +271,7 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
     // The store's review prompt does nothing on this platform; only the count starts again.
     if (days >= 1 && OpenWorldEventsCompleted > 1) OpenWorldEventsCompleted = 0;
     LogInfo(Format("PASSENGER: ride paid {0} with {1} stars", MissionVariables::TotalEarnedAmount, result.starsWon));
-    if (auto* offer = Self().Get<RideRewardOffer>()) offer->Show(MissionVariables::ActualFareAmount);
+    if (offer) offer->OfferMultiplier(MissionVariables::ActualFareAmount);
 }
 
 void MissionRewardsScreen::SetRewardMultiplier() {
@@ -306,17 +308,17 @@ void MissionRewardsScreen::UpdateStatsDisplay() {
         text->text = none ? "0" : Format("-{0}", amount);
         text->color = none ? theme::kText : penaltyColor;
     };
-    Write(totalFaretext, Format("{0:N0}", MissionVariables::ActualFareAmount));
+    Write(totalFaretext, Format("{0}", MissionVariables::ActualFareAmount));
     Write(damagesNoText, Format("x {0}", result.damageCaused));
     penalty(damagePenaltyText, result.damageCaused < 1, result.damagePenalty);
     Write(rulesBrokenText, Format("x {0}", result.rulesBroken));
     penalty(rulesPenaltyText, result.rulesBroken < 1, result.rulesBrokenPenalty);
-    Write(totalEarningstext, Format("{0:N0}", MissionVariables::TotalEarnedAmount));
+    Write(totalEarningstext, Format("{0}", MissionVariables::TotalEarnedAmount));
 
     const bool twice = currentMultiplier == 2;
     if (multiplierBGImage) multiplierBGImage->sprite = twice ? _2XBG : _3XBG;
     if (multiplierTextImage) multiplierTextImage->sprite = twice ? _2XText : _3XText;
-    Write(multipliedEarningsText, Format("{0:N0}", MissionVariables::TotalEarnedAmount * currentMultiplier));
+    Write(multipliedEarningsText, Format("{0}", MissionVariables::TotalEarnedAmount * currentMultiplier));
     Write(multiplierTagText, Format("{0}X", currentMultiplier));
     Write(rewardVideoButtonText, Tr(Format("InterimScreen.Claim{0}XRewards.Text", currentMultiplier)));
 }
