@@ -15,7 +15,7 @@ class MainCharacter;
 /// the car stood at its pick-up and drop, and the ways in and out of the car.
 class FreeDriveCharacterManager : public Component {
 public:
-    static inline Ref<FreeDriveCharacterManager> instance;
+    static inline Ref<FreeDriveCharacterManager> Instance;
     static constexpr size_t kMostPicked = 4;  ///< Passengers remembered as carried.
     static constexpr float kGetOutWait = 2;   ///< Seconds from the start of the way out to the reward.
 
@@ -29,7 +29,7 @@ public:
     std::function<void()> OnGetInAnimationComplete, OnGetOutAnimationComplete;
     std::vector<std::string> pickedCharactersList;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -180,8 +180,8 @@ void MissionIntroScreen::AcceptMission() {
     DisplayMissionLevelIntro(ride, "lets_go", "");
     StartPassengerMission(ride);
     StartPassengerMissionLevel(ride);
-    if (FreeDriveCharacterManager::instance && FreeDrivePointManager::Instance)
-        FreeDriveCharacterManager::instance->UpdatePickedCharacterslist(
+    if (FreeDriveCharacterManager::Instance && FreeDrivePointManager::Instance)
+        FreeDriveCharacterManager::Instance->UpdatePickedCharacterslist(
             FreeDrivePointManager::Instance->GetCurrentCharacterName());
     Hide();
     HideHud();

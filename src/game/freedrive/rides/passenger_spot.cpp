@@ -24,7 +24,7 @@ MyCarControl* Car() {
 }
 
 FreeDriveCharacterManager* Passengers() {
-    return FreeDriveCharacterManager::instance.Get();
+    return FreeDriveCharacterManager::Instance.Get();
 }
 
 }  // namespace
