@@ -153,7 +153,7 @@ void EntryPassPopup::VideoCountUpdate() {
 void EntryPassPopup::UpdateCoinOptions(bool shown) {
     if (shown) {
         EntryPassFreeDrive_Coins = unlockConfig->CountForKey("coin");
-        if (coinText) coinText->text = Format("{0:N0}", EntryPassFreeDrive_Coins.Get());
+        if (coinText) coinText->text = std::to_string(EntryPassFreeDrive_Coins.Get());
     }
     SetShown(coinOption, shown);
 }
