@@ -61,7 +61,7 @@ const char* FillWord(const std::vector<int>& fill) {
 }
 
 int VideosLeft(int most) {
-    return pass::kVideosLeft.Exists() ? pass::kVideosLeft.Get() : most;
+    return pass::freeDriveEntryPassByAdsCountCurrent.Exists() ? pass::freeDriveEntryPassByAdsCountCurrent.Get() : most;
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void EntryPassPopup::SetTimer() {
                              .source = "home",
                              .item_category = "chapter",
                              .item_name = kPassName,
-                             .type = pass::kAdPlacement,
+                             .type = pass::GetAdPlacementForEntryPassVideo(),
                              .action = "time"});
     Drive();
     SelectChapterFromEntryPass("free_drive", true, "tap", "");
@@ -165,11 +165,14 @@ void EntryPassPopup::EnableEntryPassCanvasGroup(bool shown) {
 void EntryPassPopup::Drive() {
     LogInfo("Drive");
     pass::canSetTimer = true;
-    EnterFreeDrive();
+    curMode = ChapterMode::FREE;
+    gameState = GameStates::GAME_PLAY;
     levelFromSource = levelFromSourceFromChapterScreen = openworldEventsLevelSource = "entry_pass_timer";
     pass::SetOWEntryPassFTCompleted();
     ScreenButtonTap("drive", "entrypass");
     Start(StartSceneCoFree());
+    LastPlayedChapter = ChapterMode::FREE;
+    LogInfo(Format("SET LAST PLD CHPTER {0}", EnumName(ChapterMode::FREE)));
     if (pass::show_interstitial_drive == 1 && VNLAdHelper::instance)
         VNLAdHelper::instance->CheckForInterstitial(0, InterstitialRequests::EntryPassDrive());
     EnableEntryPassCanvasGroup(false);
@@ -211,7 +214,7 @@ void EntryPassPopup::OnVideoWatched(AdType type) {
 void EntryPassPopup::OnVideoRewarded() {
     isWatchVideoSource = IsWatchVideoSource::None;
     const int left = std::max(VideosLeft(entryPassVideoAdMaxCount) - 1, 0);
-    pass::kVideosLeft = left;
+    pass::freeDriveEntryPassByAdsCountCurrent = left;
     VideoCountUpdate();
 
     const std::vector<int> fill = AdFill();
@@ -221,7 +224,7 @@ void EntryPassPopup::OnVideoRewarded() {
                                     .item_category = "chapter",
                                     .item_name = kPassName,
                                     .type = RewardedPlacements::Ow_Entry_Pass_Home,
-                                    .type_old = pass::kAdPlacement,
+                                    .type_old = pass::GetAdPlacementForEntryPassVideo(),
                                     .count = std::to_string(entryPassVideoAdMaxCount - left),
                                     .action = word});
     // Every pass video counts towards the unlock for good too; when it completes that, the hub congratulates.
@@ -234,13 +237,13 @@ void EntryPassPopup::OnVideoRewarded() {
                         .item_category = "chapter",
                         .item_name = kPassName,
                         .type = RewardedPlacements::Ow_Entry_Pass_Home,
-                        .type_old = pass::kAdPlacement,
+                        .type_old = pass::GetAdPlacementForEntryPassVideo(),
                         .count = std::to_string(entryPassVideoAdMaxCount),
                         .action = word};
     earned.count_rv = fill[0];
     earned.count_rv_to_interstitals_ads = fill[1];
     UnlockItemFirebaseEvent(earned);
-    pass::kVideosLeft = entryPassVideoAdMaxCount;
+    pass::freeDriveEntryPassByAdsCountCurrent = entryPassVideoAdMaxCount;
     SelectChapterFromEntryPass("free_drive", true, "tap", "video");
 
     const bool isFirst = !pass::kFirstVideoPass.Exists();
