@@ -253,7 +253,7 @@ void FreeDriveGameplayIntervalManager::ShowNoAdsNotification() {
     ++OpenWorldVariables::NoAdsCounter;
     if (NoAdsGameObject) NoAdsGameObject->SetActive(true);
     AnalyticsEvent("display_iap")
-        .DetailedMode()
+        .Mode()
         .Add("level", lastPlayedLevelInt())
         .Add("action", "shown")
         .Add("counter", OpenWorldVariables::NoAdsCounter)
@@ -261,7 +261,7 @@ void FreeDriveGameplayIntervalManager::ShowNoAdsNotification() {
         .AddIf(IsFree(), "city_name", CityWord())
         .Add("iap_name", "no_ads")
         .Send();
-    AnalyticsEvent("start_level").DetailedMode().Add("city_name", CityWord()).Send();
+    AnalyticsEvent("start_level").Mode().Add("city_name", CityWord()).Send();
     AnalyticsEvent("start_level_" + ToLower(CityWord())).Add("content_name", "free_drive").Send();
     if (LocalizedRemoveAds) LocalizedRemoveAds->text = NOADS.Get();
     DisableNOADSIAPPanel();
