@@ -211,10 +211,7 @@ void MissionIntroScreen::RejectMission() {
     const auto map = MinimapUIHandler::instance;
     if (!map) return;
     HideObject(map->placeMarker);
-    if (const auto lesson = MinimapTutorialManager::instance) {
-        HideObject(lesson->startdriveButton);
-        HideObject(lesson->clearButton);
-    }
+    if (const auto lesson = MinimapTutorialManager::instance) HideObject(lesson->buttonsObject);
     // The player's own destination comes back, with its route; else the offer's pointer goes.
     if (map->mapPointerObject) {
         map->SetMarker(false);
