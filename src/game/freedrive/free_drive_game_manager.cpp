@@ -233,7 +233,8 @@ void FreeDriveGameManager::MoveCarFacing(MyCarControl& car, Vec3 from, Vec3 towa
 }
 
 void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, PassengerSpot& spot) {
-    if (spot.carSpawnTransform) MoveCarFacing(car, spot.carSpawnTransform->Position(), spot.Self().Position());
+    if (const Ref<Object>& from = spot.CarSpawnTransform())
+        MoveCarFacing(car, from->Position(), spot.Self().Position());
 }
 
 void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint& marker) {
@@ -386,7 +387,7 @@ void FreeDriveGameManager::ParkingSpotExitTrigger(const ParkingSpotData&) {
     if (FreeDriveCharacterManager) FreeDriveCharacterManager->DropCustomer();
 }
 
-void FreeDriveGameManager::StartNavigation(std::function<void(float)> onNavigationComplete) {
+void FreeDriveGameManager::StartNavigation(std::function<void(float)> OnNavigationComplete) {
     const MyCarControl* car = Car();
     const auto route = RideRoute::instance;
     if (!car || !route || !parkingSpotEnterData || !parkingSpotEnterData->TargetPoint.ThisPoint) return;
@@ -397,7 +398,7 @@ void FreeDriveGameManager::StartNavigation(std::function<void(float)> onNavigati
     // its pointer (the ride is only offered), guidance is led to the drop itself.
     if (const auto map = MinimapUIHandler::instance; map && map->mapPointerObject)
         map->StartNavigation(parkingSpotEnterData->TargetPoint.ThisPoint.Get());
-    if (onNavigationComplete) onNavigationComplete(metres.value_or(0));
+    if (OnNavigationComplete) OnNavigationComplete(metres.value_or(0));
 }
 
 void FreeDriveGameManager::StopNavigation() {

@@ -45,8 +45,8 @@ public:
     void OnAccept(MissionState state = MissionState::Init);
     void OnReject();
     void ParkingSpotExitTrigger(const ParkingSpotData& data);
-    /// Plans the way to the drop spot and draws it; gives its length to `onNavigationComplete` in metres.
-    void StartNavigation(std::function<void(float)> onNavigationComplete = {});
+    /// Plans the way to the drop spot and draws it; gives its length to `OnNavigationComplete` in metres.
+    void StartNavigation(std::function<void(float)> OnNavigationComplete = {});
     void StopNavigation();
 
     void MovePlayerCarToSpawnPoint();

@@ -267,6 +267,15 @@ void EntryPassPopup::FreeDriveEntryPassWithCoin() {
         ChaptersStore::cannotAfford.Raise({.price = price, .mode = ChapterMode::FREE, .isEntryPass = true});
         return;
     }
+    EntryPassUnlockFreeDriveWithCoin(price);
+    levelFromSource = levelFromSourceFromChapterScreen = "ow_entry_pass_coins_home";
+    curMode = ChapterMode::FREE;
+    SelectChapterFromEntryPass("free_drive", true, "tap", "coins");
+    gameState = GameStates::GAME_PLAY;
+    Start(StartSceneCoFree());
+}
+
+void EntryPassPopup::EntryPassUnlockFreeDriveWithCoin(int price) {
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     const std::string coinSource = IsCoinsBought(price);
     AnalyticsEvent("spend_virtual_currency")
@@ -284,11 +293,6 @@ void EntryPassPopup::FreeDriveEntryPassWithCoin() {
                              .count = std::to_string(price),
                              .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
                              .curruncy_spent = coinSource});
-    levelFromSource = levelFromSourceFromChapterScreen = "ow_entry_pass_coins_home";
-    curMode = ChapterMode::FREE;
-    SelectChapterFromEntryPass("free_drive", true, "tap", "coins");
-    gameState = GameStates::GAME_PLAY;
-    Start(StartSceneCoFree());
 }
 
 // Pictures.

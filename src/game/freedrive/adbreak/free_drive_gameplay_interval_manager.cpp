@@ -102,9 +102,13 @@ void FreeDriveGameplayIntervalManager::RequestInterstitial() {
     services::Ads().LoadInterstitial();
 }
 
+bool FreeDriveGameplayIntervalManager::isNoAdsPackPurchased() {
+    return NoAdsPurchased;
+}
+
 void FreeDriveGameplayIntervalManager::StartTimer() {
     LogInfo("OW_ADBREAK: Start Timer");
-    if (!NoAdsPurchased) IsTimerActive = true;
+    if (!isNoAdsPackPurchased()) IsTimerActive = true;
 }
 
 void FreeDriveGameplayIntervalManager::StopTimer() {
@@ -127,7 +131,7 @@ void FreeDriveGameplayIntervalManager::ResetCountDownTimer() {
     ResetTimer();
     OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
     if (MyCarControl* car = PlayerCar()) car->StartVehicle();
-    if (!NoAdsPurchased) IsTimerActive = true;
+    if (!isNoAdsPackPurchased()) IsTimerActive = true;
 }
 
 void FreeDriveGameplayIntervalManager::OnMissionStateChanged(MissionState state) {
@@ -152,7 +156,7 @@ FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager:
         LevelProperty::sharing() || MissionManager::IsMissionActive() || free_drive_results::Showing() ||
         MissionUIManager::IsIntroScreenShowing() || TestDriveOffer::IsActive() || (eventList && eventList->IsActive());
     if (elsewhere) return Interruption::Reset;
-    if (NoAdsPurchased || !IsTimerActive || !IsFree()) return Interruption::Hold;
+    if (isNoAdsPackPurchased() || !IsTimerActive || !IsFree()) return Interruption::Hold;
     return Interruption::None;
 }
 

@@ -88,7 +88,7 @@ Vec3 MainParkerPoint::TargetparkingPos() const {
     if (LinePlaneIntersection(target, position, car->Self().Forward(), parkingPlaneNormal(), Self().Position() + kUp))
         return target;
     target = {Self().Position().x, position.y, position.z};
-    LogInfo(Format("PASSENGER: Target:Default point: ({0}, {1}, {2})", target.x, target.y, target.z));
+    LogInfo(Format("PASSENGER: Target:Default point: {0}", Format("({0}, {1}, {2})", target.x, target.y, target.z)));
     return target;
 }
 

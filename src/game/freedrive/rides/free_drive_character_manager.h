@@ -33,10 +33,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// How the car stood at the pick-up and at the drop; setting either works out the door side again.
     const ParkedBehaviour& PickUpBehaviour() const { return pickUpBehaviour; }
-    void SetPickUpBehaviour(ParkedBehaviour behaviour);
-    void SetDropBehaviour(ParkedBehaviour behaviour);
-    void ReSetVechicleSide() { SetPickUpBehaviour(pickUpBehaviour); }
+    void PickUpBehaviour(ParkedBehaviour behaviour);
+    const ParkedBehaviour& DropBehaviour() const { return dropBehaviour; }
+    void DropBehaviour(ParkedBehaviour behaviour);
+    void ReSetVechicleSide() { PickUpBehaviour(pickUpBehaviour); }
 
     void Init() { CurrentCharacter = nullptr; }
     MainCharacter* PopFromFreePool(const std::string& name);

@@ -236,7 +236,7 @@ void PassengerSpot::CarParked() {
 
     if (MissionManager::IsMissionActive()) {
         HideView();
-        if (Passengers()) Passengers()->SetDropBehaviour(behaviour);
+        if (Passengers()) Passengers()->DropBehaviour(behaviour);
         if (ParkingSpotExitTrigger) ParkingSpotExitTrigger({ParkingPoint});
         LogError(Format("PASSENGER: {0} => {1} => End Mission", directionWord, ParkingPoint.pointName));
         return;
@@ -249,7 +249,7 @@ void PassengerSpot::CarParked() {
     data.passengerPicture = AttachedCharacter->characterData.uiImage;
     if (FreeDriveCharacterManager* passengers = Passengers()) {
         passengers->CurrentCharacter = AttachedCharacter;
-        passengers->SetPickUpBehaviour(behaviour);
+        passengers->PickUpBehaviour(behaviour);
     }
     if (ParkingSpotEnterTrigger) ParkingSpotEnterTrigger(data);
     if (direction == ParkedDirection::Opposite)

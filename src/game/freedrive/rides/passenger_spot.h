@@ -43,6 +43,7 @@ public:
     bool IsDistroyed = false;
 
     MainParkerPoint& ParkerPoint() const { return Self().Require<MainParkerPoint>(); }
+    const Ref<Object>& CarSpawnTransform() const { return carSpawnTransform; }
 
     void OnStart() override;
     void OnDestroy() override;
