@@ -14,7 +14,6 @@
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/passenger_spot.h"
-#include "game/freedrive/rides/ride_route.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
@@ -387,20 +386,22 @@ void FreeDriveGameManager::ParkingSpotExitTrigger(const ParkingSpotData&) {
     if (FreeDriveCharacterManager) FreeDriveCharacterManager->DropCustomer();
 }
 
-void FreeDriveGameManager::StartNavigation(std::function<void(float)> OnNavigationComplete) {
-    const MyCarControl* car = Car();
-    const auto route = RideRoute::instance;
-    if (!car || !route || !parkingSpotEnterData || !parkingSpotEnterData->TargetPoint.ThisPoint) return;
-    const Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
-    const std::optional<float> metres =
-        route->Plan(car->Self().Position(), car->Self().Forward(), end.Position(), -end.Right(), true);
-    // The marker that the plan puts on the drop leads guidance there; while a destination the player tapped keeps
-    // its pointer (the ride is only offered), guidance is led to the drop itself.
-    if (const auto map = MinimapUIHandler::instance; map && map->mapPointerObject)
-        map->StartNavigation(parkingSpotEnterData->TargetPoint.ThisPoint.Get());
-    if (OnNavigationComplete) OnNavigationComplete(metres.value_or(0));
+void FreeDriveGameManager::StartNavigation(Action OnNavigationComplete) {
+    MyCarControl* car = Car();
+    if (!car || !parkingSpotEnterData || !parkingSpotEnterData->TargetPoint.ThisPoint) return;
+    Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
+    DynamicNavigationManager::Instance().StartNavigation(car->CarGroundTransform(), end,
+                                                         std::move(OnNavigationComplete));
+    // The mark leaves a destination that the player tapped in place (the ride is only offered): guidance goes to the
+    // drop all the same.
+    if (const auto map = MinimapUIHandler::instance) map->PlceMarker(end.Position());
+    guidingRide = true;
 }
 
 void FreeDriveGameManager::StopNavigation() {
-    if (RideRoute::instance) RideRoute::instance->Clear();
+    if (DynamicNavigationManager::instance) DynamicNavigationManager::instance->StopNavigation();
+    // The drop's mark goes with the ride's guidance; a destination the player tapped stays, for a declined offer to
+    // lead back to.
+    const auto map = MinimapUIHandler::instance;
+    if (std::exchange(guidingRide, false) && map && !map->mapPointerObject) map->DestroyMarker();
 }

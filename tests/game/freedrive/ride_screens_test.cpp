@@ -72,11 +72,11 @@ TEST_F(RideScreensTest, TheResultShowsCountsAndPenaltiesInTheirColoursAndPaysThe
 
 // Fares of four figures, as a remote fare multiplier gives them, read as the bare number on the offer and the result.
 TEST_F(RideScreensTest, FaresOfFourFiguresShowAsTheNumberItself) {
-    MissionVariables::FareMultiplier = 5;
+    MissionVariables::FareMultiplier = 10;
     MissionIntroScreen& intro = *hub->missionIntroScreen;
-    intro.UpdateDistanceText(3000);  // Beyond 1.2 miles: 275 to 299, five times over.
+    intro.UpdateDistanceText();  // No route here: the shortest band, 185 to 200, ten times over.
     EXPECT_EQ(intro.MaximumFareValue->text, std::to_string(MissionVariables::ActualFareAmount));
-    EXPECT_GE(MissionVariables::ActualFareAmount, 1375);
+    EXPECT_GE(MissionVariables::ActualFareAmount, 1850);
 
     MissionRewardsScreen& screen = ShowRide(1240, 0);
     EXPECT_EQ(screen.totalFaretext->text, "1240");

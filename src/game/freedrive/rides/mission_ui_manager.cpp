@@ -43,6 +43,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"
 #include "game/theme/theme.h"
@@ -152,7 +153,7 @@ void MissionIntroScreen::Show(const ParkingSpotEnterData& data, std::function<vo
     passenger = ToLower(data.passengerName);
     Write(DebugStartingPointText, startPlace);
     if (FreeDriveGameManager::Instance)
-        FreeDriveGameManager::Instance->StartNavigation([this](float metres) { UpdateDistanceText(metres); });
+        FreeDriveGameManager::Instance->StartNavigation({*this, &MissionIntroScreen::UpdateDistanceText});
 }
 
 void MissionIntroScreen::Hide() {
@@ -164,8 +165,9 @@ void MissionIntroScreen::ChangeIntroText(const std::string& words) {
     if (destinationValueText) destinationValueText->text = text::Upper(words);
 }
 
-void MissionIntroScreen::UpdateDistanceText(float metres) {
-    const float miles = metres * MissionVariables::kMilesPerMetre;
+void MissionIntroScreen::UpdateDistanceText() {
+    const auto guidance = DynamicNavigationManager::instance;
+    const float miles = (guidance ? guidance->GetPathDistance() : 0) * MissionVariables::kMilesPerMetre;
     Write(distanceValueText, Tr("Ride.Offer.Miles", OneDecimal(miles)));
     MissionVariables::ActualFareAmount = MissionVariables::GetActualFareAmount(miles);
     coinValue = MissionVariables::ActualFareAmount;

@@ -275,8 +275,7 @@ void PassengerSpot::ValidateDropPoints() {
     for (const Ref<PassengerSpot>& drop : DropPointList) {
         if (!drop) continue;
         const Object& to = drop->Self();
-        const std::optional<float> metres =
-            route->Plan(Self().Position(), -Self().Right(), to.Position(), -to.Right(), false);
+        const std::optional<float> metres = route->Plan(Self().Position(), -Self().Right(), to.Position(), -to.Right());
         const std::string& name = drop->ParkingPoint.pointName;
         if (!metres) {
             dropPointsNotReachable = true;
