@@ -30,7 +30,8 @@ Json Destination(const Words& words) {
     return Json().Set("position", Json::Array().Add(Json(at.x)).Add(Json(at.y)).Add(Json(at.z)));
 }
 
-/// Whether guidance shows a route on the road and on the minimap.
+}  // namespace
+
 bool Guided() {
     const auto guidance = DynamicNavigationManager::instance;
     if (!guidance) return false;
@@ -38,6 +39,8 @@ bool Guided() {
     const DynamicArrowView* map = guidance->MinimapView();
     return road && map && road->isRendering && map->isRendering;
 }
+
+namespace {
 
 /// Shows or hides the minimap as the screens that cover the road do, to measure what it costs.
 Json Minimap(const Words& words) {

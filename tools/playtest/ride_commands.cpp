@@ -13,6 +13,7 @@
 #include "game/traffic/course/town_rules.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
+#include "nav_commands.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -79,7 +80,7 @@ std::string RideEnded() {
     if (MissionUIManager::IsRewardScreenShowing()) return "paid";
     if (!GameManager::gameManager || scenes::IsLoaded("GameOver")) return "failed";
     const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
-    if (ride && ride->state == MissionState::Aborted) return "failed";
+    if (ride && ride->CurrentState() == MissionState::Aborted) return "failed";
     return "";
 }
 
@@ -133,7 +134,7 @@ Json Ride(const Words& words) {
         Run({"tap", "ride_accept"});
     }
     // The passenger walks to the car and gets in; then the route shows and the controls come back.
-    if (!WaitClosingInterstitials([&] { return route->HasRoute() && DrivingControlsLive(); }, kBoarding))
+    if (!WaitClosingInterstitials([] { return Guided() && DrivingControlsLive(); }, kBoarding))
         return Answer("stuck", pickUp, nullptr, 0, 0);
     if (stage == "board") return Answer("boarded", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
 

@@ -14,10 +14,10 @@
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/passenger_spot.h"
-#include "game/freedrive/rides/ride_route.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/property/property_markers_holder.h"
@@ -97,29 +97,32 @@ void FreeDriveGameManager::RegisterEvents() {
     GameEvent::ReTryGameWithNewCar.Add(*this, &FreeDriveGameManager::ReTryGameWithNewCar);
     GameEvent::PauseGame.Add(*this, &FreeDriveGameManager::PauseGame);
     GameEvent::ResumeGame.Add(*this, &FreeDriveGameManager::ResumeGame);
-    if (characterManager) {
-        characterManager->OnGetInAnimationComplete = [this] {
+    if (FreeDriveCharacterManager) {
+        FreeDriveCharacterManager->OnGetInAnimationComplete = [this] {
             Start(&FreeDriveGameManager::OnPickUpAnimationComplete);
         };
-        characterManager->OnGetOutAnimationComplete = [this] {
+        FreeDriveCharacterManager->OnGetOutAnimationComplete = [this] {
             DefaultCamera();
             WinGame();
         };
     }
-    if (pointManager) {
-        pointManager->OnParkingSpotEnterTrigger = [this](const ParkingSpotEnterData& data) {
+    if (FreeDrivePointManager) {
+        FreeDrivePointManager->OnParkingSpotEnterTrigger = [this](const ParkingSpotEnterData& data) {
             ParkingSpotEnterTrigger(data);
         };
-        pointManager->OnParkingSpotExitTrigger = [this](const ParkingSpotData& data) { ParkingSpotExitTrigger(data); };
+        FreeDrivePointManager->OnParkingSpotExitTrigger = [this](const ParkingSpotData& data) {
+            ParkingSpotExitTrigger(data);
+        };
     }
 }
 
 void FreeDriveGameManager::InitGame() {
     GameManagerBase::InitGame();
     MissionManager::Get().Init();
-    if (characterManager) characterManager->Init();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->Init();
     // The ad break's timer stops while a spot holds the car.
-    if (pointManager) pointManager->Init(StopAdBreakTimer, {});
+    if (FreeDrivePointManager) FreeDrivePointManager->Init(StopAdBreakTimer, {});
+    DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
 }
 
 // Car placement.
@@ -229,7 +232,8 @@ void FreeDriveGameManager::MoveCarFacing(MyCarControl& car, Vec3 from, Vec3 towa
 }
 
 void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, PassengerSpot& spot) {
-    if (spot.carSpawnTransform) MoveCarFacing(car, spot.carSpawnTransform->Position(), spot.Self().Position());
+    if (const Ref<Object>& from = spot.CarSpawnTransform())
+        MoveCarFacing(car, from->Position(), spot.Self().Position());
 }
 
 void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint& marker) {
@@ -237,14 +241,14 @@ void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint&
 }
 
 void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
-    if (!pointManager || pointManager->ParkingSpotList.empty()) return;
-    ParkingSpot* closest = pointManager->GetClosestPickupPoint(car.Self().Position());
-    ParkingSpot* target = pointManager->GetNextPickupPoint(*closest);
+    if (!FreeDrivePointManager || FreeDrivePointManager->ParkingSpotList.empty()) return;
+    ParkingSpot* closest = FreeDrivePointManager->GetClosestPickupPoint(car.Self().Position());
+    ParkingSpot* target = FreeDrivePointManager->GetNextPickupPoint(*closest);
     // After a ride the car stands at its drop, and the spot after the drop may be the one that the ride began at:
     // the next passenger then waits one spot further on, so that two rides in a row never start at one spot.
     const Object* lastStart = parkingSpotEnterData ? parkingSpotEnterData->ParkedPoint.ThisPoint.Get() : nullptr;
-    if (lastStart && &target->Self() == lastStart && pointManager->ParkingSpotList.size() > 2)
-        target = pointManager->GetNextPickupPoint(*target);
+    if (lastStart && &target->Self() == lastStart && FreeDrivePointManager->ParkingSpotList.size() > 2)
+        target = FreeDrivePointManager->GetNextPickupPoint(*target);
     if (auto* next = dynamic_cast<PassengerSpot*>(target)) {
         MoveToPickUpPoint(car, *next);
         // The next passenger's drive starts here, and so does the way back after a respawn.
@@ -254,14 +258,15 @@ void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
 
 void FreeDriveGameManager::MoveToClosestPickupPoint(MyCarControl* car) {
     LogError("Move to Closest Pickup Point");
-    if (!car || !pointManager || pointManager->ParkingSpotList.empty()) return;
-    if (auto* closest = dynamic_cast<PassengerSpot*>(pointManager->GetClosestPickupPoint(car->Self().Position())))
+    if (!car || !FreeDrivePointManager || FreeDrivePointManager->ParkingSpotList.empty()) return;
+    if (auto* closest =
+            dynamic_cast<PassengerSpot*>(FreeDrivePointManager->GetClosestPickupPoint(car->Self().Position())))
         MoveToPickUpPoint(*car, *closest);
 }
 
 void FreeDriveGameManager::MoveToDropPoint(MyCarControl& car) {
-    if (!pointManager || !pointManager->DropPoint) return;
-    if (auto* drop = dynamic_cast<PassengerSpot*>(pointManager->DropPoint.Get())) {
+    if (!FreeDrivePointManager || !FreeDrivePointManager->DropPoint) return;
+    if (auto* drop = dynamic_cast<PassengerSpot*>(FreeDrivePointManager->DropPoint.Get())) {
         MoveToPickUpPoint(car, *drop);
         drop->ShowEndView();
     }
@@ -283,15 +288,15 @@ void FreeDriveGameManager::ContinueGame() {
 
 void FreeDriveGameManager::NextGame() {
     GameManagerBase::NextGame();
-    if (characterManager) characterManager->ReSet();
-    if (pointManager) pointManager->ReSet();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->ReSet();
+    if (FreeDrivePointManager) FreeDrivePointManager->ReSet();
 }
 
 void FreeDriveGameManager::ReTryGame() {
     GameManagerBase::ReTryGame();
     StopAllRoutines();
     StopNavigation();
-    if (characterManager) characterManager->Refresh();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->Refresh();
     Start(&FreeDriveGameManager::RetryAfter, 0.2f, 0.5f, MissionState::ReTry, false);
 }
 
@@ -299,15 +304,15 @@ void FreeDriveGameManager::RePlayGame() {
     GameManagerBase::RePlayGame();
     StopAllRoutines();
     StopNavigation();
-    if (characterManager) {
-        characterManager->Refresh();
-        characterManager->ReSetVechicleSide();
+    if (FreeDriveCharacterManager) {
+        FreeDriveCharacterManager->Refresh();
+        FreeDriveCharacterManager->ReSetVechicleSide();
     }
     Start(&FreeDriveGameManager::RetryAfter, 0.2f, 0.5f, MissionState::RePlay, false);
 }
 
 void FreeDriveGameManager::ReTryGameWithNewCar() {
-    if (characterManager) characterManager->Refresh();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->Refresh();
     GameManagerBase::ReTryGameWithNewCar();
     StopAllRoutines();
     StopNavigation();
@@ -341,6 +346,8 @@ void FreeDriveGameManager::ParkingSpotEnterTrigger(const ParkingSpotEnterData& d
     MissionEvent::InitMission(data.Offer());
     MissionEvent::MissionStateChanged(MissionState::Init);
     StopCar();
+    // The offer stands where the driving controls are: a car that rolled in without a glide (which hides them
+    // already) would show both, one over the other.
     if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
     if (MissionUIManager::instance) {
         MissionUIManager::instance->missionIntroScreen->Show(
@@ -351,14 +358,14 @@ void FreeDriveGameManager::ParkingSpotEnterTrigger(const ParkingSpotEnterData& d
 void FreeDriveGameManager::OnAccept(MissionState state) {
     MissionEvent::MissionStateChanged(state);
     StartCar();
-    if (pointManager) pointManager->AcceptPoint();
-    if (characterManager) characterManager->AcceptCustomer();
+    if (FreeDrivePointManager) FreeDrivePointManager->AcceptPoint();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->AcceptCustomer();
 }
 
 void FreeDriveGameManager::OnReject() {
     MissionEvent::MissionStateChanged(MissionState::Reject);
-    if (pointManager) pointManager->RejectPoint();
-    if (characterManager) characterManager->RejectCustomer();
+    if (FreeDrivePointManager) FreeDrivePointManager->RejectPoint();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->RejectCustomer();
     StartCar();
 }
 
@@ -376,23 +383,25 @@ void FreeDriveGameManager::ParkingSpotExitTrigger(const ParkingSpotData&) {
     MissionEvent::MissionStateChanged(MissionState::Completed);
     if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
     StopNavigation();
-    if (characterManager) characterManager->DropCustomer();
+    if (FreeDriveCharacterManager) FreeDriveCharacterManager->DropCustomer();
 }
 
-void FreeDriveGameManager::StartNavigation(std::function<void(float)> onNavigationComplete) {
-    const MyCarControl* car = Car();
-    const auto route = RideRoute::instance;
-    if (!car || !route || !parkingSpotEnterData || !parkingSpotEnterData->TargetPoint.ThisPoint) return;
-    const Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
-    const std::optional<float> metres =
-        route->Plan(car->Self().Position(), car->Self().Forward(), end.Position(), -end.Right(), true);
-    // The marker that the plan puts on the drop leads guidance there; while a destination the player tapped keeps
-    // its pointer (the ride is only offered), guidance is led to the drop itself.
-    if (const auto map = MinimapUIHandler::instance; map && map->mapPointerObject)
-        map->StartNavigation(parkingSpotEnterData->TargetPoint.ThisPoint.Get());
-    if (onNavigationComplete) onNavigationComplete(metres.value_or(0));
+void FreeDriveGameManager::StartNavigation(Action OnNavigationComplete) {
+    MyCarControl* car = Car();
+    if (!car || !parkingSpotEnterData || !parkingSpotEnterData->TargetPoint.ThisPoint) return;
+    Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
+    DynamicNavigationManager::Instance().StartNavigation(car->CarGroundTransform(), end,
+                                                         std::move(OnNavigationComplete));
+    // The mark leaves a destination that the player tapped in place (the ride is only offered): guidance goes to the
+    // drop all the same.
+    if (const auto map = MinimapUIHandler::instance) map->PlceMarker(end.Position());
+    guidingRide = true;
 }
 
 void FreeDriveGameManager::StopNavigation() {
-    if (RideRoute::instance) RideRoute::instance->Clear();
+    if (DynamicNavigationManager::instance) DynamicNavigationManager::instance->StopNavigation();
+    // The drop's mark goes with the ride's guidance; a destination the player tapped stays, for a declined offer to
+    // lead back to.
+    const auto map = MinimapUIHandler::instance;
+    if (std::exchange(guidingRide, false) && map && !map->mapPointerObject) map->DestroyMarker();
 }

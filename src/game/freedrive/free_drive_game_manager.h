@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/scene/component.h"
 #include "game/freedrive/game_manager_base.h"
 #include "game/openworld/free_drive_point_manager.h"
@@ -19,8 +20,8 @@ class FreeDriveGameManager : public GameManagerBase {
 public:
     static inline Ref<FreeDriveGameManager> Instance;
 
-    Ref<FreeDrivePointManager> pointManager;
-    Ref<FreeDriveCharacterManager> characterManager;
+    Ref<::FreeDrivePointManager> FreeDrivePointManager;          ///< The city's passenger spots.
+    Ref<::FreeDriveCharacterManager> FreeDriveCharacterManager;  ///< The city's passengers.
     int spawnPointIndex = 0;
     /// The current ride's pick-up report, kept after the ride until the next one.
     std::optional<ParkingSpotEnterData> parkingSpotEnterData;
@@ -45,8 +46,9 @@ public:
     void OnAccept(MissionState state = MissionState::Init);
     void OnReject();
     void ParkingSpotExitTrigger(const ParkingSpotData& data);
-    /// Plans the way to the drop spot and draws it; gives its length to `onNavigationComplete` in metres.
-    void StartNavigation(std::function<void(float)> onNavigationComplete = {});
+    /// Leads route guidance from the car to the drop spot and marks the spot on the minimap; `OnNavigationComplete`
+    /// runs each time a route has been found and drawn.
+    void StartNavigation(Action OnNavigationComplete = {});
     void StopNavigation();
 
     void MovePlayerCarToSpawnPoint();
@@ -75,4 +77,5 @@ private:
     Routine RetryAfter(float first, float second, MissionState state, bool withNewCar);
 
     bool subscribedToSpawns = false;
+    bool guidingRide = false;  ///< Guidance leads to a ride's drop spot.
 };

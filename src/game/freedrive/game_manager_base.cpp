@@ -30,17 +30,17 @@ void GameManagerBase::PopulateSpawnPoints() {
 }
 
 void GameManagerBase::NextGame() {
-    CurrentGameState = State::INGAME;
+    CurrentGameState = GameManager::AllGameStates::INGAME;
     if (MyCarControl* car = Car()) car->StartVehicle();
 }
 
 void GameManagerBase::RePlayGame() {
-    CurrentGameState = State::INGAME;
+    CurrentGameState = GameManager::AllGameStates::INGAME;
     if (MyCarControl* car = Car()) car->StopVehicle();
 }
 
 void GameManagerBase::ReTryGameWithNewCar() {
-    CurrentGameState = State::INGAME;
+    CurrentGameState = GameManager::AllGameStates::INGAME;
     if (MyCarControl* car = Car()) car->StopVehicle();
     ReSetCar();
 }

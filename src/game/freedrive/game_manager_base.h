@@ -3,26 +3,26 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/level/session/game_manager.h"
 
 /// The base of a session controller: the car's spawn points and the steps of a session (start, next, retries, win,
 /// pause and resume), each of which a controller may take over.
 class GameManagerBase : public Component {
 public:
-    enum class State { INGAME = 1, GAMEWIN = 3 };
-
     Ref<Object> spawnPointGroup;  ///< Parent of the car's spawn points, or none.
     std::vector<Ref<Object>> spawnPoints;
     Ref<Object> ftueTransform;  ///< Where a first session starts, or none.
-    State CurrentGameState = State::INGAME;
+    /// The session's state as the steps below set it: INGAME or GAMEWIN.
+    GameManager::AllGameStates CurrentGameState = GameManager::AllGameStates::INGAME;
 
     virtual void PopulateSpawnPoints();
-    virtual void InitGame() { CurrentGameState = State::INGAME; }
+    virtual void InitGame() { CurrentGameState = GameManager::AllGameStates::INGAME; }
     virtual void ContinueGame() {}
     virtual void NextGame();
-    virtual void ReTryGame() { CurrentGameState = State::INGAME; }
+    virtual void ReTryGame() { CurrentGameState = GameManager::AllGameStates::INGAME; }
     virtual void RePlayGame();
     virtual void ReTryGameWithNewCar();
-    virtual void WinGame() { CurrentGameState = State::GAMEWIN; }
+    virtual void WinGame() { CurrentGameState = GameManager::AllGameStates::GAMEWIN; }
     virtual void PauseGame();
     virtual void ResumeGame();
 

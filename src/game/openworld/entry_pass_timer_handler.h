@@ -56,7 +56,9 @@ namespace EntryPassTimerHandler {
 /// The authored table; the remote "openworld_entry_data" is laid over it once a popup has been opened.
 inline constexpr char kUnlockDataPath[] = "Configs/EntryPassUnlockData";
 /// The rewarded placement under which the pass's videos play.
-inline constexpr char kAdPlacement[] = "rv_entry_pass_home";
+inline constexpr const char* GetAdPlacementForEntryPassVideo() {
+    return "rv_entry_pass_home";
+}
 
 inline constexpr Stored<int> show_interstitial_drive{"show_int_drive", 0};
 /// Server time in epoch milliseconds, as decimal text: the start of the current wait.
@@ -64,7 +66,7 @@ inline constexpr Stored<std::string> kStartTime{"OWEntryPassStartTime"};
 /// 1 once the player has come in by timer or videos: the wait is then "time" rather than "ftime".
 inline constexpr Stored<int> kFirstPassDone{"OWEntryPassFT", 0};
 /// Videos still to watch for the current pass; while missing, all of them.
-inline constexpr Stored<int> kVideosLeft{"freeDriveEntryPassByAdsCountCurrent", 1};
+inline constexpr Stored<int> freeDriveEntryPassByAdsCountCurrent{"freeDriveEntryPassByAdsCountCurrent", 1};
 /// Of the current pass's videos: [0] real videos, [1] interstitials that stood in for one.
 inline constexpr Stored<std::vector<int>> kAdFill{"OWEntryPass_AdFill"};
 inline constexpr Stored<std::string> kFirstVideoPass{"ftue_ow_entry_pass_video_home"};

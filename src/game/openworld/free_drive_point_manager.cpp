@@ -29,8 +29,8 @@ void FreeDrivePointManager::Init(std::function<void()> enter, std::function<void
 
 void FreeDrivePointManager::ParkingSpotEnterTrigger(const ParkingSpotEnterData& data) {
     for (const Ref<ParkingSpot>& spot : ParkingSpotList) {
-        if (spot->parkingPoint.pointName == data.ParkedPoint.pointName) PickUpPoint = spot;
-        if (spot->parkingPoint.pointName == data.TargetPoint.pointName) DropPoint = LastDropPoint = spot;
+        if (spot->ParkingPoint.pointName == data.ParkedPoint.pointName) PickUpPoint = spot;
+        if (spot->ParkingPoint.pointName == data.TargetPoint.pointName) DropPoint = LastDropPoint = spot;
     }
     if (OnParkingSpotEnterTrigger) OnParkingSpotEnterTrigger(data);
 }

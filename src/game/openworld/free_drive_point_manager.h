@@ -29,7 +29,7 @@ struct ParkingSpotEnterData : ParkingSpotData {
 /// A spot at which a passenger waits and a ride may end, as the point manager sees it. Free drive makes the kind.
 class ParkingSpot : public Component {
 public:
-    ParkingPoint parkingPoint;
+    ::ParkingPoint ParkingPoint;       ///< The spot's named point.
     std::string currentCharacterName;  ///< The passenger chosen by the last rotation here.
     std::function<void(const ParkingSpotEnterData&)> ParkingSpotEnterTrigger;
     std::function<void(const ParkingSpotData&)> ParkingSpotExitTrigger;

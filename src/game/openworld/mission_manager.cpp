@@ -21,7 +21,7 @@ void MissionManager::Init() {
 
 bool MissionManager::isMissionActive() const {
     if (MissionList.empty()) return false;
-    const MissionState state = MissionList.back().state;
+    const MissionState state = MissionList.back().CurrentState();
     return state != MissionState::Reject && state != MissionState::Aborted && state != MissionState::Completed;
 }
 
@@ -49,8 +49,8 @@ void MissionManager::OnMissionStateChanged(MissionState newState) {
     }
     if (newState == MissionState::Accept && recordRideStart) recordRideStart();
     RegularMission& ride = MissionList.back();
-    if (ride.state == MissionState::Aborted) return;
-    if (ride.state == MissionState::Completed && newState != MissionState::RePlay) return;
-    ride.SetState(newState);
+    if (ride.CurrentState() == MissionState::Aborted) return;
+    if (ride.CurrentState() == MissionState::Completed && newState != MissionState::RePlay) return;
+    ride.CurrentState(newState);
     OnChangeCallBack();
 }

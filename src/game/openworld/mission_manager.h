@@ -68,13 +68,16 @@ struct RegularMission {
     std::string passengerName;
     std::string StartPointName;
     std::string EndPointName;
-    MissionType missionType = MissionType::RegularMission;
-    MissionState state = MissionState::Init;
+    ::MissionType MissionType = ::MissionType::RegularMission;
+    MissionState currentState = MissionState::Init;
+    /// Every state the ride was given, in order, the one it was made with first.
     std::vector<MissionState> MissionProgression{MissionState::Init};
     float TargetTime = 0, TimeTaken = 0, TotalDistance = 0;
 
-    void SetState(MissionState value) {
-        state = value;
+    MissionState CurrentState() const { return currentState; }
+    /// Gives the ride a state and adds it to the ride's progression.
+    void CurrentState(MissionState value) {
+        currentState = value;
         MissionProgression.push_back(value);
     }
 };

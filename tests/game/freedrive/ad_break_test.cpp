@@ -4,12 +4,13 @@
 #include "game/content/links/freedrive_link.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/open_world.h"
 #include "game/core/score_manager.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/mission_manager.h"
 #include "game/openworld/test_drive_offer.h"
-#include "support/game_test.h"
+#include "support/services_test.h"
 
 namespace {
 
@@ -163,6 +164,26 @@ TEST_F(AdBreakTest, TheStartTimeReadsAsNowUntilOneIsStored) {
     FreeDriveGameplayIntervalManager::StartTime(stored);
     RunFor(2);
     EXPECT_EQ(FreeDriveGameplayIntervalManager::StartTime().ticks, stored.ticks);
+}
+
+/// The reports of the no-ads offer that follows the break's advert.
+class AdBreakReportsTest : public ServicesTest {};
+
+// The offer's reports name the mode alone, as a player between rides is in it, even while a passenger waits.
+TEST_F(AdBreakReportsTest, TheNoAdsOfferReportsTheModeWithoutTheActivity) {
+    LaunchToEmptyScene();
+    VNLGameConstants::curMode = ChapterMode::FREE;
+    FreeDriveGameplayIntervalManager* adBreak = nullptr;
+    LoadScene([&adBreak](Object& root) { adBreak = &BuildAdBreak(root); });
+    RunFrames();
+    OpenWorld::passengerWaiting.Join([] { return true; });
+    adBreak->ShowNoAdsNotification();
+    RunFrames(3);
+    for (const char* event : {"display_iap", "start_level"}) {
+        SCOPED_TRACE(event);
+        EXPECT_TRUE(LastSent(event).starts_with("content_name='free_drive'")) << LastSent(event);
+        EXPECT_EQ(LastSent(event).find("passenger"), std::string::npos) << LastSent(event);
+    }
 }
 
 TEST(FloatToTime, FormatsByNameAndAnswersErrorForAnUnknownName) {

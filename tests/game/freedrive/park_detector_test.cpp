@@ -1,5 +1,6 @@
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/freedrive/rides/passenger_spot.h"
+#include "game/level/events_link.h"
 #include "game/level/hud/hud_test.h"
 
 namespace {
@@ -33,11 +34,6 @@ protected:
         PutMarkerAt(1);
         RunFrames(1);
     }
-    void TearDown() override {
-        MainParkerPoint::eventListOpen = {};
-        HudTest::TearDown();
-    }
-
     /// Puts the marker's centre that far to the side of the car.
     void PutMarkerAt(float metres) {
         const Object& car = Level().myCar->Self();
@@ -118,7 +114,8 @@ TEST_F(ParkDetectorTest, AGlideThatCannotEndInAParkGivesTheCarAndItsControlsBack
 }
 
 TEST_F(ParkDetectorTest, WithTheEventListOpenEveryPointHoldingGivesNoParkAndLeavesTheCarAlone) {
-    MainParkerPoint::eventListOpen = [] { return true; };
+    Object& list = Object::Create("EventList");
+    LevelEvents::eventListPanel.Join([&list] { return &list; });
     detector->OnAutoParkTrigger();
     Hold(*back);
     Hold(*front);
@@ -126,6 +123,11 @@ TEST_F(ParkDetectorTest, WithTheEventListOpenEveryPointHoldingGivesNoParkAndLeav
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(detector->IsAutoParkTrigger());
     EXPECT_FALSE(CarActive());  // Auto-parking stopped it, and it stays so.
+
+    // Once the list has closed, the next hold parks.
+    list.SetActive(false);
+    Hold(*front);
+    EXPECT_EQ(marker->parks, 1);
 }
 
 // A spot that holds no passenger or no destination (hidden spots keep their triggers) has nothing to report: the car

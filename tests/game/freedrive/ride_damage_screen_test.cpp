@@ -60,7 +60,7 @@ TEST_F(RideDamageScreenTest, AbortEndsTheRideOnItsRecordWithoutAWordOnTheChannel
     RunFrames();
     screen->AbortMission();
     EXPECT_FALSE(Shows());
-    EXPECT_EQ(MissionManager::Instance->GetMission()->state, MissionState::Aborted);
+    EXPECT_EQ(MissionManager::Instance->GetMission()->CurrentState(), MissionState::Aborted);
     EXPECT_FALSE(MissionManager::IsMissionActive());
     EXPECT_EQ(heard, 0);
     // Again with no ride: only the panel goes.

@@ -78,7 +78,9 @@ TEST_F(RideOfferMinimapTest, DecliningBringsBackThePlayersDestinationAndItsRoute
     EXPECT_EQ(Pointer(), own);
     EXPECT_TRUE(MiniMapVariables::CanSetmarker);
     EXPECT_TRUE(RunUntil([this] { return Guided(); }, 2));
-    EXPECT_FALSE(MinimapTutorialManager::instance->startdriveButton->IsActiveSelf());
+    // The map's own buttons go with their row, as the map hides them when it closes.
+    EXPECT_FALSE(MinimapTutorialManager::instance->buttonsObject->IsActiveSelf());
+    EXPECT_FALSE(MinimapTutorialManager::instance->startdriveButton->IsActive());
 
     // Without a destination of the player's own, declining leaves none.
     Handler().RemoveMarker(false);

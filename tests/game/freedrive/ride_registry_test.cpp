@@ -40,7 +40,7 @@ TEST_F(RideRegistryTest, ARideEndsOnceAndOnlyAReplayBringsACompletedRideBack) {
         for (S state : sequence.after) MissionEvent::MissionStateChanged(state);
         const RegularMission* ride = MissionManager::Instance->GetMission();
         ASSERT_NE(ride, nullptr);
-        EXPECT_EQ(ride->state, sequence.last) << sequence.after.size() << " states after the offer";
+        EXPECT_EQ(ride->CurrentState(), sequence.last) << sequence.after.size() << " states after the offer";
         EXPECT_EQ(MissionManager::IsMissionActive(), sequence.active);
         MissionEvent::MissionStateChanged(S::Aborted);
     }
@@ -54,7 +54,7 @@ TEST_F(RideRegistryTest, AnAcceptedRideRecordsItsStartEvenWhenItCanNoLongerChang
     MissionEvent::MissionStateChanged(S::Completed);
     MissionEvent::MissionStateChanged(S::Accept);
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(MissionManager::Instance->GetMission()->state, S::Completed);
+    EXPECT_EQ(MissionManager::Instance->GetMission()->CurrentState(), S::Completed);
     const std::vector<S> progression{S::Init, S::Init, S::Completed};
     EXPECT_EQ(MissionManager::Instance->GetMission()->MissionProgression, progression);
     EXPECT_EQ(MissionManager::Instance->GetMission()->EndPointName, "Palmyra_Condos");

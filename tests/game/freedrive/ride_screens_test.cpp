@@ -70,6 +70,19 @@ TEST_F(RideScreensTest, TheResultShowsCountsAndPenaltiesInTheirColoursAndPaysThe
     EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 425);
 }
 
+// Fares of four figures, as a remote fare multiplier gives them, read as the bare number on the offer and the result.
+TEST_F(RideScreensTest, FaresOfFourFiguresShowAsTheNumberItself) {
+    MissionVariables::FareMultiplier = 10;
+    MissionIntroScreen& intro = *hub->missionIntroScreen;
+    intro.UpdateDistanceText();  // No route here: the shortest band, 185 to 200, ten times over.
+    EXPECT_EQ(intro.MaximumFareValue->text, std::to_string(MissionVariables::ActualFareAmount));
+    EXPECT_GE(MissionVariables::ActualFareAmount, 1850);
+
+    MissionRewardsScreen& screen = ShowRide(1240, 0);
+    EXPECT_EQ(screen.totalFaretext->text, "1240");
+    EXPECT_EQ(screen.totalEarningstext->text, "1240");
+}
+
 TEST_F(RideScreensTest, TheSecondRideInTheCityStartsTheRatingCountAgain) {
     OpenWorldEventsCompleted = 0;
     ShowRide(200, 0);

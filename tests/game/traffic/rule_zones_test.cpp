@@ -365,7 +365,7 @@ TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
     } cases[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 1, kFine}, {true, true, 1, kFine}};
     for (const auto& c : cases) {
         MissionManager::Instance->MissionList.clear();
-        if (c.ride) MissionManager::Instance->MissionList.emplace_back().state = MissionState::Active;
+        if (c.ride) MissionManager::Instance->MissionList.emplace_back().currentState = MissionState::Active;
         EventHandler::instance->activeEvent = c.event ? Ref<BaseEvent>(event) : Ref<BaseEvent>();
         SpeedLimits& zone = AddZone<SpeedLimits>();
         const int counted = Broken(), fined = Fined();

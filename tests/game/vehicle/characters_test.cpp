@@ -132,7 +132,7 @@ class PassengerTest : public ProvingGround {
 protected:
     PassengerTest() {
         VNLGameConstants::curMode = ChapterMode::FREE;
-        FreeDriveCharacterManager::instance = Object::Create("Rides").Add<FreeDriveCharacterManager>();
+        FreeDriveCharacterManager::Instance = Object::Create("Rides").Add<FreeDriveCharacterManager>();
         SpawnSettled();
         passenger = Instantiate(PassengerTemplates().front())->Get<MainCharacter>();
     }
@@ -153,7 +153,7 @@ TEST_F(PassengerTest, GetsInAndLaterOutOnTheSideWhereTheyWaited) {
     for (const VehicleSide side : {VehicleSide::LEFT, VehicleSide::RIGHT}) {
         const float expected = side == VehicleSide::RIGHT ? 1 : -1;
         SCOPED_TRACE(expected);
-        FreeDriveCharacterManager::instance->StartVehicleSide = side;
+        FreeDriveCharacterManager::Instance->StartVehicleSide = side;
         passenger->Init(car->Self().PointToWorld(Anchor().InitialPos()));
         RunFor(0.5f);
         EXPECT_EQ(SideOfCar(), expected);

@@ -61,7 +61,7 @@ const char* FillWord(const std::vector<int>& fill) {
 }
 
 int VideosLeft(int most) {
-    return pass::kVideosLeft.Exists() ? pass::kVideosLeft.Get() : most;
+    return pass::freeDriveEntryPassByAdsCountCurrent.Exists() ? pass::freeDriveEntryPassByAdsCountCurrent.Get() : most;
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void EntryPassPopup::SetTimer() {
                              .source = "home",
                              .item_category = "chapter",
                              .item_name = kPassName,
-                             .type = pass::kAdPlacement,
+                             .type = pass::GetAdPlacementForEntryPassVideo(),
                              .action = "time"});
     Drive();
     SelectChapterFromEntryPass("free_drive", true, "tap", "");
@@ -153,7 +153,7 @@ void EntryPassPopup::VideoCountUpdate() {
 void EntryPassPopup::UpdateCoinOptions(bool shown) {
     if (shown) {
         EntryPassFreeDrive_Coins = unlockConfig->CountForKey("coin");
-        if (coinText) coinText->text = Format("{0:N0}", EntryPassFreeDrive_Coins.Get());
+        if (coinText) coinText->text = std::to_string(EntryPassFreeDrive_Coins.Get());
     }
     SetShown(coinOption, shown);
 }
@@ -165,11 +165,14 @@ void EntryPassPopup::EnableEntryPassCanvasGroup(bool shown) {
 void EntryPassPopup::Drive() {
     LogInfo("Drive");
     pass::canSetTimer = true;
-    EnterFreeDrive();
+    curMode = ChapterMode::FREE;
+    gameState = GameStates::GAME_PLAY;
     levelFromSource = levelFromSourceFromChapterScreen = openworldEventsLevelSource = "entry_pass_timer";
     pass::SetOWEntryPassFTCompleted();
     ScreenButtonTap("drive", "entrypass");
     Start(StartSceneCoFree());
+    LastPlayedChapter = ChapterMode::FREE;
+    LogInfo(Format("SET LAST PLD CHPTER {0}", EnumName(ChapterMode::FREE)));
     if (pass::show_interstitial_drive == 1 && VNLAdHelper::instance)
         VNLAdHelper::instance->CheckForInterstitial(0, InterstitialRequests::EntryPassDrive());
     EnableEntryPassCanvasGroup(false);
@@ -211,7 +214,7 @@ void EntryPassPopup::OnVideoWatched(AdType type) {
 void EntryPassPopup::OnVideoRewarded() {
     isWatchVideoSource = IsWatchVideoSource::None;
     const int left = std::max(VideosLeft(entryPassVideoAdMaxCount) - 1, 0);
-    pass::kVideosLeft = left;
+    pass::freeDriveEntryPassByAdsCountCurrent = left;
     VideoCountUpdate();
 
     const std::vector<int> fill = AdFill();
@@ -221,7 +224,7 @@ void EntryPassPopup::OnVideoRewarded() {
                                     .item_category = "chapter",
                                     .item_name = kPassName,
                                     .type = RewardedPlacements::Ow_Entry_Pass_Home,
-                                    .type_old = pass::kAdPlacement,
+                                    .type_old = pass::GetAdPlacementForEntryPassVideo(),
                                     .count = std::to_string(entryPassVideoAdMaxCount - left),
                                     .action = word});
     // Every pass video counts towards the unlock for good too; when it completes that, the hub congratulates.
@@ -234,13 +237,13 @@ void EntryPassPopup::OnVideoRewarded() {
                         .item_category = "chapter",
                         .item_name = kPassName,
                         .type = RewardedPlacements::Ow_Entry_Pass_Home,
-                        .type_old = pass::kAdPlacement,
+                        .type_old = pass::GetAdPlacementForEntryPassVideo(),
                         .count = std::to_string(entryPassVideoAdMaxCount),
                         .action = word};
     earned.count_rv = fill[0];
     earned.count_rv_to_interstitals_ads = fill[1];
     UnlockItemFirebaseEvent(earned);
-    pass::kVideosLeft = entryPassVideoAdMaxCount;
+    pass::freeDriveEntryPassByAdsCountCurrent = entryPassVideoAdMaxCount;
     SelectChapterFromEntryPass("free_drive", true, "tap", "video");
 
     const bool isFirst = !pass::kFirstVideoPass.Exists();
@@ -264,6 +267,15 @@ void EntryPassPopup::FreeDriveEntryPassWithCoin() {
         ChaptersStore::cannotAfford.Raise({.price = price, .mode = ChapterMode::FREE, .isEntryPass = true});
         return;
     }
+    EntryPassUnlockFreeDriveWithCoin(price);
+    levelFromSource = levelFromSourceFromChapterScreen = "ow_entry_pass_coins_home";
+    curMode = ChapterMode::FREE;
+    SelectChapterFromEntryPass("free_drive", true, "tap", "coins");
+    gameState = GameStates::GAME_PLAY;
+    Start(StartSceneCoFree());
+}
+
+void EntryPassPopup::EntryPassUnlockFreeDriveWithCoin(int price) {
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     const std::string coinSource = IsCoinsBought(price);
     AnalyticsEvent("spend_virtual_currency")
@@ -281,11 +293,6 @@ void EntryPassPopup::FreeDriveEntryPassWithCoin() {
                              .count = std::to_string(price),
                              .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
                              .curruncy_spent = coinSource});
-    levelFromSource = levelFromSourceFromChapterScreen = "ow_entry_pass_coins_home";
-    curMode = ChapterMode::FREE;
-    SelectChapterFromEntryPass("free_drive", true, "tap", "coins");
-    gameState = GameStates::GAME_PLAY;
-    Start(StartSceneCoFree());
 }
 
 // Pictures.

@@ -41,6 +41,8 @@ public:
     void SetTimer();
     void WatchVideoToUnlockEntryPassFreeDrive();
     void FreeDriveEntryPassWithCoin();
+    /// Takes the pass's price from the wallet and reports the spend.
+    void EntryPassUnlockFreeDriveWithCoin(int price);
     void Drive();
 
 private:

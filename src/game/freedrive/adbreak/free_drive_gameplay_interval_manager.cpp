@@ -102,9 +102,13 @@ void FreeDriveGameplayIntervalManager::RequestInterstitial() {
     services::Ads().LoadInterstitial();
 }
 
+bool FreeDriveGameplayIntervalManager::isNoAdsPackPurchased() {
+    return NoAdsPurchased;
+}
+
 void FreeDriveGameplayIntervalManager::StartTimer() {
     LogInfo("OW_ADBREAK: Start Timer");
-    if (!NoAdsPurchased) IsTimerActive = true;
+    if (!isNoAdsPackPurchased()) IsTimerActive = true;
 }
 
 void FreeDriveGameplayIntervalManager::StopTimer() {
@@ -127,7 +131,7 @@ void FreeDriveGameplayIntervalManager::ResetCountDownTimer() {
     ResetTimer();
     OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
     if (MyCarControl* car = PlayerCar()) car->StartVehicle();
-    if (!NoAdsPurchased) IsTimerActive = true;
+    if (!isNoAdsPackPurchased()) IsTimerActive = true;
 }
 
 void FreeDriveGameplayIntervalManager::OnMissionStateChanged(MissionState state) {
@@ -152,7 +156,7 @@ FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager:
         LevelProperty::sharing() || MissionManager::IsMissionActive() || free_drive_results::Showing() ||
         MissionUIManager::IsIntroScreenShowing() || TestDriveOffer::IsActive() || (eventList && eventList->IsActive());
     if (elsewhere) return Interruption::Reset;
-    if (NoAdsPurchased || !IsTimerActive || !IsFree()) return Interruption::Hold;
+    if (isNoAdsPackPurchased() || !IsTimerActive || !IsFree()) return Interruption::Hold;
     return Interruption::None;
 }
 
@@ -253,7 +257,7 @@ void FreeDriveGameplayIntervalManager::ShowNoAdsNotification() {
     ++OpenWorldVariables::NoAdsCounter;
     if (NoAdsGameObject) NoAdsGameObject->SetActive(true);
     AnalyticsEvent("display_iap")
-        .DetailedMode()
+        .Mode()
         .Add("level", lastPlayedLevelInt())
         .Add("action", "shown")
         .Add("counter", OpenWorldVariables::NoAdsCounter)
@@ -261,7 +265,7 @@ void FreeDriveGameplayIntervalManager::ShowNoAdsNotification() {
         .AddIf(IsFree(), "city_name", CityWord())
         .Add("iap_name", "no_ads")
         .Send();
-    AnalyticsEvent("start_level").DetailedMode().Add("city_name", CityWord()).Send();
+    AnalyticsEvent("start_level").Mode().Add("city_name", CityWord()).Send();
     AnalyticsEvent("start_level_" + ToLower(CityWord())).Add("content_name", "free_drive").Send();
     if (LocalizedRemoveAds) LocalizedRemoveAds->text = NOADS.Get();
     DisableNOADSIAPPanel();

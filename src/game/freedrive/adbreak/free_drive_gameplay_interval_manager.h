@@ -53,6 +53,8 @@ public:
         instance->ResetCountDownTimer();
     }
 
+    /// Whether the player owns the pack that takes adverts away, and with them the ad break.
+    static bool isNoAdsPackPurchased();
     void StartTimer();
     /// A stopped timer never shows the final countdown: it keeps at least its three seconds.
     void StopTimer();

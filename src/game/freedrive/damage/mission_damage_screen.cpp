@@ -160,6 +160,7 @@ void MissionDamageScreen::AbortMission() {
     const bool washington = lastPlayedCity == FreeDriveCity::WASHINGTON;
     VNLAdHelper::OfferInterstitial(washington ? "int_ow_dc_psngr_revive" : "int_ow_la_psngr_revive");
     // Straight on the record: neither the session nor the ad break hears of it.
-    if (MissionManager::IsMissionActive()) MissionManager::Instance->MissionList.back().SetState(MissionState::Aborted);
+    if (MissionManager::IsMissionActive())
+        MissionManager::Instance->MissionList.back().CurrentState(MissionState::Aborted);
     Hide();
 }

@@ -5,7 +5,7 @@
 
 void JoinFreeDriveToVehicle() {
     PassengerLink::waitingSide.Join([] {
-        const auto& passengers = FreeDriveCharacterManager::instance;
+        const auto& passengers = FreeDriveCharacterManager::Instance;
         return passengers ? passengers->StartVehicleSide : VehicleSide::LEFT;
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/core/constants/run_state.h"
+#include "game/level/events_link.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/mission_manager.h"
@@ -87,7 +88,7 @@ Vec3 MainParkerPoint::TargetparkingPos() const {
     if (LinePlaneIntersection(target, position, car->Self().Forward(), parkingPlaneNormal(), Self().Position() + kUp))
         return target;
     target = {Self().Position().x, position.y, position.z};
-    LogInfo(Format("PASSENGER: Target:Default point: ({0}, {1}, {2})", target.x, target.y, target.z));
+    LogInfo(Format("PASSENGER: Target:Default point: {0}", Format("({0}, {1}, {2})", target.x, target.y, target.z)));
     return target;
 }
 
@@ -142,7 +143,8 @@ void MainParkerPoint::OnParkerPointEnter() {
     for (const Ref<ParkerPoint>& point : ParkerPoints) {
         if (!point->IsTrigger) return;
     }
-    if (eventListOpen && eventListOpen()) {
+    // No park while the challenge-event list is open.
+    if (const Object* list = LevelEvents::eventListPanel(); list && list->IsActive()) {
         if (OnParkerPointTriggerExit) OnParkerPointTriggerExit();
         isParked = isAutoParkTrigger = false;
         return;

@@ -40,8 +40,6 @@ public:
     float ParkingDistanceThreshold = 2;  ///< Metres.
     std::function<void()> OnParkerPointTriggerEnter;
     std::function<void()> OnParkerPointTriggerExit;
-    /// Whether the challenge-event list is open; a park is refused while it is.
-    static inline std::function<bool()> eventListOpen;
     /// Seconds that a glide that found no park may run before the car is given back.
     static constexpr float kGlideGiveUp = 6;
 

@@ -36,12 +36,12 @@ void FreeDriveCharacterManager::SideFrom(const ParkedBehaviour& behaviour) {
         behaviour.ParkedDirection == ParkedDirection::Stright ? behaviour.CharcterSide : Other(behaviour.CharcterSide);
 }
 
-void FreeDriveCharacterManager::SetPickUpBehaviour(ParkedBehaviour behaviour) {
+void FreeDriveCharacterManager::PickUpBehaviour(ParkedBehaviour behaviour) {
     pickUpBehaviour = behaviour;
     SideFrom(behaviour);
 }
 
-void FreeDriveCharacterManager::SetDropBehaviour(ParkedBehaviour behaviour) {
+void FreeDriveCharacterManager::DropBehaviour(ParkedBehaviour behaviour) {
     dropBehaviour = behaviour;
     SideFrom(behaviour);
 }

@@ -15,7 +15,7 @@ class MainCharacter;
 /// the car stood at its pick-up and drop, and the ways in and out of the car.
 class FreeDriveCharacterManager : public Component {
 public:
-    static inline Ref<FreeDriveCharacterManager> instance;
+    static inline Ref<FreeDriveCharacterManager> Instance;
     static constexpr size_t kMostPicked = 4;  ///< Passengers remembered as carried.
     static constexpr float kGetOutWait = 2;   ///< Seconds from the start of the way out to the reward.
 
@@ -29,14 +29,16 @@ public:
     std::function<void()> OnGetInAnimationComplete, OnGetOutAnimationComplete;
     std::vector<std::string> pickedCharactersList;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnDisable() override;
 
+    /// How the car stood at the pick-up and at the drop; setting either works out the door side again.
     const ParkedBehaviour& PickUpBehaviour() const { return pickUpBehaviour; }
-    void SetPickUpBehaviour(ParkedBehaviour behaviour);
-    void SetDropBehaviour(ParkedBehaviour behaviour);
-    void ReSetVechicleSide() { SetPickUpBehaviour(pickUpBehaviour); }
+    void PickUpBehaviour(ParkedBehaviour behaviour);
+    const ParkedBehaviour& DropBehaviour() const { return dropBehaviour; }
+    void DropBehaviour(ParkedBehaviour behaviour);
+    void ReSetVechicleSide() { PickUpBehaviour(pickUpBehaviour); }
 
     void Init() { CurrentCharacter = nullptr; }
     MainCharacter* PopFromFreePool(const std::string& name);

@@ -1,4 +1,5 @@
 #include "engine/ui/graphics.h"
+#include "game/freedrive/damage/mission_damage_screen.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/ride_reward_offer.h"
 #include "game/freedrive/top_pill.h"
@@ -125,6 +126,8 @@ void BuildRideScreens(Object& root) {
     BuildBanner(screen, hub);
     BuildOffer(screen, hub);
     BuildResult(screen, hub);
+    // The ride's own revive panel stands hidden beside them; a crash during a ride goes to the HUD's revive popup.
+    BuildMissionDamageScreen(screen);
     hub.exitConfirmation = BuildConfirmationPopup(screen, ExitGameFrom::passenger);
     hub.Self().Add<DrivePassengerEventUI>();
 }

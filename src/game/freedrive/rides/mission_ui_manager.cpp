@@ -43,6 +43,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"
 #include "game/theme/theme.h"
@@ -152,7 +153,7 @@ void MissionIntroScreen::Show(const ParkingSpotEnterData& data, std::function<vo
     passenger = ToLower(data.passengerName);
     Write(DebugStartingPointText, startPlace);
     if (FreeDriveGameManager::Instance)
-        FreeDriveGameManager::Instance->StartNavigation([this](float metres) { UpdateDistanceText(metres); });
+        FreeDriveGameManager::Instance->StartNavigation({*this, &MissionIntroScreen::UpdateDistanceText});
 }
 
 void MissionIntroScreen::Hide() {
@@ -164,12 +165,13 @@ void MissionIntroScreen::ChangeIntroText(const std::string& words) {
     if (destinationValueText) destinationValueText->text = text::Upper(words);
 }
 
-void MissionIntroScreen::UpdateDistanceText(float metres) {
-    const float miles = metres * MissionVariables::kMilesPerMetre;
+void MissionIntroScreen::UpdateDistanceText() {
+    const auto guidance = DynamicNavigationManager::instance;
+    const float miles = (guidance ? guidance->GetPathDistance() : 0) * MissionVariables::kMilesPerMetre;
     Write(distanceValueText, Tr("Ride.Offer.Miles", OneDecimal(miles)));
     MissionVariables::ActualFareAmount = MissionVariables::GetActualFareAmount(miles);
     coinValue = MissionVariables::ActualFareAmount;
-    Write(MaximumFareValue, Format("{0:N0}", coinValue));
+    Write(MaximumFareValue, Format("{0}", coinValue));
     if (std::exchange(introEventTriggered, true)) return;
     LogInfo(Format("firebase event isActive? {0}", MissionManager::IsMissionActive() ? "True" : "False"));
     DisplayMissionLevelIntro({startPlace, endPlace, coinValue, passenger}, "shown", "");
@@ -180,8 +182,8 @@ void MissionIntroScreen::AcceptMission() {
     DisplayMissionLevelIntro(ride, "lets_go", "");
     StartPassengerMission(ride);
     StartPassengerMissionLevel(ride);
-    if (FreeDriveCharacterManager::instance && FreeDrivePointManager::Instance)
-        FreeDriveCharacterManager::instance->UpdatePickedCharacterslist(
+    if (FreeDriveCharacterManager::Instance && FreeDrivePointManager::Instance)
+        FreeDriveCharacterManager::Instance->UpdatePickedCharacterslist(
             FreeDrivePointManager::Instance->GetCurrentCharacterName());
     Hide();
     HideHud();
@@ -211,10 +213,7 @@ void MissionIntroScreen::RejectMission() {
     const auto map = MinimapUIHandler::instance;
     if (!map) return;
     HideObject(map->placeMarker);
-    if (const auto lesson = MinimapTutorialManager::instance) {
-        HideObject(lesson->startdriveButton);
-        HideObject(lesson->clearButton);
-    }
+    if (const auto lesson = MinimapTutorialManager::instance) HideObject(lesson->buttonsObject);
     // The player's own destination comes back, with its route; else the offer's pointer goes.
     if (map->mapPointerObject) {
         map->SetMarker(false);
@@ -241,6 +240,8 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
     isCarUpsellPopupShowing = false;
     VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     if (vipProgresspanel) vipProgresspanel->SetActive(true);
+    RideRewardOffer* offer = Self().Get<RideRewardOffer>();
+    if (offer) offer->CountRide();
 
     ReportEndScreen("shown", MissionVariables::GetMissionTime(), "");
     GetMissionEndLevelControls(ReportOf(parkingSpotEnterData, MissionVariables::ActualFareAmount));
@@ -269,7 +270,7 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
     // The store's review prompt does nothing on this platform; only the count starts again.
     if (days >= 1 && OpenWorldEventsCompleted > 1) OpenWorldEventsCompleted = 0;
     LogInfo(Format("PASSENGER: ride paid {0} with {1} stars", MissionVariables::TotalEarnedAmount, result.starsWon));
-    if (auto* offer = Self().Get<RideRewardOffer>()) offer->Show(MissionVariables::ActualFareAmount);
+    if (offer) offer->OfferMultiplier(MissionVariables::ActualFareAmount);
 }
 
 void MissionRewardsScreen::SetRewardMultiplier() {
@@ -306,17 +307,17 @@ void MissionRewardsScreen::UpdateStatsDisplay() {
         text->text = none ? "0" : Format("-{0}", amount);
         text->color = none ? theme::kText : penaltyColor;
     };
-    Write(totalFaretext, Format("{0:N0}", MissionVariables::ActualFareAmount));
+    Write(totalFaretext, Format("{0}", MissionVariables::ActualFareAmount));
     Write(damagesNoText, Format("x {0}", result.damageCaused));
     penalty(damagePenaltyText, result.damageCaused < 1, result.damagePenalty);
     Write(rulesBrokenText, Format("x {0}", result.rulesBroken));
     penalty(rulesPenaltyText, result.rulesBroken < 1, result.rulesBrokenPenalty);
-    Write(totalEarningstext, Format("{0:N0}", MissionVariables::TotalEarnedAmount));
+    Write(totalEarningstext, Format("{0}", MissionVariables::TotalEarnedAmount));
 
     const bool twice = currentMultiplier == 2;
     if (multiplierBGImage) multiplierBGImage->sprite = twice ? _2XBG : _3XBG;
     if (multiplierTextImage) multiplierTextImage->sprite = twice ? _2XText : _3XText;
-    Write(multipliedEarningsText, Format("{0:N0}", MissionVariables::TotalEarnedAmount * currentMultiplier));
+    Write(multipliedEarningsText, Format("{0}", MissionVariables::TotalEarnedAmount * currentMultiplier));
     Write(multiplierTagText, Format("{0}X", currentMultiplier));
     Write(rewardVideoButtonText, Tr(Format("InterimScreen.Claim{0}XRewards.Text", currentMultiplier)));
 }
@@ -529,7 +530,7 @@ void MissionUIManager::NextSpawnPoint() {
 void MissionUIManager::Update() {
     if (!rideBanner) return;
     const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
-    const bool riding = MissionManager::IsMissionActive() && ride && ride->state != MissionState::Init &&
+    const bool riding = MissionManager::IsMissionActive() && ride && ride->CurrentState() != MissionState::Init &&
                         !IsIntroScreenShowing() && !IsRewardScreenShowing();
     if (rideBanner->IsActive() != riding) rideBanner->SetActive(riding);
     if (riding) Write(rideBannerText, Tr("Ride.Hud.DropAt", ride->passengerName, ride->DropPoint.LocalisedPointName()));

@@ -33,8 +33,8 @@ public:
     void OnStart() override;
     void Show(const ParkingSpotEnterData& data, std::function<void(bool)> introAction);
     void Hide();
-    /// The route was found: its length in miles, and a fare drawn for it.
-    void UpdateDistanceText(float metres);
+    /// Route guidance has found the way to the drop: its length in miles, and a fare drawn for it.
+    void UpdateDistanceText();
     void ChangeIntroText(const std::string& text);
     void ChangeMissionTextCheat() { ChangeIntroText(endPlace); }
     const std::string& GetStartPlace() const { return startPlace; }

@@ -24,7 +24,7 @@ MyCarControl* Car() {
 }
 
 FreeDriveCharacterManager* Passengers() {
-    return FreeDriveCharacterManager::instance.Get();
+    return FreeDriveCharacterManager::Instance.Get();
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ void PassengerSpot::OnBecameSeen() {
     Stop(&PassengerSpot::ReleaseLater);
     if (MissionManager::IsMissionActive()) {
         Detach();
-        if (characterPoint) characterPoint->ToggleCharacterCollider(false);
+        if (CharacterPoint) CharacterPoint->ToggleCharacterCollider(false);
     } else {
-        if (characterPoint) characterPoint->ToggleCharacterCollider(true);
+        if (CharacterPoint) CharacterPoint->ToggleCharacterCollider(true);
         if (!AttachedCharacter) {
             AttachedDropPoint = GetDropPoint();
             AttachedCharacter = GetAttachedCharcter();
@@ -206,20 +206,20 @@ MainCharacter* PassengerSpot::GetAttachedCharcter() {
         LogError("PASSENGER: Programmer Pls Check! Charcter name is null");
         return nullptr;
     }
-    if (!characterPoint) {
+    if (!CharacterPoint) {
         LogError("PASSENGER: Programmer Pls Check! No Charcters Point Added to this parking spot");
         return nullptr;
     }
-    characterPoint->ParkType = ParkingType::ENTER;
+    CharacterPoint->ParkType = ParkingType::ENTER;
     MainCharacter* character = Passengers() ? Passengers()->PopFromFreePool(name) : nullptr;
-    if (character) character->Init(characterPoint->EntryPoint());
+    if (character) character->Init(CharacterPoint->EntryPoint());
     return character;
 }
 
 // The park.
 
 void PassengerSpot::GiveBackCar() {
-    LogInfo("PASSENGER: nobody waits at " + parkingPoint.pointName);
+    LogInfo("PASSENGER: nobody waits at " + ParkingPoint.pointName);
     if (MyCarControl* car = Car()) car->StartVehicle();
     if (const auto hud = UIManager::ui()) hud->ShowOnScreenUI();
 }
@@ -230,30 +230,30 @@ void PassengerSpot::CarParked() {
     const float d = glm::dot(-Self().Right(), car->Self().Forward());
     if (d == 0) return;
     const ParkedDirection direction = d > 0 ? ParkedDirection::Stright : ParkedDirection::Opposite;
-    const VehicleSide side = characterPoint ? characterPoint->EntryExitSide : VehicleSide::LEFT;
+    const VehicleSide side = CharacterPoint ? CharacterPoint->EntryExitSide : VehicleSide::LEFT;
     const ParkedBehaviour behaviour{side, direction};
     const char* directionWord = direction == ParkedDirection::Stright ? "Stright" : "Opposite";
 
     if (MissionManager::IsMissionActive()) {
         HideView();
-        if (Passengers()) Passengers()->SetDropBehaviour(behaviour);
-        if (ParkingSpotExitTrigger) ParkingSpotExitTrigger({parkingPoint});
-        LogError(Format("PASSENGER: {0} => {1} => End Mission", directionWord, parkingPoint.pointName));
+        if (Passengers()) Passengers()->DropBehaviour(behaviour);
+        if (ParkingSpotExitTrigger) ParkingSpotExitTrigger({ParkingPoint});
+        LogError(Format("PASSENGER: {0} => {1} => End Mission", directionWord, ParkingPoint.pointName));
         return;
     }
     if (!AttachedCharacter || !AttachedDropPoint) return GiveBackCar();
     ParkingSpotEnterData data;
-    data.ParkedPoint = parkingPoint;
-    data.TargetPoint = AttachedDropPoint->parkingPoint;
+    data.ParkedPoint = ParkingPoint;
+    data.TargetPoint = AttachedDropPoint->ParkingPoint;
     data.passengerName = AttachedCharacter->characterData.Name;
     data.passengerPicture = AttachedCharacter->characterData.uiImage;
     if (FreeDriveCharacterManager* passengers = Passengers()) {
         passengers->CurrentCharacter = AttachedCharacter;
-        passengers->SetPickUpBehaviour(behaviour);
+        passengers->PickUpBehaviour(behaviour);
     }
     if (ParkingSpotEnterTrigger) ParkingSpotEnterTrigger(data);
     if (direction == ParkedDirection::Opposite)
-        LogInfo(Format("PASSENGER: {0} => {1} => Start Mission", directionWord, parkingPoint.pointName));
+        LogInfo(Format("PASSENGER: {0} => {1} => Start Mission", directionWord, ParkingPoint.pointName));
 }
 
 // Layout checks.
@@ -261,7 +261,7 @@ void PassengerSpot::CarParked() {
 std::vector<PassengerSpot*> PassengerSpot::GetAllDropPointFromScene() {
     std::vector<PassengerSpot*> drops;
     for (PassengerSpot* spot : FindComponents<PassengerSpot>()) {
-        if (spot->parkingPoint.pointType != PointType::EntryOnly) drops.push_back(spot);
+        if (spot->ParkingPoint.pointType != PointType::EntryOnly) drops.push_back(spot);
     }
     return drops;
 }
@@ -275,9 +275,8 @@ void PassengerSpot::ValidateDropPoints() {
     for (const Ref<PassengerSpot>& drop : DropPointList) {
         if (!drop) continue;
         const Object& to = drop->Self();
-        const std::optional<float> metres =
-            route->Plan(Self().Position(), -Self().Right(), to.Position(), -to.Right(), false);
-        const std::string& name = drop->parkingPoint.pointName;
+        const std::optional<float> metres = route->Plan(Self().Position(), -Self().Right(), to.Position(), -to.Right());
+        const std::string& name = drop->ParkingPoint.pointName;
         if (!metres) {
             dropPointsNotReachable = true;
             unreachable += "\n" + name;

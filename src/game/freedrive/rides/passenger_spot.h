@@ -23,7 +23,7 @@ public:
     Ref<Object> Renderer;
     Ref<MeshRenderer> RenderView;
     Ref<Object> HailingStartPoint, HailingEndPoint;
-    Ref<CharacterPoint> characterPoint;
+    Ref<::CharacterPoint> CharacterPoint;  ///< Where the passenger gets in and out.
     std::vector<std::string> CharcterNameList;
     std::vector<Ref<PassengerSpot>> DropPointList;
     Ref<Object> spotName;         ///< The label, or none.
@@ -43,6 +43,7 @@ public:
     bool IsDistroyed = false;
 
     MainParkerPoint& ParkerPoint() const { return Self().Require<MainParkerPoint>(); }
+    const Ref<Object>& CarSpawnTransform() const { return carSpawnTransform; }
 
     void OnStart() override;
     void OnDestroy() override;

@@ -17,11 +17,14 @@ void SetShown(const Ref<Object>& panel, bool shown) {
 
 }  // namespace
 
-void RideRewardOffer::Show(int fare) {
+void RideRewardOffer::CountRide() {
     ShowNextPassengerPanel(true);
     LevelRewards::levelsCompleted(1);
     SetShown(vipProgresspanel, true);
     if (vipProgress) vipProgress->Init(true);
+}
+
+void RideRewardOffer::OfferMultiplier(int fare) {
     OpenWorldRewarMultiplierManager::totalEarnings = fare;
     if (owRewardMultiplier) owRewardMultiplier->LoadRewardMultiplier();
 }

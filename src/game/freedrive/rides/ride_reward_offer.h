@@ -18,8 +18,10 @@ public:
     Ref<OpenWorldRewarMultiplierManager> owRewardMultiplier;
     Ref<VIPCrateProgressionUIHandler> vipProgress;
 
-    /// After the ride has been paid: `fare` is the fare before its penalties, which the multiplier multiplies.
-    void Show(int fare);
+    /// Once the ride has been paid: shows the next-passenger panel and counts a step towards the VIP crate.
+    void CountRide();
+    /// Offers the multiplier on `fare`, the fare before its penalties.
+    void OfferMultiplier(int fare);
     void ShowNextPassengerPanel(bool toShow);
     void ShowRewardClaimedPanel(bool toShow);
     void ShowRewardButtonsPanel(bool toShow);

@@ -92,8 +92,8 @@ PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pos
     MainParkerPoint& parker = marker_layout::AddMarker(parent, plan.pointName, pose);
     Object& spotObject = parker.Self();
     PassengerSpot& spot = spotObject.Add<PassengerSpot>();
-    spot.parkingPoint.pointName = plan.pointName;
-    spot.parkingPoint.ThisPoint = spotObject;
+    spot.ParkingPoint.pointName = plan.pointName;
+    spot.ParkingPoint.ThisPoint = spotObject;
     spot.CharcterNameList = plan.passengers;
     AddParkerPoints(parker, spotObject);
     // The car starts on the lane, some way before the spot, and faces it.
@@ -111,7 +111,7 @@ PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pos
     CharacterPoint& character = spotObject.Add<CharacterPoint>();
     character.EntryExitSide = VehicleSide::RIGHT;
     character.CarDistanceFromSpot = kBay.y / 2 + 0.2f;
-    spot.characterPoint = character;
+    spot.CharacterPoint = character;
     return spot;
 }
 
@@ -198,7 +198,7 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     for (size_t i = 0; i < spots.size(); ++i) {
         const SpotPlan& plan = markers.spots.at(i);
         for (PassengerSpot* other : spots) {
-            const bool named = plan.drops.empty() || std::ranges::count(plan.drops, other->parkingPoint.pointName) > 0;
+            const bool named = plan.drops.empty() || std::ranges::count(plan.drops, other->ParkingPoint.pointName) > 0;
             if (other != spots[i] && named) spots[i]->DropPointList.emplace_back(*other);
         }
     }
@@ -210,8 +210,8 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     passengers.DeActiveCharcterHeader = passengers.Self().AddChild("Free");
 
     FreeDriveGameManager& manager = rides.AddChild("FreeDriveGameManager").Add<FreeDriveGameManager>();
-    manager.pointManager = points;
-    manager.characterManager = passengers;
+    manager.FreeDrivePointManager = points;
+    manager.FreeDriveCharacterManager = passengers;
     Object& group = manager.Self().AddChild("SpawnPoints");
     for (size_t i = 0; i < spawns.size(); ++i) group.AddChild(Format("Spawn{0}", i + 1)).SetPose(spawns[i]);
     manager.spawnPointGroup = group;

@@ -87,7 +87,7 @@ void Respawner::RecordCar(const Object& car) {
 void Respawner::CarOriginSpawnPoint(Object& car) {
     if (!inCity) LogError("On Cam ready..");
     RecordCar(car);
-    LogError("CarOriginSpawnPoint at" + Spelled(savePointPosition));
+    LogError(Format("CarOriginSpawnPoint at{0}", Spelled(savePointPosition)));
 }
 
 void Respawner::CarOriginSpawnPointAfterMove(Object& car) {
@@ -107,7 +107,7 @@ void Respawner::RecordSafePoint(const Object& volume) {
     nextSafePosition = RespawnPosition();
     nextSafeRotation = carRotation;
     recorded = true;
-    LogError("save point triggered pos: " + Spelled(savePointPosition));
+    LogError(Format("save point triggered pos: {0}", Spelled(savePointPosition)));
 }
 
 void Respawner::Update() {
@@ -122,14 +122,14 @@ void Respawner::Update() {
 }
 
 void Respawner::RespawnCar() {
-    LogError("Respawn Car at" + Spelled(savePointPosition));
-    LogError("RespawnCar MyCarCamera.CurrentCarView" + CameraView());
+    LogError(Format("Respawn Car at{0}", Spelled(savePointPosition)));
+    LogError(Format("RespawnCar MyCarCamera.CurrentCarView{0}", CameraView()));
     if (MyCarControl* car = vehicle::PlayerCar()) PutBack(*car);
 }
 
 void Respawner::ForceRespawnCar() {
-    LogError("Force Respawn Car at" + Spelled(savePointPosition));
-    if (inCity) LogError("Force RespawnCar MyCarCamera.CurrentCarView" + CameraView());
+    LogError(Format("Force Respawn Car at{0}", Spelled(savePointPosition)));
+    if (inCity) LogError(Format("Force RespawnCar MyCarCamera.CurrentCarView{0}", CameraView()));
     if (MyCarControl* car = vehicle::PlayerCar()) PutBack(*car);
     if (CarLevel::Level* level = CarLevel::current()) level->LoadTrafficForEvents();
 }
@@ -154,7 +154,7 @@ void Respawner::PutBack(MyCarControl& car) {
 }
 
 Routine Respawner::BlinkMeshes(Ref<MyCarControl> car) {
-    if (inCity) LogError("Force RespawnCar BlinkMeshes CVIEW: " + CameraView());
+    if (inCity) LogError(Format("Force RespawnCar BlinkMeshes CVIEW: {0}", CameraView()));
     const std::string name = ToUpper(VNLGameConstants::CurrentCar.Get());
     const bool noCabin = std::ranges::count(VNLGameConstants::NoInteriorViewCars, name) > 0;
     for (int blink = 0; blink < kBlinks; ++blink) {
