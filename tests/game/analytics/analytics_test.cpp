@@ -70,7 +70,7 @@ TEST_F(AnalyticsTest, AnEventSaysWhereThePlayerIs) {
     LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
     Object& city = Object::Create("City");
     EventHandler::instance = city.Add<EventHandler>();
-    EventHandler::instance->activeEvent = city.Add<ValetParkingEvent>();
+    EventHandler::_activeEvent = city.Add<ValetParkingEvent>();
     EventHandler::Registered()->eventData.eventId = 4;
     FTUETutorialEvent("tap");
     EXPECT_EQ(LastSent("first_time_tutorial_screen"),

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "event_test.h"
+#include "game/events/courses/event_data_collections.h"
+#include "game/events/list/event_loading.h"
 
 namespace {
 
@@ -77,6 +79,25 @@ TEST_F(EventRegistryTest, TheShortcutsAndPlayedListsFollowTheKinds) {
     EXPECT_EQ(Registry().speedControlEventData.targetSpeedLimit, 35) << "a stunt leaves the shortcuts alone";
     EXPECT_EQ(EventHandler::GetEventNameForFirebaseEvents(), "extreme_drive");
     EXPECT_EQ(EventHandler::GetLevelForFirebaseEvents(), 4);
+}
+
+TEST_F(EventRegistryTest, AnEventSharesItsCollectionsRecordAndAFreshRegistryForgetsIt) {
+    SpeedControlEventData& record = SpeedControlDataCollection::Shared()->LevelsData().front();
+    record.markerNumber = 7;
+    SpeedControlEvent* event = event_loading::Start<SpeedControlEvent>(record, false);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(&event->data, &record);
+    EXPECT_EQ(&event->eventData, &record);
+    record.MarkerName = "written after the start";
+    EXPECT_EQ(event->data.MarkerName, "written after the start");
+
+    // The active event is the game's, not a registry's: the city's next registry starts without one.
+    Destroy(Registry().Self());
+    RunFrames();
+    EXPECT_EQ(EventHandler::_activeEvent.Get(), nullptr) << "the event went with its registry";
+    Object::Create("City").Add<EventHandler>();
+    EXPECT_EQ(EventHandler::Registered(), nullptr);
+    EXPECT_FALSE(EventHandler::IsEventActive());
 }
 
 TEST(EventIdPick, NeverRepeatsALatePlayAndStartsAgainWhenEveryIdWasPlayed) {

@@ -1,4 +1,7 @@
 #include "game/events/library/event_screens.h"
+
+#include <list>
+
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
@@ -56,6 +59,13 @@ protected:
         LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
     }
 
+    /// A record that outlives its event, as its collection's records do.
+    template <class Record>
+    static Record& Kept(Record record) {
+        static std::list<Record> kept;
+        return kept.emplace_back(std::move(record));
+    }
+
     /// A registered event of that kind worth `reward` coins, its intro shown as its kind's `Init` shows it.
     template <class Kind>
     static Kind& Register(int reward = 200, int id = 3) {
@@ -63,7 +73,7 @@ protected:
         record.eventId = id;
         record.rewardValue = reward;
         record.sceneToload = "";
-        Kind& event = EventHandler::instance->Create<Kind>(record, false);
+        Kind& event = EventHandler::instance->Create<Kind>(Kept(std::move(record)), false);
         EventHandler::instance->RegisterEvent(event);
         EventScreens::showIntro(event);
         event.Init();

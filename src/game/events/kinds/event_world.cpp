@@ -119,7 +119,7 @@ void CloseIntro(BaseEvent& event) {
 }
 
 void DropEvent() {
-    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    if (EventHandler::instance) EventHandler::_activeEvent = {};
 }
 
 void NotePlayed(const BaseEvent& event) {
