@@ -67,17 +67,17 @@ class BaseEvent : public Component {
 public:
     enum class EventState { INIT = 0, ACCEPT = 1, REJECT = 2, COMPLETED = 3, FAILED = 4, RETRY = 5, ABORT = 6 };
 
-    EventData& eventData;  ///< The record of its collection, shared, not a copy.
-    EventState state = EventState::INIT;
-    IEventResult* eventResult = nullptr;
+    EventData& _eventData;  ///< The record of its collection, shared, not a copy.
+    EventState _eventState = EventState::INIT;
+    IEventResult* _eventResult = nullptr;
     /// Opened from the event list rather than at its marker.
     bool playedFromMenu = false;
     Signal<EventState> onStatechanged;
 
-    const EventData& Data() const { return eventData; }
-    EventState EventStatus() const { return state; }
+    const EventData& Data() const { return _eventData; }
+    EventState EventStatus() const { return _eventState; }
     /// The kind's result; null for an event without a kind.
-    IEventResult* EventResult() const { return eventResult; }
+    IEventResult* EventResult() const { return _eventResult; }
 
     virtual void Aborted() { NotImplemented(); }
     virtual void Accepted() { NotImplemented(); }
@@ -92,13 +92,13 @@ public:
 
     /// Stores the state and tells the listeners.
     void SetState(EventState next) {
-        state = next;
+        _eventState = next;
         onStatechanged(next);
     }
 
 protected:
     /// Only a kind makes an event, with its record and its result.
-    BaseEvent(EventData& record, IEventResult& result) : eventData(record), eventResult(&result) {}
+    BaseEvent(EventData& record, IEventResult& result) : _eventData(record), _eventResult(&result) {}
 
 private:
     [[noreturn]] static void NotImplemented() { throw std::logic_error("not implemented"); }

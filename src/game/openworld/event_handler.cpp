@@ -44,7 +44,7 @@ bool EventHandler::CheckifEventRegistered(const BaseEvent& e) const {
     const std::vector<int>* played = nullptr;
     if (dynamic_cast<const SpeedControlEvent*>(&e)) played = &SpeedControleventsIds;
     if (dynamic_cast<const ValetParkingEvent*>(&e)) played = &ValetParkingeventsIds;
-    return played && std::ranges::find(*played, e.eventData.eventId) != played->end();
+    return played && std::ranges::find(*played, e._eventData.eventId) != played->end();
 }
 
 std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
@@ -89,5 +89,5 @@ std::string EventHandler::GetEventNameForFirebaseEvents() {
 
 int EventHandler::GetLevelForFirebaseEvents() {
     const BaseEvent* event = Registered();
-    return event ? event->eventData.eventId : 0;
+    return event ? event->_eventData.eventId : 0;
 }

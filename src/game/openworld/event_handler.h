@@ -42,7 +42,8 @@ public:
     /// aborted. A won or lost event runs on until the player leaves its result screen.
     static bool IsEventActive() {
         const BaseEvent* event = Registered();
-        return event && event->state != BaseEvent::EventState::REJECT && event->state != BaseEvent::EventState::ABORT;
+        return event && event->_eventState != BaseEvent::EventState::REJECT &&
+               event->_eventState != BaseEvent::EventState::ABORT;
     }
 
     /// The running event if it is of that kind.

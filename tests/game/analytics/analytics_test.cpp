@@ -71,7 +71,7 @@ TEST_F(AnalyticsTest, AnEventSaysWhereThePlayerIs) {
     Object& city = Object::Create("City");
     EventHandler::instance = city.Add<EventHandler>();
     EventHandler::_activeEvent = city.Add<ValetParkingEvent>();
-    EventHandler::Registered()->eventData.eventId = 4;
+    EventHandler::Registered()->_eventData.eventId = 4;
     FTUETutorialEvent("tap");
     EXPECT_EQ(LastSent("first_time_tutorial_screen"),
               "content_name='free_drive' event_level_no=4 event_name='valet_parking' city_name='LA' action='tap'");

@@ -14,7 +14,7 @@ class EventRegistryTest : public EventTest {};
 TEST_F(EventRegistryTest, AnEventRunsFromItsIntroToTheEndOfItsResultScreensButNotOnceDeclined) {
     SpeedControlEvent& event = Open<SpeedControlEvent>();
     EXPECT_EQ(screens.intros, 1);
-    EXPECT_EQ(event.state, Phase::INIT);
+    EXPECT_EQ(event._eventState, Phase::INIT);
     EXPECT_TRUE(EventHandler::IsEventActive());
     event.Accepted();
     event.Failed();
@@ -25,7 +25,7 @@ TEST_F(EventRegistryTest, AnEventRunsFromItsIntroToTheEndOfItsResultScreensButNo
     EventHandler::OnChangeInEvent.Add(Forever(), [&](BaseEvent* now) { told.push_back(now); });
     const Ref<BaseEvent> replaced = event;
     StuntEvent& next = Open<StuntEvent>();
-    EXPECT_EQ(event.state, Phase::FAILED) << "replaced without a change of state";
+    EXPECT_EQ(event._eventState, Phase::FAILED) << "replaced without a change of state";
     RunFrames();
     EXPECT_FALSE(replaced) << "and gone once nothing plays it";
     next.Rejected();
@@ -55,7 +55,7 @@ TEST_F(EventRegistryTest, DuringAnAbortTheListenersSeeTheEventStoppedButStillThe
     event.Aborted();
     EXPECT_FALSE(runningThen);
     EXPECT_EQ(seen, &event);
-    EXPECT_EQ(event.state, Phase::ABORT);
+    EXPECT_EQ(event._eventState, Phase::ABORT);
     EXPECT_EQ(EventHandler::Registered(), nullptr) << "cleared even though a listener failed";
     RunFrames(3);
     EXPECT_FALSE(scenes::IsLoaded(kCourse));
@@ -87,7 +87,7 @@ TEST_F(EventRegistryTest, AnEventSharesItsCollectionsRecordAndAFreshRegistryForg
     SpeedControlEvent* event = event_loading::Start<SpeedControlEvent>(record, false);
     ASSERT_TRUE(event);
     EXPECT_EQ(&event->data, &record);
-    EXPECT_EQ(&event->eventData, &record);
+    EXPECT_EQ(&event->_eventData, &record);
     record.MarkerName = "written after the start";
     EXPECT_EQ(event->data.MarkerName, "written after the start");
 

@@ -125,14 +125,14 @@ void DropEvent() {
 void NotePlayed(const BaseEvent& event) {
     const auto registry = EventHandler::instance;
     if (std::vector<int>* played = registry ? registry->PlayedIds(event) : nullptr)
-        played->push_back(event.eventData.eventId);
+        played->push_back(event._eventData.eventId);
 }
 
 void AcceptInOwnCar(BaseEvent& event) {
     event.SetState(BaseEvent::EventState::ACCEPT);
     RestoreHealth();
     NotePlayed(event);
-    LoadScene(event.eventData.sceneToload);
+    LoadScene(event._eventData.sceneToload);
 }
 
 Routine RetryRoutine(Ref<BaseEvent> event, std::string scene, int lives, bool resetRules) {
