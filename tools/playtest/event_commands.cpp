@@ -65,7 +65,7 @@ void PinEvent(const EventLoaderMarker& marker, const std::string& kind, int id) 
 std::string EventEnded() {
     const BaseEvent* event = EventHandler::Registered();
     if (!event) return "lost";
-    switch (event->state) {
+    switch (event->_eventState) {
         case BaseEvent::EventState::COMPLETED: return "won";
         case BaseEvent::EventState::FAILED:
         case BaseEvent::EventState::ABORT:
@@ -111,8 +111,8 @@ Json Event(const Words& words) {
     if (!event) Fail("the event was not started");
     return Json()
         .Set("marker", marker.MarkerName)
-        .Set("id", event->eventData.eventId)
-        .Set("scene", event->eventData.sceneToload);
+        .Set("id", event->_eventData.eventId)
+        .Set("scene", event->_eventData.sceneToload);
 }
 
 /// `event stunt offer` stops once the intro is up; `event valet 7` drives to the marker for its event 7.

@@ -32,7 +32,7 @@ int LevelSeconds() {
 
 std::optional<int> EventId() {
     const BaseEvent* event = EventHandler::Registered();
-    return event ? std::optional(event->eventData.eventId) : std::nullopt;
+    return event ? std::optional(event->_eventData.eventId) : std::nullopt;
 }
 
 std::string RunningEventWord() {

@@ -7,8 +7,12 @@
 
 #include "engine/scene/component.h"
 
-/// The record every challenge event is described by. The kinds add their own terms; a loader copies the record of
-/// its collection into the event it builds, after it has written the tunables and its marker into that record.
+/// The library the challenge events are built on: an event's record, state, result and lifecycle, and what loads and
+/// registers events.
+namespace VNL::OpenWorldEvents {
+
+/// The record every challenge event is described by. The kinds add their own terms; the event a loader builds shares
+/// the record of its collection, into which the loader has written the tunables and its marker.
 struct EventData {
     int eventId = 0;       ///< Within its kind; the event's level number in the reports.
     int rewardValue = 0;   ///< Coins for a win, before penalties.
@@ -16,6 +20,10 @@ struct EventData {
     std::string MarkerName;
     std::string sceneToload;  ///< The event's scene, loaded over the city.
 };
+
+}  // namespace VNL::OpenWorldEvents
+
+using VNL::OpenWorldEvents::EventData;
 using BaseEventData = EventData;
 
 /// Reach a speed in time and hold it to the destination.
@@ -41,6 +49,8 @@ struct StuntEventData : EventData {
     const std::string& markerName() const { return MarkerName; }
 };
 
+namespace VNL::OpenWorldEvents {
+
 /// What an event's run is worth. Every query reads the record of the registry's active event.
 class IEventResult {
 public:
@@ -57,19 +67,17 @@ class BaseEvent : public Component {
 public:
     enum class EventState { INIT = 0, ACCEPT = 1, REJECT = 2, COMPLETED = 3, FAILED = 4, RETRY = 5, ABORT = 6 };
 
-    EventData& eventData;
-    EventState state = EventState::INIT;
-    IEventResult* eventResult = nullptr;
+    EventData& _eventData;  ///< The record of its collection, shared, not a copy.
+    EventState _eventState = EventState::INIT;
+    IEventResult* _eventResult = nullptr;
     /// Opened from the event list rather than at its marker.
     bool playedFromMenu = false;
     Signal<EventState> onStatechanged;
 
-    BaseEvent() : eventData(ownData) {}
-
-    const EventData& Data() const { return eventData; }
-    EventState EventStatus() const { return state; }
+    const EventData& Data() const { return _eventData; }
+    EventState EventStatus() const { return _eventState; }
     /// The kind's result; null for an event without a kind.
-    IEventResult* EventResult() const { return eventResult; }
+    IEventResult* EventResult() const { return _eventResult; }
 
     virtual void Aborted() { NotImplemented(); }
     virtual void Accepted() { NotImplemented(); }
@@ -84,18 +92,22 @@ public:
 
     /// Stores the state and tells the listeners.
     void SetState(EventState next) {
-        state = next;
+        _eventState = next;
         onStatechanged(next);
     }
 
 protected:
-    BaseEvent(EventData& record, IEventResult& result) : eventData(record), eventResult(&result) {}
+    /// Only a kind makes an event, with its record and its result.
+    BaseEvent(EventData& record, IEventResult& result) : _eventData(record), _eventResult(&result) {}
 
 private:
     [[noreturn]] static void NotImplemented() { throw std::logic_error("not implemented"); }
-
-    EventData ownData;
 };
+
+}  // namespace VNL::OpenWorldEvents
+
+using VNL::OpenWorldEvents::BaseEvent;
+using VNL::OpenWorldEvents::IEventResult;
 
 /// The steps of one kind of event, one function a state operation. The challenge events give each kind its steps
 /// when they register; an operation without a step only changes state.
@@ -112,12 +124,15 @@ class EventKind : public BaseEvent {
 public:
     using RecordType = Record;
 
-    Record data;
+    Record& data;  ///< The record it was made with; what a loader writes into it later, the event reads.
     Result result;
 
     static inline EventSteps<Kind> steps;
 
-    EventKind() : BaseEvent(data, result) {}
+    /// Shares the record, which outlives the event: a collection's records last the run.
+    explicit EventKind(Record& record) : BaseEvent(record, result), data(record) {}
+    /// With a record of its own, for an event that no collection describes.
+    EventKind() : EventKind(ownRecord) {}
 
     void Aborted() override { Run(steps.Aborted, EventState::ABORT); }
     void Accepted() override { Run(steps.Accepted, EventState::ACCEPT); }
@@ -135,6 +150,8 @@ private:
             SetState(otherwise);
         }
     }
+
+    Record ownRecord;
 };
 
 /// Stars and coins of a speed-control run, from the damages the car took.
@@ -174,23 +191,31 @@ public:
 
 class SpeedControlEvent final : public EventKind<SpeedControlEvent, SpeedControlEventData, SpeedLimitResult> {
 public:
+    using EventKind::EventKind;
+
     /// A win of the kind has been handled since the last `Init`, so a second report pays nothing.
     static inline bool completed = false;
 };
 
 class ValetParkingEvent final : public EventKind<ValetParkingEvent, ValetParkingEventdata, ValetparkingResult> {
 public:
+    using EventKind::EventKind;
     static inline bool completed = false;
     static constexpr char CarImagePostFix[] = "_Image";
     std::string car;  ///< The catalogue name of the lent car, found at `Init`; empty when it names none.
 };
 
-class StuntEvent final : public EventKind<StuntEvent, StuntEventData, StuntEventResults> {};
+class StuntEvent final : public EventKind<StuntEvent, StuntEventData, StuntEventResults> {
+public:
+    using EventKind::EventKind;
+};
 
 /// The speed check of a speed-control run.
 namespace SprintVariables {
 inline bool SprintDriveStarted = false;
 }
+
+namespace VNL::OpenWorldEvents {
 
 /// The authored records of one kind.
 template <class T>
@@ -209,3 +234,8 @@ public:
     virtual const std::vector<int>& EventIds() const = 0;
     virtual void LoadEvent(int id) = 0;
 };
+
+}  // namespace VNL::OpenWorldEvents
+
+using VNL::OpenWorldEvents::IEventDataCollection;
+using VNL::OpenWorldEvents::IEventLoader;

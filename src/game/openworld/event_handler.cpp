@@ -14,15 +14,15 @@ constexpr size_t kPlayedListLimit = 5;
 
 void EventHandler::OnCreate() {
     instance = this;
-    activeEvent = {};
+    _activeEvent = {};
 }
 
 void EventHandler::RegisterEvent(BaseEvent& e) {
     // An event this registry made goes once another takes its place; nothing plays it any more.
-    if (BaseEvent* replaced = activeEvent.Get(); replaced && replaced != &e && IsMine(*replaced)) {
+    if (BaseEvent* replaced = _activeEvent.Get(); replaced && replaced != &e && IsMine(*replaced)) {
         Destroy(replaced->Self());
     }
-    activeEvent = e;
+    _activeEvent = e;
     if (const auto* speed = dynamic_cast<const SpeedControlEvent*>(&e)) {
         speedControlEventData = speed->data;
     } else if (const auto* valet = dynamic_cast<const ValetParkingEvent*>(&e)) {
@@ -36,7 +36,7 @@ bool EventHandler::IsMine(const BaseEvent& e) const {
 }
 
 void EventHandler::ClearEvent() {
-    activeEvent = {};
+    _activeEvent = {};
     OnChangeInEvent(nullptr);
 }
 
@@ -44,7 +44,7 @@ bool EventHandler::CheckifEventRegistered(const BaseEvent& e) const {
     const std::vector<int>* played = nullptr;
     if (dynamic_cast<const SpeedControlEvent*>(&e)) played = &SpeedControleventsIds;
     if (dynamic_cast<const ValetParkingEvent*>(&e)) played = &ValetParkingeventsIds;
-    return played && std::ranges::find(*played, e.eventData.eventId) != played->end();
+    return played && std::ranges::find(*played, e._eventData.eventId) != played->end();
 }
 
 std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
@@ -58,8 +58,8 @@ void EventHandler::Abort() {
     // The steps log "Event aborted" before they start the car again.
     if (abortSteps) abortSteps();
     // A listener that fails ends only its own call (the signal logs it); the abort goes on.
-    OnChangeInEvent(activeEvent.Get());
-    activeEvent = {};
+    OnChangeInEvent(_activeEvent.Get());
+    _activeEvent = {};
     // The minimap refuses to show while an event runs, so this comes once the event is gone.
     if (afterAbort) afterAbort();
 }
@@ -89,5 +89,5 @@ std::string EventHandler::GetEventNameForFirebaseEvents() {
 
 int EventHandler::GetLevelForFirebaseEvents() {
     const BaseEvent* event = Registered();
-    return event ? event->eventData.eventId : 0;
+    return event ? event->_eventData.eventId : 0;
 }

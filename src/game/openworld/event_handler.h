@@ -21,7 +21,8 @@ public:
     /// it has cleared the event (the minimap back): the challenge events fill them.
     static inline std::function<void()> abortSteps, afterAbort;
 
-    Ref<BaseEvent> activeEvent;
+    /// The one active event, or none, for the whole game; a registry that is made forgets it.
+    static inline Ref<BaseEvent> _activeEvent;
 
     std::vector<int> SpeedControleventsIds;
     std::vector<int> ValetParkingeventsIds;
@@ -34,14 +35,15 @@ public:
     void OnCreate() override;
 
     /// The active event, running or not; null without one or without a registry.
-    static BaseEvent* Registered() { return instance ? instance->activeEvent.Get() : nullptr; }
-    BaseEvent* ActiveEvent() const { return activeEvent.Get(); }
+    static BaseEvent* Registered() { return instance ? _activeEvent.Get() : nullptr; }
+    BaseEvent* ActiveEvent() const { return _activeEvent.Get(); }
 
     /// Whether a challenge event is running: there is a registry and an active event that was neither declined nor
     /// aborted. A won or lost event runs on until the player leaves its result screen.
     static bool IsEventActive() {
         const BaseEvent* event = Registered();
-        return event && event->state != BaseEvent::EventState::REJECT && event->state != BaseEvent::EventState::ABORT;
+        return event && event->_eventState != BaseEvent::EventState::REJECT &&
+               event->_eventState != BaseEvent::EventState::ABORT;
     }
 
     /// The running event if it is of that kind.
@@ -50,12 +52,11 @@ public:
         return IsEventActive() ? dynamic_cast<Kind*>(Registered()) : nullptr;
     }
 
-    /// Makes a new event of that kind from a record, under the registry, so that it lives as long as free drive.
-    /// Register it, give it the intro's callback, then call its `Init`.
+    /// Makes a new event of that kind under the registry, so that it lives as long as free drive. It shares the
+    /// record, its collection's own, which outlives it. Register it, give it the intro's callback, then call `Init`.
     template <class Kind>
-    Kind& Create(const typename Kind::RecordType& record, bool fromList) {
-        Kind& event = Self().AddChild(kEventObject).template Add<Kind>();
-        event.data = record;
+    Kind& Create(typename Kind::RecordType& record, bool fromList) {
+        Kind& event = Self().AddChild(kEventObject).template Add<Kind>(record);
         event.playedFromMenu = fromList;
         return event;
     }

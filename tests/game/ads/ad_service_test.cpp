@@ -358,7 +358,7 @@ TEST_F(AdServiceTest, AChallengesBreakIsNamedByCityAndEventAndNoCityCountsAsTheS
     Object& city = Object::Create("City");
     EventHandler::instance = city.Add<EventHandler>();
     const auto next = [](auto* event, Map map) {
-        EventHandler::instance->activeEvent = event;
+        EventHandler::_activeEvent = event;
         LevelDataManager::lastPlayedMap = map;
         return InterstitialRequests::NextChallenge().placement + " " +
                InterstitialRequests::NextChallengeAfterLoss().placement;

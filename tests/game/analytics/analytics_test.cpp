@@ -70,8 +70,8 @@ TEST_F(AnalyticsTest, AnEventSaysWhereThePlayerIs) {
     LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
     Object& city = Object::Create("City");
     EventHandler::instance = city.Add<EventHandler>();
-    EventHandler::instance->activeEvent = city.Add<ValetParkingEvent>();
-    EventHandler::Registered()->eventData.eventId = 4;
+    EventHandler::_activeEvent = city.Add<ValetParkingEvent>();
+    EventHandler::Registered()->_eventData.eventId = 4;
     FTUETutorialEvent("tap");
     EXPECT_EQ(LastSent("first_time_tutorial_screen"),
               "content_name='free_drive' event_level_no=4 event_name='valet_parking' city_name='LA' action='tap'");

@@ -160,7 +160,7 @@ TEST_F(EventListTest, ALevelButtonLoadsThroughTheFirstKindWhoseFlagIsSet) {
     button.LoadEvent();
     const BaseEvent* event = EventHandler::Registered();
     ASSERT_TRUE(dynamic_cast<const ValetParkingEvent*>(event));
-    EXPECT_EQ(event->eventData.eventId, 2);
+    EXPECT_EQ(event->_eventData.eventId, 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "event_test.h"
+#include "game/events/courses/event_data_collections.h"
+#include "game/events/list/event_loading.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ class EventRegistryTest : public EventTest {};
 TEST_F(EventRegistryTest, AnEventRunsFromItsIntroToTheEndOfItsResultScreensButNotOnceDeclined) {
     SpeedControlEvent& event = Open<SpeedControlEvent>();
     EXPECT_EQ(screens.intros, 1);
-    EXPECT_EQ(event.state, Phase::INIT);
+    EXPECT_EQ(event._eventState, Phase::INIT);
     EXPECT_TRUE(EventHandler::IsEventActive());
     event.Accepted();
     event.Failed();
@@ -23,7 +25,7 @@ TEST_F(EventRegistryTest, AnEventRunsFromItsIntroToTheEndOfItsResultScreensButNo
     EventHandler::OnChangeInEvent.Add(Forever(), [&](BaseEvent* now) { told.push_back(now); });
     const Ref<BaseEvent> replaced = event;
     StuntEvent& next = Open<StuntEvent>();
-    EXPECT_EQ(event.state, Phase::FAILED) << "replaced without a change of state";
+    EXPECT_EQ(event._eventState, Phase::FAILED) << "replaced without a change of state";
     RunFrames();
     EXPECT_FALSE(replaced) << "and gone once nothing plays it";
     next.Rejected();
@@ -53,7 +55,7 @@ TEST_F(EventRegistryTest, DuringAnAbortTheListenersSeeTheEventStoppedButStillThe
     event.Aborted();
     EXPECT_FALSE(runningThen);
     EXPECT_EQ(seen, &event);
-    EXPECT_EQ(event.state, Phase::ABORT);
+    EXPECT_EQ(event._eventState, Phase::ABORT);
     EXPECT_EQ(EventHandler::Registered(), nullptr) << "cleared even though a listener failed";
     RunFrames(3);
     EXPECT_FALSE(scenes::IsLoaded(kCourse));
@@ -77,6 +79,25 @@ TEST_F(EventRegistryTest, TheShortcutsAndPlayedListsFollowTheKinds) {
     EXPECT_EQ(Registry().speedControlEventData.targetSpeedLimit, 35) << "a stunt leaves the shortcuts alone";
     EXPECT_EQ(EventHandler::GetEventNameForFirebaseEvents(), "extreme_drive");
     EXPECT_EQ(EventHandler::GetLevelForFirebaseEvents(), 4);
+}
+
+TEST_F(EventRegistryTest, AnEventSharesItsCollectionsRecordAndAFreshRegistryForgetsIt) {
+    SpeedControlEventData& record = SpeedControlDataCollection::Shared()->LevelsData().front();
+    record.markerNumber = 7;
+    SpeedControlEvent* event = event_loading::Start<SpeedControlEvent>(record, false);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(&event->data, &record);
+    EXPECT_EQ(&event->_eventData, &record);
+    record.MarkerName = "written after the start";
+    EXPECT_EQ(event->data.MarkerName, "written after the start");
+
+    // The active event is the game's, not a registry's: the city's next registry starts without one.
+    Destroy(Registry().Self());
+    RunFrames();
+    EXPECT_EQ(EventHandler::_activeEvent.Get(), nullptr) << "the event went with its registry";
+    Object::Create("City").Add<EventHandler>();
+    EXPECT_EQ(EventHandler::Registered(), nullptr);
+    EXPECT_FALSE(EventHandler::IsEventActive());
 }
 
 TEST(EventIdPick, NeverRepeatsALatePlayAndStartsAgainWhenEveryIdWasPlayed) {

@@ -62,7 +62,9 @@ protected:
             placer.Add<InitializeCarPosition>().SpawnPoint = placer.AddChild("SpawnPoint", {0, 0.5f, 10});
         });
         StuntEvent::steps = {};
-        StuntEvent& event = EventHandler::instance->Create<StuntEvent>({}, false);
+        static StuntEventData record;  // outlives the event, as its collection's records do
+        record = {};
+        StuntEvent& event = EventHandler::instance->Create<StuntEvent>(record, false);
         EventHandler::instance->RegisterEvent(event);
         event.SetState(BaseEvent::EventState::ACCEPT);
         RunFrames(2);

@@ -1,4 +1,7 @@
 #include "game/events/library/event_screens.h"
+
+#include <list>
+
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
@@ -56,6 +59,13 @@ protected:
         LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
     }
 
+    /// A record that outlives its event, as its collection's records do.
+    template <class Record>
+    static Record& Kept(Record record) {
+        static std::list<Record> kept;
+        return kept.emplace_back(std::move(record));
+    }
+
     /// A registered event of that kind worth `reward` coins, its intro shown as its kind's `Init` shows it.
     template <class Kind>
     static Kind& Register(int reward = 200, int id = 3) {
@@ -63,7 +73,7 @@ protected:
         record.eventId = id;
         record.rewardValue = reward;
         record.sceneToload = "";
-        Kind& event = EventHandler::instance->Create<Kind>(record, false);
+        Kind& event = EventHandler::instance->Create<Kind>(Kept(std::move(record)), false);
         EventHandler::instance->RegisterEvent(event);
         EventScreens::showIntro(event);
         event.Init();
@@ -99,7 +109,7 @@ TEST_F(EventScreensTest, AcceptingSpendsBothAnswersAndClearsTheCityOutOfTheEvent
     CurrentCar = "Ford_Mustang";
     SetOpenWorldEventTestCar("Mclaren_MP4");
     Tap("event_accept");
-    EXPECT_EQ(event.state, BaseEvent::EventState::ACCEPT);
+    EXPECT_EQ(event._eventState, BaseEvent::EventState::ACCEPT);
     EXPECT_FALSE(Intro().AcceptButton->interactable || Intro().RejectButton->interactable);
     EXPECT_TRUE(Shown(Intro().loadingPanel));
     EXPECT_EQ(GetOpenWorldEventTestCar.Get(), "Ford_Mustang");
@@ -107,7 +117,7 @@ TEST_F(EventScreensTest, AcceptingSpendsBothAnswersAndClearsTheCityOutOfTheEvent
 
     // A second tap finds nothing to answer.
     Intro().AcceptButton->Click();
-    EXPECT_EQ(event.state, BaseEvent::EventState::ACCEPT);
+    EXPECT_EQ(event._eventState, BaseEvent::EventState::ACCEPT);
 }
 
 TEST_F(EventScreensTest, DecliningWritesTheSourceOfTheOfferAndBringsBackTheTrafficAnEventTookAway) {
@@ -313,7 +323,7 @@ TEST_F(EventScreensTest, ASpeedLossOffersTheNextCarOfTheOrderAndDriveNowLendsItF
     Tap("drive_now");
     EXPECT_EQ(CurrentCar.Get(), offered);
     EXPECT_EQ(GetOpenWorldEventTestCar.Get(), offered);
-    EXPECT_EQ(event.state, BaseEvent::EventState::RETRY);
+    EXPECT_EQ(event._eventState, BaseEvent::EventState::RETRY);
     EXPECT_FALSE(Lose().Car) << "the display car goes with the screen";
     EXPECT_FALSE(Shown(Lose().carSetup));
     RunFor(2);
@@ -345,7 +355,7 @@ TEST_F(EventScreensTest, AValetLossOffersARepairOfTheEventsOwnCarAndAVideoCounts
         EXPECT_NE(LastSent("unlock_item").find("action='" + action + "'"), std::string::npos)
             << LastSent("unlock_item");
         // The repair retries nothing: the event keeps its state, and the array is spent.
-        EXPECT_EQ(event.state, BaseEvent::EventState::INIT);
+        EXPECT_EQ(event._eventState, BaseEvent::EventState::INIT);
         EXPECT_FALSE(prefs::Has("hm_mus_004_OW_Event_TestDrive_AdFill"));
         EXPECT_FALSE(prefs::GetBool("_TDUhm_mus_004", true));
         RunFor(2);
@@ -355,8 +365,8 @@ TEST_F(EventScreensTest, AValetLossOffersARepairOfTheEventsOwnCarAndAVideoCounts
 
 TEST_F(EventScreensTest, APlainRetryReportsTheRestartOfItsKindUnderTheRetrysSourceWord) {
     const auto retry = [this](BaseEvent& event) {
-        event.eventData.markerNumber = 5;
-        event.eventData.MarkerName = "Pier";
+        event._eventData.markerNumber = 5;
+        event._eventData.MarkerName = "Pier";
         hub->ShowLoseScreen(event);
         Tap("retry");
     };
@@ -426,7 +436,7 @@ TEST_F(EventScreensTest, TheNextChallengeAfterALossMovesThePlayCountOnAndAfterAW
     hub->ShowLoseScreen(lost);
     hub->NextChallenge();
     SpeedControlEvent& won = *dynamic_cast<SpeedControlEvent*>(EventHandler::Registered());
-    EXPECT_EQ(won.eventData.eventId, 4);
+    EXPECT_EQ(won._eventData.eventId, 4);
     EXPECT_TRUE(Intro().IsShowing());
     EXPECT_FALSE(Lose().IsShowing());
     hub->ShowResultPopup(won);

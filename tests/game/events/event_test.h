@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <vector>
 
 #include "engine/scene/scenes.h"
@@ -34,11 +35,18 @@ protected:
 
     static EventHandler& Registry() { return *EventHandler::instance; }
 
+    /// A record that outlives its event, as its collection's records do.
+    template <class Record>
+    static Record& Kept(Record record) {
+        static std::list<Record> kept;
+        return kept.emplace_back(std::move(record));
+    }
+
     /// A new event of that kind, registered and shown as a loader does.
     template <class Kind>
     static Kind& Open(typename Kind::RecordType record = {}, bool fromList = false) {
         if (record.sceneToload.empty()) record.sceneToload = kCourse;
-        Kind& event = Registry().Create<Kind>(record, fromList);
+        Kind& event = Registry().Create<Kind>(Kept(std::move(record)), fromList);
         Registry().RegisterEvent(event);
         event.Init();
         return event;

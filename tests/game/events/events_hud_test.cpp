@@ -1,3 +1,5 @@
+#include <list>
+
 #include "engine/ui/graphics.h"
 #include "game/core/constants/run_state.h"
 #include "game/events/hud/events_hud_manager.h"
@@ -38,9 +40,16 @@ protected:
         RunFrames(1);
     }
 
+    /// A record that outlives its event, as its collection's records do.
+    template <class Record>
+    static Record& Kept(Record record) {
+        static std::list<Record> kept;
+        return kept.emplace_back(std::move(record));
+    }
+
     template <class Kind>
     Kind& Register() {
-        Kind& event = EventHandler::instance->Create<Kind>({}, false);
+        Kind& event = EventHandler::instance->Create<Kind>(Kept(typename Kind::RecordType{}), false);
         EventHandler::instance->RegisterEvent(event);
         return event;
     }

@@ -75,14 +75,14 @@ TEST_F(SpeedControlTest, StayingSlowCountsDownToTheLoseScreenAndHoldingTheSpeedR
     HeldSpeed::reading = kTarget;  // Just in time: the countdown fills again.
     RunFor(5);
     EXPECT_FALSE(Notices().getBacktothespeedNotification->IsActive());
-    EXPECT_EQ(event.state, Phase::ACCEPT);
+    EXPECT_EQ(event._eventState, Phase::ACCEPT);
 
     HeldSpeed::reading = kTarget - 1;
     RunFor(kAllowed - 1.3f);
-    EXPECT_EQ(event.state, Phase::ACCEPT);
+    EXPECT_EQ(event._eventState, Phase::ACCEPT);
     EXPECT_TRUE(Notices().ShowTimer_SpeedNotification->IsActive()) << "after the first, the later notice";
     RunFor(0.6f);
-    EXPECT_EQ(event.state, Phase::FAILED) << "too slow for the allowed time less its last second";
+    EXPECT_EQ(event._eventState, Phase::FAILED) << "too slow for the allowed time less its last second";
     EXPECT_EQ(screens.loses, 1);
     EXPECT_FALSE(SprintVariables::SprintDriveStarted);
     RunFor(2);
@@ -99,7 +99,7 @@ TEST_F(SpeedControlTest, TheCheckNeverFailsAWonAbortedOrVanishedEvent) {
         ASSERT_TRUE(RunUntil([&] { return check.CurrentTimer() <= 1; }, kAllowed));
         HeldSpeed::reading = kTarget;  // In the last second at the target: the countdown stays down.
         RunFrames(3);
-        ASSERT_EQ(event.state, Phase::ACCEPT);
+        ASSERT_EQ(event._eventState, Phase::ACCEPT);
         // The car stops as the run ends, while the scene with its check is still loaded.
         HeldSpeed::reading = 0;
         HeldSpeed::beforeCheck = [&] {
@@ -109,7 +109,7 @@ TEST_F(SpeedControlTest, TheCheckNeverFailsAWonAbortedOrVanishedEvent) {
         };
         RunFrames(3);
         EXPECT_EQ(screens.loses, 0);
-        EXPECT_NE(event.state, Phase::FAILED);
+        EXPECT_NE(event._eventState, Phase::FAILED);
         scenes::Unload(kSpeedCourse);
         RunFrames(3);
     }
@@ -139,16 +139,16 @@ TEST_F(SpeedControlTest, AWinReportedTwiceShowsOneResultAndCountsOnePlay) {
 TEST_F(SpeedControlTest, ARetryReloadsTheRunWithFullHealthAndEntersRetryTwoSecondsLater) {
     SpeedControlEvent& event = StartRun();
     RunFor(kAllowed);
-    ASSERT_EQ(event.state, Phase::FAILED);
+    ASSERT_EQ(event._eventState, Phase::FAILED);
     Level().currentDamage = 1;
     RunFrames(3);
     event.Retry();
     RunFor(1);
-    EXPECT_EQ(event.state, Phase::FAILED);
+    EXPECT_EQ(event._eventState, Phase::FAILED);
     EXPECT_TRUE(scenes::IsLoaded(kSpeedCourse));
     EXPECT_EQ(Level().currentDamage, Level().maxDamage);
     RunFor(1.5f);
-    EXPECT_EQ(event.state, Phase::RETRY);
+    EXPECT_EQ(event._eventState, Phase::RETRY);
     EXPECT_TRUE(EventHandler::IsEventActive());
 }
 

@@ -57,7 +57,7 @@ TEST_F(ValetParkingTest, TheLentCarDrivesWithOneLifeAndTheOwnCarComesBackWithFul
     ContactsOf().noDamage = true;
     event.Retry();
     RunFor(2.5f);
-    EXPECT_EQ(event.state, Phase::RETRY);
+    EXPECT_EQ(event._eventState, Phase::RETRY);
     EXPECT_EQ(Driven(), lent) << "the lent car stays through a retry";
     EXPECT_EQ(Level().currentDamage, 1);
     EXPECT_TRUE(FirstContactCounts());
@@ -131,7 +131,7 @@ TEST_F(StuntTest, TheOwnCarRunsWithFullLivesAndAWinIsHandledOnce) {
     event.Retry();  // The scene is gone: it is only loaded again.
     RunFor(2.5f);
     EXPECT_TRUE(scenes::IsLoaded(kCourse));
-    EXPECT_EQ(event.state, Phase::RETRY);
+    EXPECT_EQ(event._eventState, Phase::RETRY);
     event.Aborted();
     EXPECT_EQ(VNLGameConstants::GetOpenWorldEventTestCar.Get(), VNLGameConstants::CurrentCar.Get());
 }

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/clocks.h"
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -385,6 +387,33 @@ TEST_F(Investing, RemotePlansChangeOnlyPropertiesNotInvestedAndProfitFollowsTheS
     handler = &Restarted();
     first.investmentPlans[0].Init({0, 0, 0, 1, 1, 1});
     EXPECT_EQ(handler->GetInvestment(first.name)->GetProfits(), authored.GetProfits(authored.Amount));
+}
+
+TEST_F(Investing, ADocumentThatOutrunsTheCatalogueKeepsWhatCameBeforeAndIsNotCached) {
+    const auto row = [](int amount, int plans) {
+        std::vector<std::string> rows(plans, fmt::format(R"({{"amount":{},"min_earning":1,"max_earning":2}})", amount));
+        return R"({"investmentPlansData":[)" + Join(rows, ",") + "]}";
+    };
+    const size_t properties = keeper->investmentEntities.size();
+    InvestmentEntity& first = *keeper->investmentEntities[0];
+    InvestmentEntity& last = *keeper->investmentEntities.back();
+    ASSERT_EQ(last.investmentPlans.size(), 2u);
+
+    // One row more than there are properties: every property takes its row.
+    std::vector<std::string> rows;
+    for (size_t i = 0; i <= properties; ++i) rows.push_back(row(i == properties - 1 ? 11 : 7, 1));
+    EXPECT_FALSE(keeper->Apply(R"({"collections":[)" + Join(rows, ",") + "]}"));
+    EXPECT_EQ(first.investmentPlans[0].Amount, 7);
+    EXPECT_EQ(last.investmentPlans[0].Amount, 11);
+    EXPECT_EQ(keeper->collection.size(), properties + 1);
+
+    // A third plan for a property of two: the two before it are applied, the next row is not.
+    const int secondBefore = keeper->investmentEntities[1]->investmentPlans[0].Amount;
+    EXPECT_FALSE(keeper->Apply(R"({"collections":[)" + row(13, 3) + "," + row(17, 1) + "]}"));
+    EXPECT_EQ(first.investmentPlans[0].Amount, 13);
+    EXPECT_EQ(first.investmentPlans[1].Amount, 13);
+    EXPECT_EQ(keeper->investmentEntities[1]->investmentPlans[0].Amount, secondBefore);
+    EXPECT_FALSE(files::Exists(InvestmentEntityDynamicData::FilePath()));
 }
 
 TEST_F(Investing, TheRepeatingCheckUnlocksDueDaysOnGameTimeUntilCancelled) {

@@ -141,6 +141,32 @@ TEST_F(InvestmentWindow, TooFewCoinsTakeNothingAndBringThePlansBackWhenTheOfferC
     EXPECT_TRUE(Handler().IsInvested(kRedCycles));
 }
 
+TEST_F(InvestmentWindow, TwoPlansOfOnePeriodBothOfferThePriceOfTheFirst) {
+    WaitForHandler();
+    InvestmentEntity& entity = *InvestmentEntityDynamicData::Ensure().GetByName(kRedCycles);
+    InvestmentPlan cheaper = *entity.PlanOf(Period::WEEKLY);
+    cheaper.Amount = 300;
+    entity.investmentPlans.push_back(cheaper);
+    ScoreManager::UpdateCoinBalance(499 - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
+    std::vector<int> prices;
+    PropertyStore::cannotAfford.Add(Forever(), [&](const PropertyStore::Shortfall& wanted) {
+        prices.push_back(wanted.price);
+        wanted.closed();
+    });
+    Window().ShowInvestmentOptionsPanel(kRedCycles);
+    int weeklyRows = 0;
+    for (InvestmentPlanView* row : Shown<InvestmentPlanView>()) {
+        if (row->investmentPlan->PeriodType() != Period::WEEKLY) continue;
+        ++weeklyRows;
+        EXPECT_EQ(row->amountToBeInvested, 500);
+        row->OnInvestNowClicked();
+    }
+    EXPECT_EQ(weeklyRows, 2);
+    EXPECT_EQ(prices, (std::vector<int>{500, 500}));
+    EXPECT_FALSE(Handler().IsInvested(kRedCycles));
+    entity.investmentPlans.pop_back();
+}
+
 TEST_F(InvestmentWindow, ADayCellPaysItsOwnDayOnceAndOnlyOnceItHasCome) {
     WaitForHandler();
     ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::WEEKLY), InvestmentHandler::Refusal::None);

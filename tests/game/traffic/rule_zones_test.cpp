@@ -366,7 +366,7 @@ TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
     for (const auto& c : cases) {
         MissionManager::Instance->MissionList.clear();
         if (c.ride) MissionManager::Instance->MissionList.emplace_back().currentState = MissionState::Active;
-        EventHandler::instance->activeEvent = c.event ? Ref<BaseEvent>(event) : Ref<BaseEvent>();
+        EventHandler::_activeEvent = c.event ? Ref<BaseEvent>(event) : Ref<BaseEvent>();
         SpeedLimits& zone = AddZone<SpeedLimits>();
         const int counted = Broken(), fined = Fined();
         Enter(60);

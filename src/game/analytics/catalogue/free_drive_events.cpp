@@ -52,7 +52,7 @@ void AddChosenOptions(AnalyticsEvent& event, const FittedOptions& car) {
 
 void AddChallengeTerms(AnalyticsEvent& event) {
     if (play_context::RunningEventWord().empty()) return;
-    const BaseEventData& data = EventHandler::instance->activeEvent->eventData;
+    const BaseEventData& data = EventHandler::_activeEvent->_eventData;
     event.Add("count_reward_coins", std::to_string(data.rewardValue));
     event.Add("marker_no", data.markerNumber).Add("marker_name", data.MarkerName);
 

@@ -47,8 +47,8 @@ bool AdmitToFreeDrive(bool isEntryPass) {
 void OpenCityChoice(Action closed) {
     const auto choice = assets::Load<PopupTemplate>(LevelDataManager::kCityChoicePath);
     if (!choice || !PopupManager::Instance) return;
-    PopupManager::Instance->AddPopup(choice);
-    if (Popup* popup = PopupManager::Instance->GetCurrentPopup()) popup->popupClosed.Add(std::move(closed));
+    // The choice is an overlay: it never becomes the manager's current popup, so its handler goes on the popup shown.
+    if (Popup* popup = PopupManager::Instance->AddPopup(choice)) popup->popupClosed.Add(std::move(closed));
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void EventsHUDManager::EventOperated(BaseEvent* event) {
         ShowOWForceSpawnButton();
         return;
     }
-    LogError(Format("Change in Event:{0}", StateName(event->state)));
-    if (event->state == BaseEvent::EventState::ABORT) {
+    LogError(Format("Change in Event:{0}", StateName(event->_eventState)));
+    if (event->_eventState == BaseEvent::EventState::ABORT) {
         ShowOWForceSpawnButton();
     } else {
         HideOWForceSpawnButton();
@@ -123,7 +123,8 @@ void EventsHUDManager::FindHud() {
     // A respawn button found late follows the event that runs.
     if (found) {
         const BaseEvent* event = EventHandler::Registered();
-        Show(forceSpawnBtn, !event || event->state == BaseEvent::EventState::ABORT || !EventHandler::IsEventActive());
+        Show(forceSpawnBtn,
+             !event || event->_eventState == BaseEvent::EventState::ABORT || !EventHandler::IsEventActive());
     }
 }
 

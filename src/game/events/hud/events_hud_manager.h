@@ -4,7 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace VNL::OpenWorldEvents {
 class BaseEvent;
+}
+using VNL::OpenWorldEvents::BaseEvent;
 class Camera;
 namespace ui {
 class Frame;

@@ -119,20 +119,20 @@ void CloseIntro(BaseEvent& event) {
 }
 
 void DropEvent() {
-    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    if (EventHandler::instance) EventHandler::_activeEvent = {};
 }
 
 void NotePlayed(const BaseEvent& event) {
     const auto registry = EventHandler::instance;
     if (std::vector<int>* played = registry ? registry->PlayedIds(event) : nullptr)
-        played->push_back(event.eventData.eventId);
+        played->push_back(event._eventData.eventId);
 }
 
 void AcceptInOwnCar(BaseEvent& event) {
     event.SetState(BaseEvent::EventState::ACCEPT);
     RestoreHealth();
     NotePlayed(event);
-    LoadScene(event.eventData.sceneToload);
+    LoadScene(event._eventData.sceneToload);
 }
 
 Routine RetryRoutine(Ref<BaseEvent> event, std::string scene, int lives, bool resetRules) {

@@ -73,7 +73,7 @@ void Rejected(StuntEvent& event) {
 }
 
 void Completed(StuntEvent& event) {
-    if (event.state == State::COMPLETED) return;
+    if (event._eventState == State::COMPLETED) return;
     event.SetState(State::COMPLETED);
     world::StopCar();
     EventScreens::showResult(event);

@@ -55,8 +55,8 @@ void SendIntro(const ValetParkingEvent& event, Moment moment) {
 /// as the player leaves the result screens, keeps its health.
 void KeepOneLife(ValetParkingEvent& event) {
     GameManager::OnCarSpawned.Add(event, [&event](Object&, bool) {
-        const bool running =
-            event.state == State::ACCEPT || event.state == State::RETRY || event.state == State::FAILED;
+        const bool running = event._eventState == State::ACCEPT || event._eventState == State::RETRY ||
+                             event._eventState == State::FAILED;
         const bool lent = VNLGameConstants::currentCarSelectedForEvent == event.car;
         if (!running || !lent || !world::IsActiveAndRunning(event)) return;
         world::SetLives(kLives);

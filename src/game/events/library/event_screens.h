@@ -5,7 +5,10 @@
 #include "engine/base/signal.h"
 #include "engine/storage/stored.h"
 
+namespace VNL::OpenWorldEvents {
 class BaseEvent;
+}
+using VNL::OpenWorldEvents::BaseEvent;
 
 /// What an event's intro shows, as its kind fills it in `Init`. Texts are already localised and formatted.
 struct EventIntro {

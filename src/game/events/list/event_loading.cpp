@@ -14,7 +14,7 @@
 namespace event_loading {
 
 template <class Kind>
-Kind* Start(const typename Kind::RecordType& record, bool fromList) {
+Kind* Start(typename Kind::RecordType& record, bool fromList) {
     EventHandler* registry = EventHandler::instance.Get();
     if (!registry) {
         LogError("Challenge events: there is no event registry in this city");
@@ -26,9 +26,9 @@ Kind* Start(const typename Kind::RecordType& record, bool fromList) {
     return &event;
 }
 
-template SpeedControlEvent* Start<SpeedControlEvent>(const SpeedControlEventData&, bool);
-template ValetParkingEvent* Start<ValetParkingEvent>(const ValetParkingEventdata&, bool);
-template StuntEvent* Start<StuntEvent>(const StuntEventData&, bool);
+template SpeedControlEvent* Start<SpeedControlEvent>(SpeedControlEventData&, bool);
+template ValetParkingEvent* Start<ValetParkingEvent>(ValetParkingEventdata&, bool);
+template StuntEvent* Start<StuntEvent>(StuntEventData&, bool);
 
 std::vector<int>& PlayedList(EventPlays::Kind kind) {
     static std::vector<int> none;

@@ -12,10 +12,10 @@
 /// What the markers and the event list share: the start of an event, the id draws and the play counts.
 namespace event_loading {
 
-/// Builds the event of that kind from a copy of the record, registers it (the intro screen takes its state changes
+/// Builds the event of that kind on the record, which it shares, registers it (the intro screen takes its state changes
 /// from the registry's notice) and starts it. Null without a registry.
 template <class Kind>
-Kind* Start(const typename Kind::RecordType& record, bool fromList);
+Kind* Start(typename Kind::RecordType& record, bool fromList);
 
 /// The played list of a kind of the registry; an empty one that nobody keeps without a registry.
 std::vector<int>& PlayedList(EventPlays::Kind kind);

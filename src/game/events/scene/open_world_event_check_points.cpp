@@ -61,7 +61,7 @@ void OpenWorldEventCheckPoints::OnDisable() {
     // Left by pausing out, the event is gone and the way back has already asked for free drive's own traffic:
     // unloading it now would leave the city empty. A won or lost event's screens bring it back as the player leaves.
     const BaseEvent* event = EventHandler::Registered();
-    if (!event || event->state == BaseEvent::EventState::ABORT) return;
+    if (!event || event->_eventState == BaseEvent::EventState::ABORT) return;
     const std::string traffic = CityTrafficScene();
     if (!traffic.empty()) UnloadCityTraffic(traffic);
 }

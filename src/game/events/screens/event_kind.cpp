@@ -60,7 +60,7 @@ EventFigures FiguresOf(BaseEvent& event) {
             figures.total = result.CalculateTotalReward();
             break;
         }
-        case ChallengeKind::Other: figures.total = event.eventData.rewardValue; break;
+        case ChallengeKind::Other: figures.total = event._eventData.rewardValue; break;
     }
     return figures;
 }

@@ -111,10 +111,10 @@ std::string OwedVideosKey(const std::string& car) {
 /// and from a marker (stunts at a retry excepted) "marker_no" and "marker_name", valet parking also "scene_to_load".
 void AddTapHead(AnalyticsEvent& report, const BaseEvent& event, const char* levelWord, bool stuntMarkers = true) {
     const ChallengeKind kind = KindOf(&event);
-    report.Mode().City().Add(levelWord, event.eventData.eventId).Add("event_name", KindWord(kind));
+    report.Mode().City().Add(levelWord, event._eventData.eventId).Add("event_name", KindWord(kind));
     if (event.playedFromMenu || (kind == ChallengeKind::Stunt && !stuntMarkers)) return;
-    report.Add("marker_no", event.eventData.markerNumber).Add("marker_name", event.eventData.MarkerName);
-    if (kind == ChallengeKind::ValetParking) report.Add("scene_to_load", event.eventData.sceneToload);
+    report.Add("marker_no", event._eventData.markerNumber).Add("marker_name", event._eventData.MarkerName);
+    if (kind == ChallengeKind::ValetParking) report.Add("scene_to_load", event._eventData.sceneToload);
 }
 
 const char* TapEventName(ChallengeKind kind) {
@@ -489,7 +489,7 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
     ShowDrivingControls(true);
     if (EventsHUDManager::Instance) EventsHUDManager::Instance->ShowOWForceSpawnButton();
     if (kind == ChallengeKind::ValetParking || kind == ChallengeKind::Stunt) {
-        const std::string& scene = currentEvent->eventData.sceneToload;
+        const std::string& scene = currentEvent->_eventData.sceneToload;
         if (kind == ChallengeKind::Stunt) LogError("SceneToUnload" + scene);
         if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
         if (kind == ChallengeKind::Stunt) EventScreens::showStuntsRespawnPanel(false);
@@ -507,7 +507,7 @@ void OpenWorldEventLoseScreen::Nextchallenge() {
     InGameCamera(true);
     ShowPickupPoints(true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
-    if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
+    if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->_eventData.sceneToload);
     ReportTap("try_another_challenge", "valet_parking_try_next_challenge");
 }
 
@@ -543,18 +543,18 @@ void OpenWorldEventLoseScreen::ReportRestart(const BaseEvent& event, const _Dyna
     const bool speedMarker = kind == ChallengeKind::SpeedControl && !event.playedFromMenu;
     ChallengeReport report;
     report.eventName = KindWord(kind);
-    report.event_level_no = event.eventData.eventId;
+    report.event_level_no = event._eventData.eventId;
     if (eventCar) {
         report.itemName = eventCar->_CarName;
         report.itemNo = eventCar->_CarNumbInGarage + 1;
         report.itemCategory = ToLower(EnumName(eventCar->_CarCategory));
     }
     report.source = openworldEventsLevelSource;
-    report.markerNo = speedMarker ? event.eventData.markerNumber : 0;
-    if (speedMarker) report.markerName = event.eventData.MarkerName;
+    report.markerNo = speedMarker ? event._eventData.markerNumber : 0;
+    if (speedMarker) report.markerName = event._eventData.MarkerName;
     const std::string suffix =
         kind == ChallengeKind::SpeedControl ? "_SpeedControl" : std::string("_") + stuntsEventName;
-    VNLFirebaseEventsManager::StartlevelOpenWorldEvents(suffix, event.eventData.eventId, event.eventData.rewardValue,
+    VNLFirebaseEventsManager::StartlevelOpenWorldEvents(suffix, event._eventData.eventId, event._eventData.rewardValue,
                                                         report);
 }
 
@@ -590,7 +590,7 @@ void OpenWorldEventLoseScreen::ReportLoss() const {
         VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(reason, std::move(controls));
     }
     AnalyticsEvent shown(TapEventName(kind));
-    shown.Mode().City().Add("level", event.eventData.eventId).Add("event_level_no", event.eventData.eventId);
+    shown.Mode().City().Add("level", event._eventData.eventId).Add("event_level_no", event._eventData.eventId);
     shown.Add("event_name", KindWord(kind));
     AddRecord(shown, event);
     if (kind != ChallengeKind::ValetParking) shown.Add("testdrive_car_shown", CarToShow);

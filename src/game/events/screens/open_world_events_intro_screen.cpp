@@ -100,9 +100,9 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
 }
 
 void OpenWorldEventsIntroScreen::ShowIntroPopup(BaseEvent& event) {
-    LogInfo(Format("OWEVENTS: Showing into popup for {0}:{1}", TypeName(event), event.eventData.eventId));
+    LogInfo(Format("OWEVENTS: Showing into popup for {0}:{1}", TypeName(event), event._eventData.eventId));
     currentEvent = event;
-    if (levelNumber) levelNumber->text = Format("Level : {0}", event.eventData.eventId);
+    if (levelNumber) levelNumber->text = Format("Level : {0}", event._eventData.eventId);
     ShowDrivingControls(false);
     HideMap();
     Show(EventIntroPopup, true);

@@ -67,7 +67,7 @@ void OpenWorldEventsRewardScreen::Show(BaseEvent& event) {
     HideMap();
     ShowDrivingControls(false);
     curretEvent = event;
-    rewardValue = event.eventData.rewardValue;
+    rewardValue = event._eventData.rewardValue;
     event_screens::Show(rulesPanel, false);
     event_screens::Show(damagesPanel, false);
     Write(coinbalanceText, Coins(ScoreManager::GetCoinBalance()));
@@ -187,8 +187,8 @@ void OpenWorldEventsRewardScreen::MultiplierButtonForEvents(const std::string& b
     AnalyticsEvent report("display_level_win_screen");
     report.Mode();
     if (!(marker && kind == ChallengeKind::ValetParking && button == "back_to_open_world")) report.City();
-    report.Add("level", event.eventData.eventId).Add("event_name", KindWord(kind));
-    if (marker) report.Add("marker_no", event.eventData.markerNumber).Add("marker_name", event.eventData.MarkerName);
+    report.Add("level", event._eventData.eventId).Add("event_name", KindWord(kind));
+    if (marker) report.Add("marker_no", event._eventData.markerNumber).Add("marker_name", event._eventData.MarkerName);
     AddCar(report, car.get());
     report.Add("button_name", button).Add("action", "tap").SourceType().Source().Send();
 }
@@ -198,7 +198,7 @@ void OpenWorldEventsRewardScreen::ReportWin() {
     const BaseEvent& event = *curretEvent;
     const ChallengeKind kind = KindOf(&event);
     if (kind == ChallengeKind::Other) return;
-    const int id = event.eventData.eventId;
+    const int id = event._eventData.eventId;
 
     AnalyticsEvent endLevel("end_level");
     endLevel.DetailedMode().ChapterInfo();

@@ -319,9 +319,9 @@ void OpenWorldEventsUIManager::EndLevelFirebaseEvents(const std::string& endReas
         .Add("button_name", button)
         .Add("event_name", kind)
         .Add("end_reason", kind + "_lose_garage")
-        .Add("marker_no", event->eventData.markerNumber)
-        .Add("marker_name", event->eventData.MarkerName)
-        .Add("reward_value", event->eventData.rewardValue);
+        .Add("marker_no", event->_eventData.markerNumber)
+        .Add("marker_name", event->_eventData.MarkerName)
+        .Add("reward_value", event->_eventData.rewardValue);
     if (KindOf(event) == ChallengeKind::ValetParking) {
         const ValetParkingEventdata& data = static_cast<const ValetParkingEvent&>(*event).data;
         report.Add("road_sign_penalty", data.roadSignPenalty)
@@ -330,7 +330,7 @@ void OpenWorldEventsUIManager::EndLevelFirebaseEvents(const std::string& endReas
     } else {
         if (KindOf(event) == ChallengeKind::Stunt)
             report.Add("road_sign_penalty", static_cast<const StuntEvent&>(*event).data.penalty());
-        report.Add("scene_to_load", event->eventData.sceneToload);
+        report.Add("scene_to_load", event->_eventData.sceneToload);
     }
     report.Controls().LevelTime("count_level_time").Send();
 }
@@ -340,12 +340,12 @@ void OpenWorldEventsUIManager::WinOrLoseFirebaseEvents(const std::string& eventN
     if (!event) return;
     AnalyticsEvent report(eventName);
     report.Mode()
-        .Add("event_level_no", event->eventData.eventId)
+        .Add("event_level_no", event->_eventData.eventId)
         .Add("event_name", KindWord(KindOf(event)))
         .City()
-        .Add("marker_no", event->eventData.markerNumber)
-        .Add("marker_name", event->eventData.MarkerName);
-    if (KindOf(event) == ChallengeKind::ValetParking) report.Add("scene_to_load", event->eventData.sceneToload);
+        .Add("marker_no", event->_eventData.markerNumber)
+        .Add("marker_name", event->_eventData.MarkerName);
+    if (KindOf(event) == ChallengeKind::ValetParking) report.Add("scene_to_load", event->_eventData.sceneToload);
     AddCar(report, CarRecordOf(currentCarSelectedForEvent).get(), 0);
     report.Add("button_name", "garage").SourceType().Source().Add("action", "tap").Send();
 }
@@ -372,7 +372,7 @@ void OpenWorldEventsUIManager::LearnRoadSigns() {
         return;
     }
     const BaseEvent* event = ActiveEvent();
-    if (event) source += Format("{0}_{1}", KindWord(KindOf(event)), event->eventData.eventId);
+    if (event) source += Format("{0}_{1}", KindWord(KindOf(event)), event->_eventData.eventId);
     if (MissionManager::IsMissionActive() && FreeDrivePointManager::Instance)
         source += FreeDrivePointManager::Instance->GetCurrentCharacterName();
     levelFromSource = source;
@@ -393,16 +393,16 @@ void OpenWorldEventsUIManager::DisplayLevelWinEvent(const std::string& action) {
     AnalyticsEvent report("display_level_win_screen");
     report.Mode()
         .City()
-        .Add("level", event->eventData.eventId)
-        .Add("event_level_no", event->eventData.eventId)
+        .Add("level", event->_eventData.eventId)
+        .Add("event_level_no", event->_eventData.eventId)
         .Add("event_name", speedControlName)
-        .Add("marker_no", event->eventData.markerNumber)
-        .Add("marker_name", event->eventData.MarkerName)
+        .Add("marker_no", event->_eventData.markerNumber)
+        .Add("marker_name", event->_eventData.MarkerName)
         .Add("target_speed_limit", event->data.targetSpeedLimit)
         .Add("timer_to_reach_speed_limit", event->data.timerToReachSpeedLimit)
         .Add("damage_penalty_amount", event->data.damagePenaltyAmount)
-        .Add("reward_value", event->eventData.rewardValue)
-        .Add("scene_to_load", event->eventData.sceneToload);
+        .Add("reward_value", event->_eventData.rewardValue)
+        .Add("scene_to_load", event->_eventData.sceneToload);
     AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
     report.Add("action", action).Add("button_name", "next").SourceType().Source().Send();
 }

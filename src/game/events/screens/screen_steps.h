@@ -7,7 +7,10 @@
 
 struct _DynamicCarProperties;
 class AnalyticsEvent;
+namespace VNL::OpenWorldEvents {
 class BaseEvent;
+}
+using VNL::OpenWorldEvents::BaseEvent;
 
 /// Small steps that the event screens share, each doing nothing when its part of free drive is missing.
 namespace event_screens {

@@ -116,11 +116,11 @@ void OpenWorldStarsInfo::TriggerEvents(const std::string& action) const {
     AnalyticsEvent report("display_info_how_to_earn_stars");
     report.Mode();
     if (event && kind != ChallengeKind::Other) {
-        report.Add("level", event->eventData.eventId)
-            .Add("event_level_no", event->eventData.eventId)
+        report.Add("level", event->_eventData.eventId)
+            .Add("event_level_no", event->_eventData.eventId)
             .Add("event_name", KindWord(kind))
-            .Add("marker_no", event->eventData.markerNumber)
-            .Add("marker_name", event->eventData.MarkerName)
+            .Add("marker_no", event->_eventData.markerNumber)
+            .Add("marker_name", event->_eventData.MarkerName)
             .Add("button_name", opening ? "info" : "close");
         if (opening || kind != ChallengeKind::Stunt || event->playedFromMenu)
             report.Add("source", VNLGameConstants::openworldEventsLevelSource);

@@ -31,7 +31,7 @@ void FailRun(const std::string& tag) {
     SpeedControlEvent* event = EventHandler::Running<SpeedControlEvent>();
     using State = BaseEvent::EventState;
     // The scene unloads a few frames after a win or an abort; the check must not turn those into a loss.
-    if (!event || (event->state != State::ACCEPT && event->state != State::RETRY)) return;
+    if (!event || (event->_eventState != State::ACCEPT && event->_eventState != State::RETRY)) return;
     event->Failed();
     LogInfo(tag + "Level Lose");
 }

@@ -497,7 +497,7 @@ void MissionUIManager::LearnRoadSigns() {
         return;
     }
     if (const BaseEvent* event = EventHandler::Registered())
-        source += Format("{0}_{1}", EventWordOf(*event), event->eventData.eventId);
+        source += Format("{0}_{1}", EventWordOf(*event), event->_eventData.eventId);
     const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
     LogError(Format("@IsMissionActive{0},{1},{2},{3}", MissionManager::IsMissionActive() ? "True" : "False",
                     Self().name, points ? points->Self().name : "null",

@@ -49,7 +49,7 @@ Routine RestartGuidanceLater() {
 /// The challenge event's number, or the name of the passenger who waits or rides.
 std::string EventLevelNumber() {
     std::string number;
-    if (const BaseEvent* event = EventHandler::Registered()) number = std::to_string(event->eventData.eventId);
+    if (const BaseEvent* event = EventHandler::Registered()) number = std::to_string(event->_eventData.eventId);
     const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
     if (points && (MissionManager::IsMissionActive() || points->PickUpPoint))
         number = points->GetCurrentCharacterName();

@@ -63,7 +63,7 @@ void AddCar(AnalyticsEvent& event) {
 void AddEventData(AnalyticsEvent& event) {
     const BaseEvent* running = EventHandler::IsEventActive() ? EventHandler::Registered() : nullptr;
     if (!running) return;
-    const BaseEventData& data = running->eventData;
+    const BaseEventData& data = running->_eventData;
     event.Add("count_reward_coins", std::to_string(data.rewardValue))
         .Add("marker_no", data.markerNumber)
         .Add("marker_name", data.MarkerName);

@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
+#include "game/core/constants/run_state.h"
 
 namespace MissionSystem {
 
@@ -82,8 +83,9 @@ void Objective::ResetData(const std::string& setKey) {
 }
 
 void Objective::SendMissionEvent(const std::string& event) const {
+    // The chapter mode's own name, not the mode word of the other reports: "night", not "night_driving".
     AnalyticsEvent(event)
-        .Mode()
+        .Add("content_name", ToLower(EnumName(VNLGameConstants::curMode)))
         .Level()
         .Add("item_type", "missions")
         .Add("missions_no", missionSetID + 1)

@@ -229,7 +229,7 @@ Routine InvestmentEntityDynamicData::ApplyLater(std::string text) {
 }
 
 bool InvestmentEntityDynamicData::Apply(const std::string& text) {
-    // The whole document is read and held to the catalogue before anything of it is applied: a hostile or stale one
+    // The whole document is read and its values held to sound bounds before anything of it is applied: a spoilt one
     // leaves every authored plan as it was.
     const std::optional<Json> document = Json::Parse(text);
     const auto refuse = [](const std::string& why) {
@@ -238,13 +238,10 @@ bool InvestmentEntityDynamicData::Apply(const std::string& text) {
     };
     if (!document || !document->IsObject() || !(*document)["collections"].IsArray()) return refuse("no collections");
     const Json& rows = (*document)["collections"];
-    if (rows.Size() > investmentEntities.size()) return refuse("more rows than properties");
     std::vector<std::vector<InvestmentPlanData>> read;
     for (size_t i = 0; i < rows.Size(); ++i) {
         const Json& plans = rows[i]["investmentPlansData"];
         if (!plans.IsArray()) return refuse(fmt::format("row {} has no plans", i));
-        if (plans.Size() > investmentEntities[i]->investmentPlans.size())
-            return refuse(fmt::format("row {} has more plans than {}", i, investmentEntities[i]->name));
         std::vector<InvestmentPlanData>& entityRows = read.emplace_back();
         for (const Json& plan : plans.Items())
             if (std::string problem = ReadPlanRow(plan, entityRows.emplace_back()); !problem.empty())
@@ -252,12 +249,24 @@ bool InvestmentEntityDynamicData::Apply(const std::string& text) {
     }
     collection = read;
     LogInfo(fmt::format("InvestmentEntityDynamicData: tempEntities : {}", read.size()));
+    // Rows pair with properties and plans by position. A row past the last property, or a plan past the last of its
+    // property, stops the application there: what came before it stays applied, and the cache keeps the last
+    // document that fitted whole.
+    const auto stop = [](const std::string& why) {
+        LogError("InvestmentEntityDynamicData: the plan document stops: " + why);
+        return false;
+    };
     for (size_t i = 0; i < read.size(); ++i) {
+        if (i >= investmentEntities.size()) return stop(fmt::format("row {} has no property", i));
         InvestmentEntity& entity = *investmentEntities[i];
         const bool invested = isInvested && isInvested(entity.name);
         LogInfo(fmt::format("InvestmentEntityDynamicData: is Invested : {}", invested ? "True" : "False"));
         if (invested) continue;
-        for (size_t j = 0; j < read[i].size(); ++j) entity.investmentPlans[j].Init(read[i][j]);
+        for (size_t j = 0; j < read[i].size(); ++j) {
+            if (j >= entity.investmentPlans.size())
+                return stop(fmt::format("row {} has more plans than {}", i, entity.name));
+            entity.investmentPlans[j].Init(read[i][j]);
+        }
     }
     if (!files::Write(FilePath(), text)) LogError("InvestmentEntityDynamicData: could not keep the plan document");
     return true;

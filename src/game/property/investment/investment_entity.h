@@ -111,7 +111,8 @@ public:
     /// Applies `JsonString`, when there is one, after a second.
     void AssignDynamicData();
     /// Applies a plan document now: the rows in catalogue order, skipping invested properties. False, with the rows
-    /// before the fault applied and the cache left alone, for a document that does not fit the catalogue.
+    /// before the fault applied and the cache left alone, for a document that does not fit the catalogue; false,
+    /// with nothing applied, for one that is not a plan document or holds an unsound value.
     bool Apply(const std::string& text);
 
 private:

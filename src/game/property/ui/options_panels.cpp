@@ -91,8 +91,10 @@ void InvestmentPlanView::OnInvestNowClicked() {
     if (!InvestmentHandler::Instance().IsInitialized())
         return LogWarning("InvestmentPlanView: the investments are not read yet; nothing is bought");
     if (ScoreManager::GetCoinBalance() < amountToBeInvested) {
+        // The offer prices what this row invests: the first plan of its period, as `amountToBeInvested` is.
+        const InvestmentPlan* first = investmentEntity->PlanOf(period);
         if (Window() && Window()->panelInvestmentOptions)
-            Window()->panelInvestmentOptions->ShowNotEnough(*investmentPlan);
+            Window()->panelInvestmentOptions->ShowNotEnough(first ? *first : *investmentPlan);
         return;
     }
     const std::string entityName = investmentEntity->name;

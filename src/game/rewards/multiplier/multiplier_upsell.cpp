@@ -53,9 +53,9 @@ PlacementWords WordsOfEvent() {
 /// The event's marker and id, or the passenger, as the claim reports name them.
 void AddWhere(AnalyticsEvent& event) {
     if (const BaseEvent* running = EventHandler::IsEventActive() ? EventHandler::Registered() : nullptr) {
-        event.Add("marker_no", running->eventData.markerNumber)
-            .Add("marker_name", running->eventData.MarkerName)
-            .Add("event_level_no", running->eventData.eventId);
+        event.Add("marker_no", running->_eventData.markerNumber)
+            .Add("marker_name", running->_eventData.MarkerName)
+            .Add("event_level_no", running->_eventData.eventId);
     }
 }
 

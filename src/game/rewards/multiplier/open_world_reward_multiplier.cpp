@@ -127,7 +127,7 @@ void OpenWorldRewarMultiplierManager::ReportClaim(int times) const {
         if (ride) {
             event.Add("passenger", multiplier_rewards::PassengerName());
         } else if (const BaseEvent* running = EventHandler::Registered()) {
-            event.Add("event_level_no", running->eventData.eventId);
+            event.Add("event_level_no", running->_eventData.eventId);
         }
         event.Add("type", multiplier_rewards::VideoPlacement())
             .Add("type_old", triple ? "rv_multiplier_3x" : "rv_multiplier_2x")

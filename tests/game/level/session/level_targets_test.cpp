@@ -9,8 +9,13 @@ namespace {
 /// An event that only notes that its targets were all reached.
 class NotedEvent : public BaseEvent {
 public:
+    NotedEvent() : BaseEvent(record, result) {}
     void Completed() override { ++completions; }
     int completions = 0;
+
+private:
+    EventData record;
+    SpeedLimitResult result;
 };
 
 class TargetsTest : public LevelTest {

@@ -50,16 +50,16 @@ void PopupManager::Update() {
     ShowPopup(*next);
 }
 
-void PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode) {
-    if (!popup) return;
-    if (popup->isOverlay && popupCanvas) return ShowPopup(*popup, openMode);
+Popup* PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode) {
+    if (!popup) return nullptr;
+    if (popup->isOverlay && popupCanvas) return &ShowPopup(*popup, openMode);
     if (hasActivePopup || openMode == PopupOpenMode::NextFrame || !popupQueue.empty() || !popupCanvas) {
         LogInfo("special offer popup popup Enqueue");
         popupQueue.push_back(std::move(popup));
-        return;
+        return nullptr;
     }
     LogInfo("special offer popup popup not active");
-    ShowPopup(*popup, openMode);
+    return &ShowPopup(*popup, openMode);
 }
 
 void PopupManager::Close() {
@@ -82,7 +82,7 @@ void PopupManager::SetPopupCanvas(PopupCanvas* canvas) {
     LogInfo("popup_canvas: " + (canvas ? canvas->screen : "null"));
 }
 
-void PopupManager::ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode) {
+Popup& PopupManager::ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode) {
     LogInfo("special offer popup showed");
     const auto activate = [](Object& root) { root.SetActive(true); };
     Popup& shown = Instantiate(popup.build, popup.name, &popupCanvas->Self(), activate).Require<Popup>();
@@ -98,6 +98,7 @@ void PopupManager::ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode)
         currentPopup = shown;
     }
     shown.Init(popup.popupData);
+    return shown;
 }
 
 void PopupManager::PopupEnabled() {

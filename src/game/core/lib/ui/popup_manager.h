@@ -31,8 +31,9 @@ public:
     static inline Ref<PopupManager> Instance;
 
     /// A popup that has to wait is shown with the data that its template holds by then. While no screen has a
-    /// `PopupCanvas`, every popup waits. A null template is ignored.
-    void AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode = PopupOpenMode::Immediate);
+    /// `PopupCanvas`, every popup waits. A null template is ignored. Answers the popup shown now, an overlay too; null
+    /// when it waits.
+    Popup* AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode = PopupOpenMode::Immediate);
     /// Closes the foremost overlay, or else the open popup, and forgets those that wait.
     void Close();
     /// Forgets the popups that wait.
@@ -66,7 +67,7 @@ private:
     friend class Popup;
     friend class PopupCanvas;
 
-    void ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode = PopupOpenMode::NextFrame);
+    Popup& ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode = PopupOpenMode::NextFrame);
     void PopupEnabled();
     void PopupDisabled(const Popup& popup);
     void CanvasRemoved(const PopupCanvas& canvas);

@@ -150,7 +150,10 @@ bool InterimScreen::ShowRateUsIfDue() {
     if (!RateUsPopupPrefab) RateUsPopupPrefab = assets::Load<PopupTemplate>(RateUsPopup::ResourcePath);
     if (!RateUsPopupPrefab || !win_records::IsRatingDue(day)) return false;
 
+    // The template's own Init counts a prompt, and the shown copy's Init counts another: one showing is two prompts
+    // of the cycle's three.
     RateUsPopupPrefab->Init(std::make_shared<RateUsPopup::Data>(day));
+    RateUs::ReviewPrompted();
     RateUsPopup::TriggerShowEvent(day);
     PopupManager::Instance->AddPopup(RateUsPopupPrefab, PopupManager::PopupOpenMode::Immediate);
     Popup* shown = PopupManager::Instance->GetCurrentPopup();

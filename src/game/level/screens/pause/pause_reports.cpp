@@ -15,7 +15,8 @@ namespace {
 
 void AddMarker(AnalyticsEvent& event, const BaseEvent& challenge) {
     if (challenge.playedFromMenu) return;
-    EventPairs marker{{"marker_no", challenge.eventData.markerNumber}, {"marker_name", challenge.eventData.MarkerName}};
+    EventPairs marker{{"marker_no", challenge._eventData.markerNumber},
+                      {"marker_name", challenge._eventData.MarkerName}};
     if (EventHandler::Running<StuntEvent>()) std::ranges::reverse(marker);
     event.Add(marker);
 }
