@@ -323,7 +323,7 @@ TEST_F(StoreScreenTest, OverARunningEventTheResultScreensAreHiddenAndInertUntilT
     GameManager::gameManager = Object::Create("Level").SetActive(false).Add<GameManager>();
     Object& city = Object::Create("City");
     EventHandler::instance = city.Add<EventHandler>();
-    EventHandler::instance->activeEvent = city.Add<ValetParkingEvent>();
+    EventHandler::_activeEvent = city.Add<ValetParkingEvent>();
     EventScreensUnderTest& screens = city.AddChild("EventScreens").Add<EventScreensUnderTest>();
     screens.reward = screens.Self().AddChild("reward");
     screens.next = screens.Self().AddChild("next");
