@@ -173,13 +173,6 @@ TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurn
     EXPECT_GE(drawsIn(2), 1);
     drawsIn(20);                // The picture takes the size of the laid-out map.
     EXPECT_EQ(drawsIn(12), 0);  // Nothing has moved.
-    // Still, it is drawn again once a second all the same, lest a picture drawn before the city's surfaces were
-    // ready stand empty until the car moves.
-    const double stillFrom = clocks::UnscaledTime();
-    int still = 0;
-    while (clocks::UnscaledTime() - stillFrom < 2.5) still += drawsIn(1);
-    EXPECT_GE(still, 2);
-    EXPECT_LE(still, 3);
     car->SetPosition(car->Position() + Vec3(0, 0, 20));
     const int moving = drawsIn(12);
     EXPECT_GE(moving, 2);

@@ -561,18 +561,15 @@ void MiniMapView::Redraw() {
     const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel ||
                        std::abs(WrapDegrees(rig->EulerAngles().y - rigEuler.y)) > 0.5f ||
                        (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
-    // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.
+    // Frames that are not drawn (a hidden window), or that draw only the background behind the loading screen while
+    // the city's surfaces are got ready, leave the camera waiting, at the newest view.
     const bool waiting = miniMapCamera->IsEnabled() && miniMapCamera->drawnFrames == drawnFramesWhenAsked;
-    // A still map is drawn again now and then too: a picture drawn while the city's surfaces were still being got
-    // ready would otherwise stand, empty, until the car moves.
-    const bool stale = clocks::UnscaledTime() - drawnAt >= kStillRedrawSeconds;
-    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized || stale;
+    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized;
     const int every = isFullScreen ? 1 : kSmallRedrawEvery;
     const bool redraw = waiting || (changed && (!redrawn || ++framesSinceDrawn >= every));
     if (miniMapCamera->IsEnabled() != redraw) miniMapCamera->SetEnabled(redraw);
     if (!redraw) return;
     drawnFramesWhenAsked = miniMapCamera->drawnFrames;
-    drawnAt = clocks::UnscaledTime();
     framesSinceDrawn = 0;
     redrawn = true;
     resized = false;
