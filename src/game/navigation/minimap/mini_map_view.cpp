@@ -532,11 +532,19 @@ void MiniMapView::UpdateItems(float dt) {
         }
         MiniMapEntry& item = *miniMapItems[i];
         item.UpdateItem(*this, dt);
-        bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
-            return other->kind == item.kind &&
-                   glm::distance(Vec2(other->position), Vec2(item.position)) < 0.8f * item.WantedSize();
-        });
-        if (!covered) SetAside(item, placed);
+        // Any overlap at all, also once stepped aside from another kind: places never step aside, and two icons of a
+        // kind that only touch would read as one blot.
+        const auto coversOneOfItsKind = [&] {
+            return std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
+                return other->kind == item.kind &&
+                       Overlaps(other->IconAt(), other->WantedSize(), item.IconAt(), item.WantedSize(), 0);
+            });
+        };
+        bool covered = coversOneOfItsKind();
+        if (!covered) {
+            SetAside(item, placed);
+            covered = coversOneOfItsKind();
+        }
         item.underPin = !covered && !pin.IsEmpty() && UnderChrome(item, {pin});
         covered = covered || item.underPin || UnderChrome(item, chrome);
         item.SetCovered(covered);
