@@ -149,10 +149,13 @@ void BuildSpinWheelPopup(Object& root) {
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
     // Both show once the popup is set up and finds the wheel free.
-    wheelPopup.spinButton =
+    const Node spin =
         Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
             .Width(300)
             .Hidden();
+    // Its words keep to one line in every language, shrinking rather than wrapping out of the button.
+    Node(spin->Child(spin->ChildCount() - 1)).OneLine();
+    wheelPopup.spinButton = spin;
     wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f).Hidden();
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
     const Node clock = ui::Row(status, kTight).Named("wheel_popup_timer");
