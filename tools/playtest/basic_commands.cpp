@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/view_targets.h"
 #include "playtest.h"
 
@@ -78,13 +79,43 @@ Json MoveClocks(const Words& words) {
     return {};
 }
 
+/// The frame of the last `shot`, for the conditions that look at its pixels.
+TexturePtr lastShot;
+
 Json Shoot(const Words& words) {
     const int targetsMade = ui::ViewTargetsMade();
     StepAndDraw();
     // A view of a camera that was sized in that frame still shows its old target; the player sees it from the next.
     if (ui::ViewTargetsMade() != targetsMade) StepAndDraw();
-    if (!render::Capture(words[0])) Fail("cannot write " + words[0]);
+    lastShot = render::ReadFrame();
+    if (!files::Write(std::filesystem::absolute(words[0]).string(), lastShot->EncodePng()))
+        Fail("cannot write " + words[0]);
     return {};
+}
+
+/// Why the middle of the control, in the last shot, is mostly of that colour: a picture that shows nothing but its
+/// background, such as a map drawn before its city.
+std::string MostlyColoured(const Words& words) {
+    const std::optional<Color> colour = Color::Parse(words[0]);
+    if (!colour) Fail(Format("\"{0}\" is no colour", words[0]));
+    if (!lastShot) return "no shot has been taken";
+    const auto items = ui::VisibleItems();
+    const auto item = std::ranges::find_if(items, [&](const ui::VisibleItem& one) { return one.name == words[1]; });
+    if (item == items.end()) return Format("\"{0}\" is not visible", words[1]);
+    // The middle half each way, which a round picture fills; rows of the shot run from the top down.
+    const ui::Rect middle = ui::Rect::Around(item->rect.Centre(), item->rect.Size() / 2.f);
+    const int height = lastShot->Height();
+    int alike = 0, all = 0;
+    for (int y = std::max(0, RoundToInt(height - middle.max.y));
+         y < std::min(height, RoundToInt(height - middle.min.y)); ++y) {
+        for (int x = std::max(0, RoundToInt(middle.min.x)); x < std::min(lastShot->Width(), RoundToInt(middle.max.x));
+             ++x) {
+            ++all;
+            if (glm::distance(lastShot->Pixel(x, y).Rgb(), colour->Rgb()) < 0.06f) ++alike;
+        }
+    }
+    if (all == 0) return Format("\"{0}\" covers no pixel of the shot", words[1]);
+    return 2 * alike > all ? Format("{0}% of the middle of \"{1}\" is {2}", 100 * alike / all, words[1], words[0]) : "";
 }
 
 std::string SceneComplaint(const std::string& name, bool wanted) {
@@ -142,6 +173,7 @@ const Condition kConditions[] = {
     {"no-scene NAME", [](const Words& words) { return SceneComplaint(words[0], false); }},
     {"pref KEY JSON", PreferenceComplaint},
     {"quit", [](const Words&) { return platform::IsQuitting() ? "" : "the game has not quit"; }},
+    {"unlike COLOUR CONTROL", MostlyColoured},
 };
 
 const View kViews[] = {{"scenes", LoadedScenes}, {"prefs", prefs::ToJson}, {"stats", Statistics}};

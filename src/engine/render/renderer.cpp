@@ -45,8 +45,9 @@ Vec2 SizeOf(const Texture& texture) {
 /// `beforeDrawing` runs once a camera has drawn its own maps, before it draws into the framebuffer.
 void DrawCameras(std::span<Camera* const> cameras, Vec2 surfaceSize, const std::function<void()>& beforeDrawing) {
     for (const Camera* camera : cameras) {
-        passes->scene.Draw(*camera, surfaceSize, passes->flat, beforeDrawing);
-        ++camera->drawnFrames;
+        // A picture that a covered frame left as the bare background is not counted: a view that draws only now and
+        // then would otherwise keep it until something it shows moves.
+        if (passes->scene.Draw(*camera, surfaceSize, passes->flat, beforeDrawing)) ++camera->drawnFrames;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/frame_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/text/world_text.h"
@@ -153,6 +154,30 @@ TEST_F(StreetCornerTest, BehindACoverTheWarmUpTakesAFrameAKindAndReportsItsProgr
     render::SetWorldCovered(false);
     DrawAgain();
     EXPECT_EQ(render::LastFrameStats().surfacesReadiedInView, 0);
+}
+
+// A frame behind the cover that leaves the picture as the bare background, while it gets surfaces ready, is not
+// counted as the camera's: a view that draws only now and then, such as the minimap, waits on for a whole picture.
+TEST_F(StreetCornerTest, OnlyAFrameThatDrewTheWorldCountsAsTheCamerasPicture) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    DrawAgain();
+    const Camera* camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const int before = camera->drawnFrames;
+    render::ForgetWorldShaders();
+    render::SetWarmUpBudget(kOneAFrame);
+    render::SetWorldCovered(true);
+    DrawAgain();
+    ASSERT_TRUE(render::IsWarmingUp());
+    EXPECT_EQ(camera->drawnFrames, before);
+    // Once its surfaces are ready, the world is drawn behind the cover too, and every frame in view counts.
+    for (int frame = 0; frame < 200 && camera->drawnFrames == before; ++frame) DrawAgain();
+    EXPECT_FALSE(render::IsWarmingUp());
+    EXPECT_GT(camera->drawnFrames, before);
+    render::SetWorldCovered(false);
+    const int shown = camera->drawnFrames;
+    DrawAgain();
+    EXPECT_EQ(camera->drawnFrames, shown + 1);
 }
 
 // A cover lifted before the shaders are ready leaves the rest to the frames in view: a few each, never all in one,

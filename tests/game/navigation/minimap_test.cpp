@@ -173,13 +173,6 @@ TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurn
     EXPECT_GE(drawsIn(2), 1);
     drawsIn(20);                // The picture takes the size of the laid-out map.
     EXPECT_EQ(drawsIn(12), 0);  // Nothing has moved.
-    // Still, it is drawn again once a second all the same, lest a picture drawn before the city's surfaces were
-    // ready stand empty until the car moves.
-    const double stillFrom = clocks::UnscaledTime();
-    int still = 0;
-    while (clocks::UnscaledTime() - stillFrom < 2.5) still += drawsIn(1);
-    EXPECT_GE(still, 2);
-    EXPECT_LE(still, 3);
     car->SetPosition(car->Position() + Vec3(0, 0, 20));
     const int moving = drawsIn(12);
     EXPECT_GE(moving, 2);
@@ -626,6 +619,32 @@ TEST_F(MinimapTest, MarkersOfDifferentKindsAtOneSpotStandSideBySide) {
             Destroy(*marker->Self().Parent());
         RunFor(0.5f);
     }
+}
+
+// Icons of one kind do not step aside (places never move): one that would overlap another at all, even only at the
+// corners, waits until it stands clear, on the small map and on the full one.
+TEST_F(MinimapTest, IconsOfOneKindNeverOverlapEvenAtTheirCorners) {
+    const Vec3 spot = car->Position() + Vec3(-60, 0, 40);  // Clear of the places round the car.
+    const MiniMapEntry& first = Marker(spot, MapIconKind::Passenger);
+    const MiniMapEntry& second = Marker(spot, MapIconKind::Passenger);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "small");
+        if (full) Handler().FullScreenMap();
+        bool bothShown = false;
+        // Along the diagonal, where two squares meet at their corners while their middles are farther apart than a
+        // side.
+        for (float apart = 0; apart <= 300; apart += 5) {
+            second.Self().Parent()->SetPosition(spot + Vec3(apart, 0, apart));
+            RunFor(0.6f);
+            const ui::Frame &a = IconRect(first), &b = IconRect(second);
+            if (a.size.x < 1 || b.size.x < 1) continue;
+            bothShown = true;
+            const Vec2 gap = glm::abs(a.Position() - b.Position()) - (a.size + b.size) / 2.f;
+            EXPECT_GE(std::max(gap.x, gap.y), -0.5f) << apart << " m apart";
+        }
+        EXPECT_TRUE(bothShown);
+    }
+    Handler().CloseFullScreenMap();
 }
 
 TEST_F(MinimapTest, TheRigTurnsWithTheCarAndJumpsRatherThanTurnTheLongWay) {

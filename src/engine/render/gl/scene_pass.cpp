@@ -355,7 +355,7 @@ bool ScenePass::DrawFirstTimes(std::span<const DrawItem> items, const View& view
     return mayDraw && kindsDrawn == 0 && left.empty();
 }
 
-void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
+bool ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
                      const std::function<void()>& beforeDrawing) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
@@ -385,10 +385,10 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     if (covered) {
         // Behind a cover the world waits for its surfaces to be ready. Then it is drawn, so that whatever software GL
         // still builds at a first real draw, for the forms of the meshes' corners, it builds behind the cover too.
-        if (spentBeforeDrawing || (FoundNewKinds() && !countedAllLeft)) return;
+        if (spentBeforeDrawing || (FoundNewKinds() && !countedAllLeft)) return false;
         items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
         std::ranges::stable_sort(items, {}, SortKey);
-        if (!DrawFirstTimes(items, view)) return;
+        if (!DrawFirstTimes(items, view)) return false;
     }
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};
@@ -409,6 +409,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     lastSet = {};
+    return true;
 }
 
 }  // namespace gl

@@ -23,8 +23,9 @@ namespace gl {
 class ScenePass {
 public:
     /// Draws into the bound framebuffer, which is `surfaceSize` pixels large. `beforeDrawing` runs once the camera's
-    /// own maps are drawn and that framebuffer is bound again, before anything is drawn into it.
-    void Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat, const std::function<void()>& beforeDrawing);
+    /// own maps are drawn and that framebuffer is bound again, before anything is drawn into it. False when the
+    /// picture holds only the camera's background: a covered frame still getting surfaces ready draws nothing else.
+    bool Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat, const std::function<void()>& beforeDrawing);
 
     /// Whose surfaces the cameras get ready for, in the frames to come.
     std::vector<const MeshRenderer*> unwarmed;

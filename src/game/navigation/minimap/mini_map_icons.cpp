@@ -37,6 +37,8 @@ std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)>& Looks() {
     return looks;
 }
 
+constexpr float kIconShadow = 5;  ///< Units of the disc's soft shadow at its full size.
+
 /// The icon template: a coloured disc in a white rim with the pictogram, a circle area, a name label above it and
 /// its appear animations.
 void BuildIconTemplate(Object& root) {
@@ -49,7 +51,7 @@ void BuildIconTemplate(Object& root) {
     disc.radius = 9999;
     disc.rimWidth = 2;
     disc.rimColor = kWhite;
-    disc.shadowSize = 5;
+    disc.shadowSize = kIconShadow;
     MiniMapIcon& icon = root.Add<MiniMapIcon>();
     icon.m_CanvasGroup = group;
 
@@ -218,7 +220,10 @@ void MiniMapEntry::StepAside(Vec2 offset) {
 }
 
 void MiniMapEntry::EaseSize(const MiniMapView&, float dt) {
-    if (rect) rect->size = glm::mix(rect->size, Vec2(wantedSize), std::min(1.f, 8 * dt));
+    if (!rect) return;
+    rect->size = glm::mix(rect->size, Vec2(wantedSize), std::min(1.f, 8 * dt));
+    // The shadow shrinks with the disc, so that an icon that has shrunk away leaves no smudge on the map.
+    if (auto* disc = rect->Self().Get<ui::Image>()) disc->shadowSize = std::min(kIconShadow, 0.3f * rect->size.x);
 }
 
 void MiniMapEntry::OnDestroy() {

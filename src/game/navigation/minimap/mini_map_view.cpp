@@ -532,11 +532,19 @@ void MiniMapView::UpdateItems(float dt) {
         }
         MiniMapEntry& item = *miniMapItems[i];
         item.UpdateItem(*this, dt);
-        bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
-            return other->kind == item.kind &&
-                   glm::distance(Vec2(other->position), Vec2(item.position)) < 0.8f * item.WantedSize();
-        });
-        if (!covered) SetAside(item, placed);
+        // Any overlap at all, also once stepped aside from another kind: places never step aside, and two icons of a
+        // kind that only touch would read as one blot.
+        const auto coversOneOfItsKind = [&] {
+            return std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
+                return other->kind == item.kind &&
+                       Overlaps(other->IconAt(), other->WantedSize(), item.IconAt(), item.WantedSize(), 0);
+            });
+        };
+        bool covered = coversOneOfItsKind();
+        if (!covered) {
+            SetAside(item, placed);
+            covered = coversOneOfItsKind();
+        }
         item.underPin = !covered && !pin.IsEmpty() && UnderChrome(item, {pin});
         covered = covered || item.underPin || UnderChrome(item, chrome);
         item.SetCovered(covered);
@@ -561,18 +569,15 @@ void MiniMapView::Redraw() {
     const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel ||
                        std::abs(WrapDegrees(rig->EulerAngles().y - rigEuler.y)) > 0.5f ||
                        (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
-    // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.
+    // Frames that are not drawn (a hidden window), or that draw only the background behind the loading screen while
+    // the city's surfaces are got ready, leave the camera waiting, at the newest view.
     const bool waiting = miniMapCamera->IsEnabled() && miniMapCamera->drawnFrames == drawnFramesWhenAsked;
-    // A still map is drawn again now and then too: a picture drawn while the city's surfaces were still being got
-    // ready would otherwise stand, empty, until the car moves.
-    const bool stale = clocks::UnscaledTime() - drawnAt >= kStillRedrawSeconds;
-    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized || stale;
+    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized;
     const int every = isFullScreen ? 1 : kSmallRedrawEvery;
     const bool redraw = waiting || (changed && (!redrawn || ++framesSinceDrawn >= every));
     if (miniMapCamera->IsEnabled() != redraw) miniMapCamera->SetEnabled(redraw);
     if (!redraw) return;
     drawnFramesWhenAsked = miniMapCamera->drawnFrames;
-    drawnAt = clocks::UnscaledTime();
     framesSinceDrawn = 0;
     redrawn = true;
     resized = false;

@@ -52,8 +52,6 @@ public:
     static constexpr float kSmallHalfHeight = 137.6f;
     /// The small map's picture is drawn again at most every this many frames, and only when it has moved.
     static constexpr int kSmallRedrawEvery = 4;
-    /// Seconds after which a map that has not moved is drawn again all the same.
-    static constexpr float kStillRedrawSeconds = 1;
     static constexpr const char* kCameraHeightKey = "MinimapCameraHeight";
 
     // Authored.
@@ -173,7 +171,6 @@ private:
     float rigZoom = 700;
     bool redrawn = false, resized = false;
     int framesSinceDrawn = 0;
-    double drawnAt = 0;            ///< Unscaled seconds when the camera was last let draw.
     int drawnFramesWhenAsked = 0;  ///< The camera's count of drawn frames when it was last let draw.
     size_t drawnRoute = 0;
     bool sizedFull = false;

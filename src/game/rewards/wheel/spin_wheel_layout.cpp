@@ -154,6 +154,8 @@ void BuildSpinWheelPopup(Object& root) {
     // Both show once the popup is set up and finds the wheel free. The button spins while the wheel is unlocked: the
     // wheel puts its spin on the button as it unlocks and takes it off as it locks.
     const Node spin = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {}, "play").Width(300).Hidden();
+    // Its words keep to one line in every language, shrinking rather than wrapping out of the button.
+    Node(spin->Child(spin->ChildCount() - 1)).OneLine();
     wheelPopup.spinButton = spin;
     wheel.spinButton = RefOf<ui::Button>(spin);
     // The wheel's wait and its price in keys, under the stored value of its last unlock.

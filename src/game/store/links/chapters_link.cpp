@@ -13,6 +13,18 @@ namespace {
 
 constexpr float kSummerBannerWidth = 267;
 
+/// A badge of words hanging from the offer button, hidden until its visit. The button ends the top bar at the
+/// screen's edge, so the badge keeps to the button's right edge and grows to the left, below the bar: words of any
+/// length stay on the screen, on one line, and clear of the buttons beside.
+ui::Node WordBadge(ui::Node tap, const char* name, std::string_view words, Color color) {
+    return theme::Badge(tap, words, color)
+        .Float()
+        .At(ui::kBottomRight, {0, 0})
+        .Pivot(ui::kTopRight)
+        .Named(name)
+        .Hidden();
+}
+
 /// The hub's way to the offers, beside the store, and its popup that opens by itself.
 void AddOfferEntry(Object& screen) {
     const ui::Node entry = ui::Row(ui::Node(screen).Find("top_bar")).Named("offer_entry");
@@ -25,16 +37,8 @@ void AddOfferEntry(Object& screen) {
     auto& banners = entry->Add<SpecialOfferBannerTrunOnOffAlternate>();
     banners.bannerGOList = {
         theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {-2, 6}).Named("offer_banner_percent").Hidden(),
-        theme::Badge(tap, Tr("Store.HotDeal.Text"), theme::kRed)
-            .Float()
-            .At(ui::kBottom, {0, -10})
-            .Named("offer_banner_hot")
-            .Hidden(),
-        theme::Badge(tap, Tr("Store.BestBuy.Text"), theme::kGreen)
-            .Float()
-            .At(ui::kBottom, {0, -10})
-            .Named("offer_banner_best")
-            .Hidden()};
+        WordBadge(tap, "offer_banner_hot", Tr("Store.HotDeal.Text"), theme::kRed),
+        WordBadge(tap, "offer_banner_best", Tr("Store.BestBuy.Text"), theme::kGreen)};
     // A new player's first visit is the hub's own: the offers wait for the next one.
     if (prefs::Has(VNLGameConstants::KEY_FTUE_INTRO_OVER)) screen.Add<SpecialOfferScene>();
 

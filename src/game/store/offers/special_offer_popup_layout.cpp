@@ -104,6 +104,12 @@ void Rewards(Node parent, SpecialOfferView& view, const ViewLook& look, float ic
     }
 }
 
+/// The offer's title in the player's language, on the ribbon of its title art: the art carries no words of its own.
+void TitleOnRibbon(Node ribbon, float size) {
+    // The ribbon's body, inside its folded ends and its curve.
+    OfferWords(ribbon, "Title", size).Outline(3).UpperCase().OneLine().Span({0.1f, 0.22f}, {0.9f, 0.78f});
+}
+
 /// The same view stood upright for a panel: title, picture, what it gives, the time left and the price, one under
 /// the other at the sizes of the screen's own words.
 void BuildPanelView(Object& root, const ViewLook& look) {
@@ -113,7 +119,7 @@ void BuildPanelView(Object& root, const ViewLook& look) {
     ui::Shape(page, "veil", kNavy.WithAlpha(0.55f)).Fill().Round(kPanelRadius);
     const Node info = ui::Column(page, kTight, {kGap, kGap}).Named("info").Fill().Align(ui::kCentre);
     if (look.titleArt) {
-        OfferPicture(info, "title_art", "st_bd_title").Size(300, 66);
+        TitleOnRibbon(OfferPicture(info, "title_art", "st_bd_title").Size(300, 66), kTitleSize);
     } else {
         OfferWords(info, "Title", kTitleSize).Outline(3).UpperCase().OneLine().FillWidth();
     }
@@ -144,7 +150,7 @@ void BuildView(Object& root, const ViewLook& look) {
                           .Width(kViewWidth * 0.52f)
                           .At(look.pictureRight ? ui::kLeft : ui::kRight, {look.pictureRight ? kWide : -kWide, 0});
     if (look.titleArt) {
-        OfferPicture(info, "title_art", "st_bd_title").Size(420, 96);
+        TitleOnRibbon(OfferPicture(info, "title_art", "st_bd_title").Size(420, 96), kHeadingSize);
     } else {
         OfferWords(info, "Title", kHeadingSize).Outline(3).UpperCase().OneLine();
     }
