@@ -151,13 +151,16 @@ TEST_F(OutsidePictures, LargeCachedPicturesOfTheHubsOtherGamesAndTheLevelEndsPro
                (promotionShows ? "until control cross_promotion within 5\n" : "") + "wait 2\nshow stats\n";
     };
     const std::vector<std::string> yoyoFirst = {"--pref", "LeftPanelFeature=4"};
-    Play(server, false, "large cached pictures", levelEnd(true), yoyoFirst, {1});
+    // The third figure takes in the level end's own loading too. That is short in a plain build, where it is held to
+    // the limit like the hub's, but under the sanitizers a scene's loading alone can pass it.
+    const std::set<size_t> loading = kSanitized > 1 ? std::set<size_t>{1, 2} : std::set<size_t>{1};
+    Play(server, false, "large cached pictures", levelEnd(true), yoyoFirst, loading);
 
     // A cached copy that does not decode is deleted with its address, and the next start fetches it again.
     const std::string spoilt = large.substr(0, 100) + std::string(large.size() - 100, 'x');
     ASSERT_TRUE(files::Write(tile(3).string(), spoilt));
     for (int index = 0; index < 6; ++index) ASSERT_TRUE(files::Write(promotion(index).string(), spoilt));
-    const std::string log = Play(server, false, "damaged cached pictures", levelEnd(false), yoyoFirst, {1});
+    const std::string log = Play(server, false, "damaged cached pictures", levelEnd(false), yoyoFirst, loading);
     EXPECT_NE(log.find("The cached picture of other game 3 does not decode"), std::string::npos);
     EXPECT_NE(log.find("The cached promotion picture of slot"), std::string::npos);
     Play(server, false, "fetched again");
