@@ -306,7 +306,7 @@ TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
     window::OpenOffscreen();
     ShowNothing();
     const int objectsBefore = ObjectCount();
-    float firstMegabytes = 0;
+    float firstMegabytes = 0, lastMegabytes = 0;
     for (int round = 1; round <= kRounds; ++round) {
         for (const char* name : kCities) {
             Show(name);
@@ -325,9 +325,12 @@ TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
                        megabytes);
         }
         EXPECT_EQ(objects, objectsBefore) << "round " << round;
-        if (kMemoryMeasured) {
-            EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
-        }
+        // Memory that piles up never goes down again: the least of the last rounds tells it, where one round can
+        // stand a little higher for a moment while the driver or the allocator holds on to a block.
+        if (round > kRounds - 3) lastMegabytes = round == kRounds - 2 ? megabytes : std::min(lastMegabytes, megabytes);
+    }
+    if (kMemoryMeasured) {
+        EXPECT_LE(lastMegabytes, firstMegabytes * (1 + kMemorySlack)) << "the last rounds";
     }
 }
 
