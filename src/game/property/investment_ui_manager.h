@@ -25,7 +25,7 @@ class PropertPortfolioButton;
 /// The free-drive window in which the player invests in properties, follows the investments and collects their
 /// earnings; its second tab holds the car rentals. It starts the investment handler with its scene, makes its panels
 /// from their templates on first use, switches between them and closes the window.
-class InvestmentUIManager : public Component {
+class InvestmentUIManager : public Component, public IInvestmentUIManager {
 public:
     static inline Ref<InvestmentUIManager> instance;
     /// Set by an up-sell row: the options reports of the next visit say they came from the window.
@@ -57,14 +57,19 @@ public:
     bool InvestmentUIActive() const { return parent && parent->IsActiveSelf(); }
     static std::string InvestmentSource();
 
-    void ShowInvestmentOptionsPanel(const std::string& investmentEntityName);
-    void ShowInvestmentDetailsPanel(const std::shared_ptr<Investment>& investment);
+    void ShowInvestmentOptionsPanel(const std::string& investmentEntityName) override;
+    void ShowInvestmentDetailsPanel(const std::shared_ptr<Investment>& investment) override;
+    /// `period` in days.
     void ShowInvestmentAcknowledgePanel(const InvestmentEntity& investmentEntity, int period);
+    void ShowInvestmentAcknowledgePanel(const InvestmentEntity& investmentEntity,
+                                        InvestmentPlan::Period period) override {
+        ShowInvestmentAcknowledgePanel(investmentEntity, static_cast<int>(period));
+    }
     void ShowInvestmentGetNotified(const InvestmentEntity& investmentEntity, int period);
     void ShowInvestmentShare(const InvestmentEntity& investmentEntity, int period);
     void ShowInvestmentScreenShot(const InvestmentEntity& investmentEntity, int period);
     /// The window's entry from the HUD, and where the panels go back to.
-    void ShowInvestmentPortfolioPanel();
+    void ShowInvestmentPortfolioPanel() override;
     void OnclickInvestmentIcon();
     void UnloadPanels();
     void Close();
@@ -81,7 +86,7 @@ public:
 
     // The reports that every investment panel sends.
     static void FirebaseEventsDisplayInvestment(const std::string& action, const InvestmentEntity* investmentEntity,
-                                                Period period, const std::string& buttonName,
+                                                InvestmentPlan::Period period, const std::string& buttonName,
                                                 const InvestmentPlan* plan);
     static void FirebaseEventsDisplayYourInvestments(const std::string& action, const InvestmentPortfolio* portfolio,
                                                      int coins, const std::string& buttonName,

@@ -161,14 +161,24 @@ TEST_F(EventScreensTest, EachKindDressesItsOwnLayout) {
     };
     for (const auto& [layout, speedPicture, valetPicture, stuntPicture, stuntPanel] : cases) {
         Register<SpeedControlEvent>();
-        EventScreens::dressIntro(EventIntro{.layout = layout, .title = "Title", .description = "Drive", .reward = 250});
+        EventScreens::dressIntro(
+            EventIntro{.layout = layout, .title = "Title", .description = "Drive", .reward = 2500});
         EXPECT_EQ(Shown(Intro().eventImage->Self()), speedPicture);
         EXPECT_EQ(Shown(Intro().valetParkingEventImage->Self()), valetPicture);
         EXPECT_EQ(Shown(Intro().stuntEventImage->Self()), stuntPicture);
         EXPECT_EQ(Shown(Intro().stuntsPanel), stuntPanel);
         EXPECT_EQ(Shown(Intro().nonStuntsPanel), !stuntPanel);
-        EXPECT_EQ((stuntPanel ? Intro().stuntsFareText : Intro().fareamountText)->text, "250");
+        EXPECT_EQ((stuntPanel ? Intro().stuntsFareText : Intro().fareamountText)->text, "2500");
         EXPECT_FALSE(Shown(Intro().levelNumber->Self())) << "the level label stays hidden";
+        Intro().Reject();
+    }
+
+    // A lent car without a picture shows none, not the picture of the lent car before it.
+    for (const std::string picture : {"CarsImage/Ford_Mustang_Image", ""}) {
+        Register<ValetParkingEvent>();
+        EventScreens::dressIntro(
+            EventIntro{.layout = EventIntro::Layout::ValetParking, .description = "Park", .carPicture = picture});
+        EXPECT_EQ(Intro().valetParkingEventImage->sprite, picture);
         Intro().Reject();
     }
 }
@@ -186,9 +196,9 @@ TEST_F(EventScreensTest, AWinShowsItsFiguresAndPaysOnce) {
     EXPECT_EQ(Reward().damagesNoText->text, "x 3");
     EXPECT_EQ(Reward().damagePenaltyText->text, "-60");
     EXPECT_EQ(Reward().damagePenaltyText->color, Reward().penaltyColor);
-    // Amounts read as everywhere else in the game, the thousands grouped.
-    EXPECT_EQ(Reward().totalFaretext->text, "1,200");
-    EXPECT_EQ(Reward().totalEarningstext->text, "1,140");
+    // Amounts as they stand, without separators.
+    EXPECT_EQ(Reward().totalFaretext->text, "1200");
+    EXPECT_EQ(Reward().totalEarningstext->text, "1140");
     // The reports carry the record of the kind.
     const std::string record =
         "marker_no=0 marker_name='' target_speed_limit=40.0 timer_to_reach_speed_limit=12.0 damage_penalty_amount=20 "
@@ -382,10 +392,17 @@ TEST_F(EventScreensTest, APlainRetryReportsTheRestartOfItsKindUnderTheRetrysSour
     EXPECT_EQ(LastSent("start_level_extreme_drive").find("marker_no"), std::string::npos);
     EXPECT_EQ(LastSent("display_level_lose_screen").find("marker_no"), std::string::npos);
     const size_t starts = services::Analytics().Sent("start_level_extreme_drive").size();
-    retry(Register<ValetParkingEvent>());
+    // Its level end names the car the lost run was driven with, as its other retry report does, not the offer.
+    ValetParkingEvent& valet = Register<ValetParkingEvent>();
+    valet.data.carNameToLoad = "hm_mus_004";
+    currentCarSelectedForEvent = "Ford_Mustang";
+    retry(valet);
     EXPECT_EQ(services::Analytics().Sent("start_level_extreme_drive").size(), starts);
     EXPECT_NE(LastSent("display_revive_popup").find("scene_to_load"), std::string::npos);
-    EXPECT_NE(LastSent("end_level").find("end_reason='valet_parking_lose_retry'"), std::string::npos);
+    const std::string end = LastSent("end_level");
+    EXPECT_NE(end.find("end_reason='valet_parking_lose_retry'"), std::string::npos);
+    EXPECT_NE(end.find("item_name='Ford_Mustang'"), std::string::npos) << end;
+    EXPECT_NE(LastSent("display_revive_popup").find("item_name='Ford_Mustang'"), std::string::npos);
 }
 
 TEST_F(EventScreensTest, ADisplayCarArrivingAfterTheScreenWasLeftIsNotKept) {

@@ -87,7 +87,7 @@ TEST_F(CarRentalsTest, ABoughtCarPaysItsRentAtOnceAndThenCountsDownADay) {
     Tile(car).Buy();
     RunFrames(2);
     EXPECT_TRUE(Shown(screen->buyConfirm));
-    EXPECT_EQ(screen->buyConfirmText->text, Format("Buy for {0:N0}", price));
+    EXPECT_EQ(screen->buyConfirmText->text, Format("Buy for {0}", price));
     screen->CancelBuy();
     screen->ConfirmBuy();  // after "no", nothing is left to confirm
     RunFrames(2);
@@ -233,6 +233,25 @@ TEST_F(CarRentalsTest, TheTutorialLeadsToTheFirstCollectionAndClosingEndsTheFirs
     EXPECT_FLOAT_EQ(locked->alpha, 0.25f);
     EXPECT_FALSE(locked->interactable);
     EXPECT_FALSE(ui::FindTappable("buy")) << "only the first tile takes a tap";
+
+    // Page 2 reports "lets_start" each time the screen lays it out: after the tap, and when the screen is made
+    // again on that step; showing the same screen again only refreshes its tiles.
+    const auto letsStart = [] {
+        size_t count = 0;
+        for (const auto& event : services::Analytics().Sent("display_ftue_investment_popup"))
+            for (const auto& parameter : event.parameters)
+                if (parameter.name == "button_name" && parameter.value == services::AnalyticsValue("lets_start"))
+                    ++count;
+        return count;
+    };
+    EXPECT_EQ(letsStart(), 1u);
+    screen->Self().SetActive(false);
+    screen->Self().SetActive(true);
+    RunFor(0.3f);
+    EXPECT_EQ(letsStart(), 1u) << "shown again";
+    OpenScreen();
+    EXPECT_TRUE(Shown(screen->tutorialPage2));
+    EXPECT_EQ(letsStart(), 2u) << "made again";
 
     Tap("collect");
     EXPECT_EQ(VNLGameConstants::Ftue_carRentals.Get(), 2);

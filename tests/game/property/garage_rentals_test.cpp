@@ -1,11 +1,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "game/property/rentals/car_rentals_garage_handler.h"
+#include "services/services.h"
 #include "support/services_test.h"
 
 namespace {
@@ -91,7 +94,7 @@ TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook)
     Popup().AskToBuy();
     EXPECT_TRUE(Shown(Popup().confirmButtons));
     EXPECT_FALSE(Shown(Popup().buyButton));
-    EXPECT_EQ(Popup().confirmText->text, "Buy for 1,950");
+    EXPECT_EQ(Popup().confirmText->text, "Buy for 1950");
     Popup().CancelBuy();
     EXPECT_FALSE(Shown(Popup().confirmButtons));
     EXPECT_TRUE(Shown(Popup().buyButton));
@@ -116,6 +119,44 @@ TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook)
     RunFrames(2);
     EXPECT_TRUE(Shown(Popup().readyContent) && Shown(Popup().readyButtons) && Shown(Popup().readyHeader));
     EXPECT_FALSE(Shown(Popup().driveButton) || Shown(Popup().unlockContent));
+}
+
+/// Position of the last event of that name among everything sent, or -1.
+int LastPosition(std::string_view name) {
+    const auto& sent = services::Analytics().Sent();
+    for (int i = static_cast<int>(sent.size()) - 1; i >= 0; --i)
+        if (sent[i].name == name) return i;
+    return -1;
+}
+
+/// The buy and visit-open-world taps are reported after the garage's own step, so the tap follows the purchase's
+/// "car_unlock" and the selection's "car_select", and names the chapter mode the step left behind, in lower case.
+TEST_F(GarageRentalsTest, ThePopupsTapsAreReportedAfterTheGaragesStep) {
+    ShowCar("hm_mus_005");
+    ScoreManager::UpdateCoinBalance(5000, ConsumableChangeType::None);
+    VNLGameConstants::curMode = ChapterMode::NIGHT;
+    const struct {
+        std::string button, garageEvent, mode;
+        void (CarRentalsGaragePopup::*tap)();
+    } cases[] = {
+        {"catalog_rental_unlock_car", "car_unlock", "night", &CarRentalsGaragePopup::BuyThisCar},
+        {"catalog_rental_visit_open_world", "car_select", "free", &CarRentalsGaragePopup::VisitOpenWorld},
+    };
+    for (const auto& [button, garageEvent, mode, tap] : cases) {
+        SCOPED_TRACE(button);
+        Rentals()->ShowGarageRentalsPopup();
+        RunFrames(2);
+        const int before = LastPosition(garageEvent);
+        (Popup().*tap)();
+        const int step = LastPosition(garageEvent), report = LastPosition("display_car_rental_business");
+        EXPECT_GT(step, before) << "the garage's step ran";
+        EXPECT_GT(report, step);
+        const std::string tapped = LastSent("display_car_rental_business");
+        EXPECT_NE(tapped.find("button_name='" + button + "'"), std::string::npos) << tapped;
+        EXPECT_NE(tapped.find("content_name='" + mode + "'"), std::string::npos) << tapped;
+        EXPECT_EQ(VNLGameConstants::levelFromSource, button);
+        RunFor(1);
+    }
 }
 
 /// With too few coins the not-enough popup opens over the rental popup, which stays in its locked look.

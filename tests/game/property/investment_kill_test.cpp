@@ -28,7 +28,7 @@ TEST_F(InvestmentKills, DISABLED_Worker) {
     kill_runs::Working();
     for (;;) {
         for (const auto& entity : keeper.investmentEntities) {
-            handler.BuyPlan(entity->name, Period::WEEKLY);
+            handler.BuyPlan(entity->name, InvestmentPlan::Period::WEEKLY);
             clocks::Skip(25 * 3600.0);
             for (const auto& investment : handler.Portfolio()->Investments()) {
                 investment->CheckForEarnings();

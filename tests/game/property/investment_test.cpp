@@ -23,7 +23,7 @@ using testing::ElementsAre;
 namespace {
 
 InvestmentPlan Weekly(int maxEarning, int minEarning, int price = 1000) {
-    InvestmentPlan plan(Period::WEEKLY, {0.45f, 0.55f}, 0.6f);
+    InvestmentPlan plan(InvestmentPlan::Period::WEEKLY, {0.45f, 0.55f}, 0.6f);
     plan.Amount = price;
     plan.MaxEarning = maxEarning;
     plan.MinEarning = minEarning;
@@ -216,8 +216,8 @@ TEST(InvestmentCatalogue, TwentyPropertiesWithPicturesAndFullWeeklyThenMonthlyPl
         ASSERT_EQ(entity->investmentPlans.size(), 2u);
         const InvestmentPlan& weekly = entity->investmentPlans[0];
         const InvestmentPlan& monthly = entity->investmentPlans[1];
-        EXPECT_EQ(weekly.period, Period::WEEKLY);
-        EXPECT_EQ(monthly.period, Period::MONTHLY);
+        EXPECT_EQ(weekly.period, InvestmentPlan::Period::WEEKLY);
+        EXPECT_EQ(monthly.period, InvestmentPlan::Period::MONTHLY);
         EXPECT_EQ(weekly.profitDistribution.size(), 7u);
         EXPECT_EQ(monthly.profitDistribution.size(), 30u);
         EXPECT_GT(weekly.GetProfits(weekly.Amount), 0);
@@ -225,8 +225,8 @@ TEST(InvestmentCatalogue, TwentyPropertiesWithPicturesAndFullWeeklyThenMonthlyPl
     }
     const auto config = InvestmentConfig::Load();
     ASSERT_TRUE(config);
-    EXPECT_EQ(config->GetDefaultInvestedAmount(Period::WEEKLY), 1000);
-    EXPECT_EQ(config->GetDefaultInvestedAmount(Period::MONTHLY), 4000);
+    EXPECT_EQ(config->GetDefaultInvestedAmount(InvestmentPlan::Period::WEEKLY), 1000);
+    EXPECT_EQ(config->GetDefaultInvestedAmount(InvestmentPlan::Period::MONTHLY), 4000);
     EXPECT_EQ(config->EarningsCheckIntervalInSec(), 5);
     EXPECT_EQ(config->InvestmentDataFileName(), "InvestmentData");
 }
@@ -266,7 +266,8 @@ protected:
 
 TEST_F(Investing, NoPlanIsBoughtBeforeTheHandlerIsReadyAndNoCoinIsTaken) {
     InvestmentHandler& handler = InvestmentHandler::Instance();
-    EXPECT_EQ(handler.BuyPlan("PI.SMITHSON.Text", Period::WEEKLY), InvestmentHandler::Refusal::NotInitialized);
+    EXPECT_EQ(handler.BuyPlan("PI.SMITHSON.Text", InvestmentPlan::Period::WEEKLY),
+              InvestmentHandler::Refusal::NotInitialized);
     handler.StartInvestment(std::make_shared<Investment>("PI.SMITHSON.Text", Weekly(1, 1), 1, DateTime{}));
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 100'000);
     EXPECT_FALSE(handler.IsInvested("PI.SMITHSON.Text"));
@@ -274,18 +275,19 @@ TEST_F(Investing, NoPlanIsBoughtBeforeTheHandlerIsReadyAndNoCoinIsTaken) {
 
     Started();
     using Refusal = InvestmentHandler::Refusal;
-    EXPECT_EQ(handler.BuyPlan("PI.NOWHERE.Text", Period::WEEKLY), Refusal::UnknownPlan);
+    EXPECT_EQ(handler.BuyPlan("PI.NOWHERE.Text", InvestmentPlan::Period::WEEKLY), Refusal::UnknownPlan);
     ScoreManager::UpdateCoinBalance(-ScoreManager::GetCoinBalance() + 10, ConsumableChangeType::None);
-    EXPECT_EQ(handler.BuyPlan("PI.SMITHSON.Text", Period::WEEKLY), Refusal::NotEnoughCoins);
+    EXPECT_EQ(handler.BuyPlan("PI.SMITHSON.Text", InvestmentPlan::Period::WEEKLY), Refusal::NotEnoughCoins);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 10);
     EXPECT_FALSE(handler.IsInvested("PI.SMITHSON.Text"));
 }
 
 TEST_F(Investing, DaysFallDueOnTheServerClockAndArePaidOnceAcrossRestarts) {
     InvestmentHandler* handler = &Started();
-    const InvestmentPlan& plan = *keeper->GetByName("PI.SMITHSON.Text")->PlanOf(Period::WEEKLY);
-    ASSERT_EQ(handler->BuyPlan("PI.SMITHSON.Text", Period::WEEKLY), InvestmentHandler::Refusal::None);
-    EXPECT_EQ(handler->BuyPlan("PI.SMITHSON.Text", Period::WEEKLY), InvestmentHandler::Refusal::AlreadyInvested);
+    const InvestmentPlan& plan = *keeper->GetByName("PI.SMITHSON.Text")->PlanOf(InvestmentPlan::Period::WEEKLY);
+    ASSERT_EQ(handler->BuyPlan("PI.SMITHSON.Text", InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
+    EXPECT_EQ(handler->BuyPlan("PI.SMITHSON.Text", InvestmentPlan::Period::WEEKLY),
+              InvestmentHandler::Refusal::AlreadyInvested);
     const int afterBuying = 100'000 - plan.Amount;
     EXPECT_EQ(ScoreManager::GetCoinBalance(), afterBuying);
 
@@ -315,7 +317,7 @@ TEST_F(Investing, DaysFallDueOnTheServerClockAndArePaidOnceAcrossRestarts) {
 
     handler->CheckForInvestmentUpdate();  // a finished investment leaves the portfolio and the file
     EXPECT_FALSE(handler->IsInvested("PI.SMITHSON.Text"));
-    EXPECT_THAT(handler->GetAvailableTopInvestmentEntities(Period::WEEKLY),
+    EXPECT_THAT(handler->GetAvailableTopInvestmentEntities(InvestmentPlan::Period::WEEKLY),
                 testing::Contains(keeper->GetByName("PI.SMITHSON.Text")));
     handler = &Restarted();
     EXPECT_FALSE(handler->IsInvested("PI.SMITHSON.Text"));
@@ -327,7 +329,7 @@ TEST_F(Investing, AKillAfterTheChargeNeverSeparatesTheCoinsFromTheInvestment) {
     // The file cannot be written: as if the process died right after the coins and the copy reached the disk.
     files::Remove(files::DataPath("InvestmentData.json"));
     ASSERT_TRUE(files::MakeFolders(files::DataPath("InvestmentData.json")));
-    ASSERT_EQ(handler->BuyPlan("PI.JOEBROOKS.Text", Period::MONTHLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(handler->BuyPlan("PI.JOEBROOKS.Text", InvestmentPlan::Period::MONTHLY), InvestmentHandler::Refusal::None);
     const int charged = ScoreManager::GetCoinBalance();
     ASSERT_LT(charged, 100'000);
     files::Remove(files::DataPath("InvestmentData.json"));  // the file as before the purchase: none
@@ -372,7 +374,7 @@ TEST_F(Investing, RemotePlansChangeOnlyPropertiesNotInvestedAndProfitFollowsTheS
     }
     EXPECT_FALSE(files::Exists(InvestmentEntityDynamicData::FilePath()));
 
-    ASSERT_EQ(handler->BuyPlan(first.name, Period::WEEKLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(handler->BuyPlan(first.name, InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
     const std::string document =
         R"({"version":2,"collections":[{"investmentPlansData":[{"amount":7,"min_earning":1,"max_earning":2}]},)"
         R"({"investmentPlansData":[{"amount":9,"min_earning":3,"max_earning":4}]}]})";
@@ -405,7 +407,7 @@ TEST_F(Investing, ADocumentThatOutrunsTheCatalogueKeepsWhatCameBeforeAndIsNotCac
     EXPECT_FALSE(keeper->Apply(R"({"collections":[)" + Join(rows, ",") + "]}"));
     EXPECT_EQ(first.investmentPlans[0].Amount, 7);
     EXPECT_EQ(last.investmentPlans[0].Amount, 11);
-    EXPECT_EQ(keeper->collection.size(), properties + 1);
+    EXPECT_EQ(keeper->collection.collections.size(), properties + 1);
 
     // A third plan for a property of two: the two before it are applied, the next row is not.
     const int secondBefore = keeper->investmentEntities[1]->investmentPlans[0].Amount;
@@ -418,7 +420,7 @@ TEST_F(Investing, ADocumentThatOutrunsTheCatalogueKeepsWhatCameBeforeAndIsNotCac
 
 TEST_F(Investing, TheRepeatingCheckUnlocksDueDaysOnGameTimeUntilCancelled) {
     InvestmentHandler& handler = Started();
-    ASSERT_EQ(handler.BuyPlan("PI.REDCYCLES.Text", Period::WEEKLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(handler.BuyPlan("PI.REDCYCLES.Text", InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
     const auto investment = handler.GetInvestment("PI.REDCYCLES.Text");
     const auto& days = *investment->GetEarnings().DailyEarnings();
     handler.CheckForInvestmentWithInterval();
@@ -456,8 +458,9 @@ TEST_F(Investing, TheKeeperListsByPriceReadsItsCacheOfflineAndStaysOne) {
         for (const InvestmentEntity* e : entities) listed.push_back(e->name);
         return listed;
     };
-    EXPECT_THAT(names(keeper->GetTopInvestmentEntities(Period::WEEKLY)), ElementsAre("b", "d", "a", "c"));
-    EXPECT_THAT(names(keeper->GetTopInvestmentEntities(Period::MONTHLY)), ElementsAre("d", "a", "c"));
+    EXPECT_THAT(names(keeper->GetTopInvestmentEntities(InvestmentPlan::Period::WEEKLY)),
+                ElementsAre("b", "d", "a", "c"));
+    EXPECT_THAT(names(keeper->GetTopInvestmentEntities(InvestmentPlan::Period::MONTHLY)), ElementsAre("d", "a", "c"));
 
     // A second keeper removes itself; the first keeps what it holds.
     Object::Create("Again").Add<InvestmentEntityDynamicData>();
@@ -478,7 +481,7 @@ TEST_F(Investing, TheKeeperListsByPriceReadsItsCacheOfflineAndStaysOne) {
 
 TEST_F(Investing, AReinvestmentWaitsForEveryDayToBePaidAndRunsThePlanAgainFromNow) {
     InvestmentHandler* handler = &Started();
-    ASSERT_EQ(handler->BuyPlan("PI.JOEBROOKS.Text", Period::WEEKLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(handler->BuyPlan("PI.JOEBROOKS.Text", InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
     auto investment = handler->GetInvestment("PI.JOEBROOKS.Text");
     Pass(7 * 24 + 1);
     handler->CheckForInvestmentUpdate();

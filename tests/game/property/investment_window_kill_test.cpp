@@ -35,7 +35,7 @@ TEST_F(InvestmentWindowKills, DISABLED_Worker) {
         for (const auto& entity : InvestmentEntityDynamicData::instance->investmentEntities) {
             window.ShowInvestmentOptionsPanel(entity->name);
             for (InvestmentPlanView* row : FindComponents<InvestmentPlanView>())
-                if (row->Self().IsActive() && row->investmentPlan->PeriodType() == Period::WEEKLY)
+                if (row->Self().IsActive() && row->investmentPlan->PeriodType() == InvestmentPlan::Period::WEEKLY)
                     row->OnInvestNowClicked();
             RunFrames(1);
             clocks::Skip(25 * 3600.0);

@@ -48,7 +48,7 @@ protected:
 
     static InvestmentPlanView& WeeklyRow() {
         for (InvestmentPlanView* row : Shown<InvestmentPlanView>())
-            if (row->investmentPlan->PeriodType() == Period::WEEKLY) return *row;
+            if (row->investmentPlan->PeriodType() == InvestmentPlan::Period::WEEKLY) return *row;
         throw std::logic_error("no weekly plan is shown");
     }
 
@@ -96,7 +96,7 @@ TEST_F(InvestmentWindow, NoPlanIsAcceptedBeforeTheStoredInvestmentsAreReadAndThe
 
 TEST_F(InvestmentWindow, ThePortfolioAskedForBeforeTheInvestmentsAreReadShowsOnceTheyAre) {
     WaitForHandler();
-    ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::WEEKLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
     Destroy(Handler().Self());
     RunFrames(1);
     ASSERT_FALSE(Handler().IsInitialized());
@@ -144,7 +144,7 @@ TEST_F(InvestmentWindow, TooFewCoinsTakeNothingAndBringThePlansBackWhenTheOfferC
 TEST_F(InvestmentWindow, TwoPlansOfOnePeriodBothOfferThePriceOfTheFirst) {
     WaitForHandler();
     InvestmentEntity& entity = *InvestmentEntityDynamicData::Ensure().GetByName(kRedCycles);
-    InvestmentPlan cheaper = *entity.PlanOf(Period::WEEKLY);
+    InvestmentPlan cheaper = *entity.PlanOf(InvestmentPlan::Period::WEEKLY);
     cheaper.Amount = 300;
     entity.investmentPlans.push_back(cheaper);
     ScoreManager::UpdateCoinBalance(499 - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
@@ -156,7 +156,7 @@ TEST_F(InvestmentWindow, TwoPlansOfOnePeriodBothOfferThePriceOfTheFirst) {
     Window().ShowInvestmentOptionsPanel(kRedCycles);
     int weeklyRows = 0;
     for (InvestmentPlanView* row : Shown<InvestmentPlanView>()) {
-        if (row->investmentPlan->PeriodType() != Period::WEEKLY) continue;
+        if (row->investmentPlan->PeriodType() != InvestmentPlan::Period::WEEKLY) continue;
         ++weeklyRows;
         EXPECT_EQ(row->amountToBeInvested, 500);
         row->OnInvestNowClicked();
@@ -169,7 +169,7 @@ TEST_F(InvestmentWindow, TwoPlansOfOnePeriodBothOfferThePriceOfTheFirst) {
 
 TEST_F(InvestmentWindow, ADayCellPaysItsOwnDayOnceAndOnlyOnceItHasCome) {
     WaitForHandler();
-    ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::WEEKLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
     const std::shared_ptr<Investment> investment = Handler().GetInvestment(kRedCycles);
     Window().ShowInvestmentDetailsPanel(investment);
     std::vector<DailyEarningView*> cells = Shown<DailyEarningView>();
@@ -213,7 +213,7 @@ TEST_F(InvestmentWindow, TheHudDotLightsWhenItsButtonShowsOrHidesWithADayToColle
     refresh();
     EXPECT_FALSE(button.blip->IsActiveSelf());
 
-    ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::WEEKLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
     NextDay();
     EXPECT_FALSE(button.blip->IsActiveSelf());  // unchanged while shown
     refresh();
@@ -247,7 +247,7 @@ TEST_F(InvestmentWindow, TheUpsellListOffersWhatIsNotOwnedCheapestFirstAndHidesW
     ASSERT_EQ(all.size(), 20u);
     EXPECT_EQ(all.front(), kRedCycles);
 
-    ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::MONTHLY), InvestmentHandler::Refusal::None);
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, InvestmentPlan::Period::MONTHLY), InvestmentHandler::Refusal::None);
     portfolio = showPortfolio();
     EXPECT_FALSE(portfolio->emptyPortfolio->IsActive());
     EXPECT_EQ(Shown<InvestmentView>().size(), 1u);
@@ -261,13 +261,13 @@ TEST_F(InvestmentWindow, TheUpsellListOffersWhatIsNotOwnedCheapestFirstAndHidesW
     const std::string monthlyPrice = firstPrice();
     portfolio = showPortfolio();
     EXPECT_EQ(upsell.sortByPeriodDropDown->caption->text, Tr("PI.PeriodM.Text"));
-    EXPECT_EQ(upsell.selectedPeriodToSort, Period::MONTHLY);
+    EXPECT_EQ(upsell.selectedPeriodToSort, InvestmentPlan::Period::MONTHLY);
     EXPECT_EQ(firstPrice(), monthlyPrice);
     upsell.sortByPeriodDropDown->Choose(0);
-    EXPECT_EQ(upsell.selectedPeriodToSort, Period::WEEKLY);
+    EXPECT_EQ(upsell.selectedPeriodToSort, InvestmentPlan::Period::WEEKLY);
     EXPECT_NE(firstPrice(), monthlyPrice);
 
-    for (const std::string& name : all) Handler().BuyPlan(name, Period::WEEKLY);
+    for (const std::string& name : all) Handler().BuyPlan(name, InvestmentPlan::Period::WEEKLY);
     ASSERT_EQ(Handler().Portfolio()->Investments().size(), 20u);
     portfolio = showPortfolio();
     EXPECT_FALSE(portfolio->investmentUpsellView->Self().IsActiveSelf());

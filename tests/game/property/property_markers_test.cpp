@@ -64,7 +64,7 @@ protected:
     PropertyAccessorMainParker& AddMarker(const std::string& entity, Vec3 at = {}) {
         Object& object = markers->AddChild(entity, at, {0, 90, 0});
         PropertyAccessorMainParker& marker = object.Add<PropertyAccessorMainParker>();
-        PropertyAccessor& accessor = object.Add<PropertyAccessor>();
+        PropertyInvestment::Game::PropertyAccessor& accessor = object.Add<PropertyInvestment::Game::PropertyAccessor>();
         accessor.investmentEntityName = entity;
         Object& body = object.AddChild("markerrenderer");
         marker.ParkerPoints.emplace_back(body.AddChild("Point").Add<ParkerPoint>());
@@ -223,7 +223,8 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
     std::set<std::string> named;
     for (const Ref<PropertyAccessorMainParker>& marker : la.propertyAccessorMainParkers) {
         ASSERT_TRUE(marker);
-        const std::string& entity = marker->Self().Require<PropertyAccessor>().investmentEntityName;
+        const std::string& entity =
+            marker->Self().Require<PropertyInvestment::Game::PropertyAccessor>().investmentEntityName;
         SCOPED_TRACE(entity);
         EXPECT_TRUE(named.insert(entity).second);
         const Vec3 at = marker->Self().Position();
@@ -273,7 +274,8 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
     }
     const std::set<std::string> shared{"PI.JOEBROOKS.Text", "PI.SMITHSON.Text"};
     std::set<std::string> catalogue;
-    const std::optional<std::vector<std::string>> names = PropertyAccessor::GetListOfEntityNamesFromCatalogue();
+    const std::optional<std::vector<std::string>> names =
+        PropertyInvestment::Game::PropertyAccessor::GetListOfEntityNamesFromCatalogue();
     ASSERT_TRUE(names);
     EXPECT_EQ(names->size(), 20u);
     for (const std::string& name : *names)

@@ -342,7 +342,8 @@ void OpenWorldEventLoseScreen::TryToSpawnTestedCar() {
     PutCarOnRoad(lent.empty() || lent == CurrentCar.Get() ? CurrentCar.Get() : lent);
 }
 
-/// The lent car follows the player's choices: from now on it is the car just made current.
+/// The lent car follows the player's choices: from now on it is the car just made current. Otherwise the car stored
+/// at the last abort, which is no longer current, would come back on the next plain retry.
 void OpenWorldEventLoseScreen::DriveNow() {
     HubCoversTheScreen();
     event_screens::Show(bgImage, true);
@@ -398,7 +399,7 @@ void OpenWorldEventLoseScreen::Retry() {
         AddTapHead(report, *event, "level", false);
         AddCar(report, eventCar.get());
         report.Add("button_name", "try_again_button").Add("action", "tap").Send();
-        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_lose_retry");
+        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_lose_retry", eventCar.get());
     }
     After(kHideAfterRetry, &OpenWorldEventLoseScreen::HideLosePanel);
     ++showing;
@@ -520,19 +521,20 @@ void OpenWorldEventLoseScreen::ReportTap(const std::string& button, const std::s
     AddTapHead(report, *currentEvent, "event_level_no");
     AddCar(report, car.get(), 0);
     report.Add("button_name", button).Add("action", "tap").Send();
-    if (kind == ChallengeKind::ValetParking) ValetLevelEnd(valetEndReason);
+    if (kind == ChallengeKind::ValetParking) ValetLevelEnd(valetEndReason, car.get());
 }
 
 void OpenWorldEventLoseScreen::ValetParkingLevelEndFirebaseEvent() {
-    ValetLevelEnd("valet_parking_lose_garage");
+    ValetLevelEnd("valet_parking_lose_garage", car.get());
 }
 
-void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason) const {
+void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason,
+                                             const _DynamicCarProperties* reported) const {
     if (!currentEvent) return;
     const BaseEvent& event = *currentEvent;
     AnalyticsEvent report("end_level");
     report.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", endReason);
-    AddCar(report, car.get());
+    AddCar(report, reported);
     AddRecord(report, event, false);
     report.Controls().LevelTime("count_level_time").Send();
 }

@@ -71,7 +71,9 @@ private:
     void DestroyDisplayCar();
     void BeginLeaving();
     void ReportLoss() const;
-    void ValetLevelEnd(const std::string& endReason) const;
+    /// The valet level-end report of `endReason`, naming `reported`: the offered car, or for a retry the car the lost
+    /// run was driven with.
+    void ValetLevelEnd(const std::string& endReason, const _DynamicCarProperties* reported) const;
     void ReportRestart(const BaseEvent& event, const _DynamicCarProperties* eventCar) const;
     void ReportTap(const std::string& button, const std::string& valetEndReason) const;
     /// Bumped by every showing and leaving, so that a display car arriving later knows it is not wanted.

@@ -74,6 +74,8 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
             levelStartTime = clocks::LocalNow();
             cityTrafficAway = true;
             // A car lent by an earlier event's lose screen is not this event's: retries start from the player's own.
+            // Without this, the car stored at the last abort would come back on a retry after the player had
+            // chosen another car in the garage.
             if (const ChallengeKind kind = KindOf(EventHandler::Registered());
                 kind == ChallengeKind::SpeedControl || kind == ChallengeKind::Stunt)
                 SetOpenWorldEventTestCar(CurrentCar.Get());
@@ -180,12 +182,13 @@ void OpenWorldEventsIntroScreen::Dress(const EventIntro& intro) {
         eventImage->Self().SetActive(!stunts && !valet);
     }
     if (valetParkingEventImage) {
-        if (!intro.carPicture.empty()) valetParkingEventImage->sprite = intro.carPicture;
+        // A lent car without a picture shows none, never the picture of the car before it.
+        valetParkingEventImage->sprite = intro.carPicture;
         valetParkingEventImage->Self().SetActive(valet);
     }
     Show(valetParkingIconsPanel, valet);
     if (stuntEventImage) stuntEventImage->Self().SetActive(stunts);
-    const std::string reward = Format("{0:N0}", intro.reward);
+    const std::string reward = std::to_string(intro.reward);
     if (stunts) {
         if (stuntsDescriptionText) stuntsDescriptionText->text = intro.description;
         if (stuntsDescription2Text) stuntsDescription2Text->text = intro.livesText;

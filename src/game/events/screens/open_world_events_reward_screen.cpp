@@ -38,7 +38,7 @@ void Write(const Ref<ui::Text>& label, std::string words) {
 /// "0" in white when nothing was lost, else the coins lost in the penalty colour.
 void WritePenalty(const Ref<ui::Text>& label, bool none, int coins, Color penaltyColor) {
     if (!label) return;
-    label->text = none ? "0" : Format("-{0:N0}", coins);
+    label->text = none ? "0" : Format("-{0}", coins);
     label->color = none ? theme::kText : penaltyColor;
 }
 
@@ -50,9 +50,9 @@ const char* EndScreenPlacement(ChallengeKind kind) {
     }
 }
 
-/// Coins as the rest of the game shows them, the thousands grouped.
+/// Coins as a plain decimal number, as the end screens of the events write them.
 std::string Coins(int coins) {
-    return Format("{0:N0}", coins);
+    return std::to_string(coins);
 }
 
 }  // namespace

@@ -13,8 +13,24 @@ namespace VNL::PropertyInvestment {
 
 class IInvestmentPlan;
 
+class Earnings;
+
+/// What a running investment asks of its daily earnings.
+class IEarnings {
+public:
+    virtual ~IEarnings() = default;
+    virtual bool IsAutoCollect() const = 0;
+    virtual void IsAutoCollect(bool on) = 0;
+    virtual bool CollectEarnings(int day, bool cumulative = false) = 0;
+    virtual int GetTotalEarned() const = 0;
+    virtual int GetPendingUnlockedEarnings() const = 0;
+    virtual void CheckForUnlockedEarnings(int day) = 0;
+    virtual void Reset() = 0;
+    virtual int TotalEarningsCollected() const = 0;
+};
+
 /// The coins of an investment, one earning a day of its plan: locked until its day has passed, then collectable once.
-class Earnings {
+class Earnings final : public IEarnings {
 public:
     class DailyEarning {
     public:
@@ -48,19 +64,19 @@ public:
     Earnings(std::shared_ptr<DayList> days, bool isAutoCollect);
 
     const std::shared_ptr<DayList>& DailyEarnings() const { return dailyEarnings; }
-    bool IsAutoCollect() const { return isAutoCollect; }
-    void IsAutoCollect(bool on) { isAutoCollect = on; }
+    bool IsAutoCollect() const override { return isAutoCollect; }
+    void IsAutoCollect(bool on) override { isAutoCollect = on; }
 
     /// Cumulative: every unlocked, uncollected earning of days 1..day. Otherwise day `day` alone. False when nothing
     /// was pending.
-    bool CollectEarnings(int day, bool cumulative = false);
-    int GetTotalEarned() const;
-    int GetPendingUnlockedEarnings() const;
+    bool CollectEarnings(int day, bool cumulative = false) override;
+    int GetTotalEarned() const override;
+    int GetPendingUnlockedEarnings() const override;
     /// Unlocks days 1..day that are still locked.
-    void CheckForUnlockedEarnings(int day);
-    void Reset();
+    void CheckForUnlockedEarnings(int day) override;
+    void Reset() override;
     /// A count of earnings, not of coins.
-    int TotalEarningsCollected() const;
+    int TotalEarningsCollected() const override;
     /// The sum of every day's amount, collected or not.
     int GetTotalOfDays() const;
 
@@ -71,9 +87,6 @@ private:
     bool isAutoCollect = false;
 };
 
-/// The plan lengths, in days.
-enum class Period { WEEKLY = 7, MONTHLY = 30 };
-
 /// One row of the remote plan document.
 struct InvestmentPlanData {
     float min_P = 0, max_P = 0, max_pr = 0;
@@ -82,6 +95,9 @@ struct InvestmentPlanData {
 
 class IInvestmentPlan {
 public:
+    /// The plan lengths, in days; named `InvestmentPlan::Period` everywhere.
+    enum class Period { WEEKLY = 7, MONTHLY = 30 };
+
     virtual ~IInvestmentPlan() = default;
     virtual Period PeriodType() const = 0;
     virtual int PeriodInDays() const = 0;

@@ -19,9 +19,9 @@ namespace {
 // What a plan may ask and pay; a document beyond these was not written for the game.
 constexpr int kMostCoins = 10'000'000;
 
-std::optional<Period> PeriodNamed(const Json& value) {
-    if (value.String() == "WEEKLY" || value.Int(-1) == 7) return Period::WEEKLY;
-    if (value.String() == "MONTHLY" || value.Int(-1) == 30) return Period::MONTHLY;
+std::optional<InvestmentPlan::Period> PeriodNamed(const Json& value) {
+    if (value.String() == "WEEKLY" || value.Int(-1) == 7) return InvestmentPlan::Period::WEEKLY;
+    if (value.String() == "MONTHLY" || value.Int(-1) == 30) return InvestmentPlan::Period::MONTHLY;
     return std::nullopt;
 }
 
@@ -79,21 +79,21 @@ InvestmentConfig MakeConfig() {
 }  // namespace
 
 InvestmentEntity::InvestmentEntity(std::string name) : name(std::move(name)) {
-    investmentPlans.emplace_back(Period::WEEKLY, Vec2{0.45f, 0.55f}, 0.6f);
-    investmentPlans.emplace_back(Period::MONTHLY, Vec2{0.45f, 0.55f}, 0.7f);
+    investmentPlans.emplace_back(InvestmentPlan::Period::WEEKLY, Vec2{0.45f, 0.55f}, 0.6f);
+    investmentPlans.emplace_back(InvestmentPlan::Period::MONTHLY, Vec2{0.45f, 0.55f}, 0.7f);
 }
 
-const InvestmentPlan* InvestmentEntity::PlanOf(Period period) const {
+const InvestmentPlan* InvestmentEntity::PlanOf(InvestmentPlan::Period period) const {
     const auto found = std::ranges::find(investmentPlans, period, &InvestmentPlan::period);
     return found == investmentPlans.end() ? nullptr : &*found;
 }
 
-int InvestmentEntity::GetTotalEarning(Period period, int investedAmount) const {
+int InvestmentEntity::GetTotalEarning(InvestmentPlan::Period period, int investedAmount) const {
     const InvestmentPlan* plan = PlanOf(period);
     return plan ? plan->GetTotalEarnings(investedAmount) : 0;
 }
 
-void InvestmentEntity::Invest(Period period, int investedAmount, DateTime dateOfInvestment,
+void InvestmentEntity::Invest(InvestmentPlan::Period period, int investedAmount, DateTime dateOfInvestment,
                               const std::function<void(std::shared_ptr<Investment>)>& invested) {
     const InvestmentPlan* plan = PlanOf(period);
     if (!plan || !plan->HasFullDistribution()) {
@@ -132,7 +132,7 @@ std::string InvestmentEntityCatalogue::Read(const Json& document, InvestmentEnti
         entity->image = stored["image"].String();
         if (entity->name.empty()) return "a property without a name";
         for (const Json& storedPlan : stored["investmentPlans"].Items()) {
-            const std::optional<Period> period = PeriodNamed(storedPlan["period"]);
+            const std::optional<InvestmentPlan::Period> period = PeriodNamed(storedPlan["period"]);
             if (!period) return entity->name + " has a plan of no known length";
             InvestmentPlan plan(*period, storedPlan["profitMarginRange"].AsVec2(),
                                 storedPlan["maxProfitProbability"].Float());
@@ -162,12 +162,12 @@ std::shared_ptr<InvestmentConfig> InvestmentConfig::Load() {
     return assets::Load<InvestmentConfig>(ResourcePath);
 }
 
-int InvestmentConfig::GetDefaultInvestedAmount(Period period) const {
+int InvestmentConfig::GetDefaultInvestedAmount(InvestmentPlan::Period period) const {
     const auto found = std::ranges::find(defaultInvestment, period, &DefaultInvestment::period);
     return found == defaultInvestment.end() ? 0 : found->Amount;
 }
 
-bool InvestmentConfig::SetDefaultInvestedAmount(Period period, int amount) {
+bool InvestmentConfig::SetDefaultInvestedAmount(InvestmentPlan::Period period, int amount) {
     const auto found = std::ranges::find(defaultInvestment, period, &DefaultInvestment::period);
     if (found == defaultInvestment.end()) return false;
     found->Amount = amount;
@@ -211,7 +211,8 @@ InvestmentEntity* InvestmentEntityDynamicData::GetByName(const std::string& name
     return found == investmentEntities.end() ? nullptr : found->get();
 }
 
-std::vector<InvestmentEntity*> InvestmentEntityDynamicData::GetTopInvestmentEntities(Period period) const {
+std::vector<InvestmentEntity*> InvestmentEntityDynamicData::GetTopInvestmentEntities(
+    InvestmentPlan::Period period) const {
     std::vector<InvestmentEntity*> offered;
     for (const auto& entity : investmentEntities)
         if (entity->PlanOf(period)) offered.push_back(entity.get());
@@ -238,17 +239,18 @@ bool InvestmentEntityDynamicData::Apply(const std::string& text) {
     };
     if (!document || !document->IsObject() || !(*document)["collections"].IsArray()) return refuse("no collections");
     const Json& rows = (*document)["collections"];
-    std::vector<std::vector<InvestmentPlanData>> read;
+    Collection read;
+    read.version = (*document)["version"].Float(0);
     for (size_t i = 0; i < rows.Size(); ++i) {
         const Json& plans = rows[i]["investmentPlansData"];
         if (!plans.IsArray()) return refuse(fmt::format("row {} has no plans", i));
-        std::vector<InvestmentPlanData>& entityRows = read.emplace_back();
+        std::vector<InvestmentPlanData>& entityRows = read.collections.emplace_back().investmentPlansData;
         for (const Json& plan : plans.Items())
             if (std::string problem = ReadPlanRow(plan, entityRows.emplace_back()); !problem.empty())
                 return refuse(fmt::format("row {}: {}", i, problem));
     }
     collection = read;
-    LogInfo(fmt::format("InvestmentEntityDynamicData: tempEntities : {}", read.size()));
+    LogInfo(fmt::format("InvestmentEntityDynamicData: tempEntities : {}", read.collections.size()));
     // Rows pair with properties and plans by position. A row past the last property, or a plan past the last of its
     // property, stops the application there: what came before it stays applied, and the cache keeps the last
     // document that fitted whole.
@@ -256,16 +258,17 @@ bool InvestmentEntityDynamicData::Apply(const std::string& text) {
         LogError("InvestmentEntityDynamicData: the plan document stops: " + why);
         return false;
     };
-    for (size_t i = 0; i < read.size(); ++i) {
+    for (size_t i = 0; i < read.collections.size(); ++i) {
         if (i >= investmentEntities.size()) return stop(fmt::format("row {} has no property", i));
         InvestmentEntity& entity = *investmentEntities[i];
         const bool invested = isInvested && isInvested(entity.name);
         LogInfo(fmt::format("InvestmentEntityDynamicData: is Invested : {}", invested ? "True" : "False"));
         if (invested) continue;
-        for (size_t j = 0; j < read[i].size(); ++j) {
+        const std::vector<InvestmentPlanData>& plans = read.collections[i].investmentPlansData;
+        for (size_t j = 0; j < plans.size(); ++j) {
             if (j >= entity.investmentPlans.size())
                 return stop(fmt::format("row {} has more plans than {}", i, entity.name));
-            entity.investmentPlans[j].Init(read[i][j]);
+            entity.investmentPlans[j].Init(plans[j]);
         }
     }
     if (!files::Write(FilePath(), text)) LogError("InvestmentEntityDynamicData: could not keep the plan document");

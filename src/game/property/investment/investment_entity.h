@@ -21,8 +21,8 @@ public:
     virtual const std::string& Name() const = 0;
     virtual const std::string& Image() const = 0;
     virtual std::vector<InvestmentPlan>& InvestmentPlans() = 0;
-    virtual int GetTotalEarning(Period period, int investedAmount) const = 0;
-    virtual void Invest(Period period, int investedAmount, DateTime dateOfInvestment,
+    virtual int GetTotalEarning(InvestmentPlan::Period period, int investedAmount) const = 0;
+    virtual void Invest(InvestmentPlan::Period period, int investedAmount, DateTime dateOfInvestment,
                         const std::function<void(std::shared_ptr<Investment>)>& invested) = 0;
 };
 
@@ -40,10 +40,10 @@ public:
     const std::string& Image() const override { return image; }
     std::vector<InvestmentPlan>& InvestmentPlans() override { return investmentPlans; }
     /// The first plan of that period, or none.
-    const InvestmentPlan* PlanOf(Period period) const;
-    int GetTotalEarning(Period period, int investedAmount) const override;
+    const InvestmentPlan* PlanOf(InvestmentPlan::Period period) const;
+    int GetTotalEarning(InvestmentPlan::Period period, int investedAmount) const override;
     /// The new investment is not yet in the portfolio; nothing is called without a plan of that period.
-    void Invest(Period period, int investedAmount, DateTime dateOfInvestment,
+    void Invest(InvestmentPlan::Period period, int investedAmount, DateTime dateOfInvestment,
                 const std::function<void(std::shared_ptr<Investment>)>& invested) override;
     /// Its plans as a row of the plan document.
     Json Serialize() const;
@@ -68,19 +68,31 @@ struct InvestmentConfig {
     static constexpr const char* ResourcePath = "PropertyInvestment/Config/InvestmentConfig";
 
     struct DefaultInvestment {
-        Period period = Period::WEEKLY;
+        InvestmentPlan::Period period = InvestmentPlan::Period::WEEKLY;
         int Amount = 0;
     };
-    std::vector<DefaultInvestment> defaultInvestment{{Period::WEEKLY, 1000}, {Period::MONTHLY, 4000}};
+    std::vector<DefaultInvestment> defaultInvestment{{InvestmentPlan::Period::WEEKLY, 1000},
+                                                     {InvestmentPlan::Period::MONTHLY, 4000}};
     int earningsCheckIntervalInSec = 5;
     std::string investmentDataFileName = "InvestmentData";
 
     static std::shared_ptr<InvestmentConfig> Load();
-    int GetDefaultInvestedAmount(Period period) const;
+    int GetDefaultInvestedAmount(InvestmentPlan::Period period) const;
     /// False for a period without a row.
-    bool SetDefaultInvestedAmount(Period period, int amount);
+    bool SetDefaultInvestedAmount(InvestmentPlan::Period period, int amount);
     const std::string& InvestmentDataFileName() const { return investmentDataFileName; }
     int EarningsCheckIntervalInSec() const { return earningsCheckIntervalInSec; }
+};
+
+/// One row of the remote plan document: the plan rows of one property, in the property's plan order.
+struct InvestmentCollection {
+    std::vector<InvestmentPlanData> investmentPlansData;
+};
+
+/// The remote plan document: one row a property, in catalogue order.
+struct Collection {
+    float version = 0;  ///< Read, not used.
+    std::vector<InvestmentCollection> collections;
 };
 
 /// Holds the catalogue's properties for the run and lays the remote plan document over their plans.
@@ -94,7 +106,7 @@ public:
 
     /// The catalogue's own objects, so that what is applied holds for every reader.
     std::vector<std::shared_ptr<InvestmentEntity>> investmentEntities;
-    std::vector<std::vector<InvestmentPlanData>> collection;  ///< The rows last applied.
+    Collection collection;  ///< The document last applied.
 
     /// The keeper, made beside the current scene's objects when there is none.
     static InvestmentEntityDynamicData& Ensure();
@@ -107,7 +119,7 @@ public:
     void Init();
     InvestmentEntity* GetByName(const std::string& name) const;
     /// Those with a plan of that period, the cheapest first; equal prices keep catalogue order.
-    std::vector<InvestmentEntity*> GetTopInvestmentEntities(Period period) const;
+    std::vector<InvestmentEntity*> GetTopInvestmentEntities(InvestmentPlan::Period period) const;
     /// Applies `JsonString`, when there is one, after a second.
     void AssignDynamicData();
     /// Applies a plan document now: the rows in catalogue order, skipping invested properties. False, with the rows

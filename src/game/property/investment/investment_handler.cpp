@@ -19,7 +19,8 @@ DateTime ServerNow() {
 /// A plan for a stored investment whose property or plan the catalogue no longer has: its own length and price,
 /// so that it keeps paying the days it stored.
 InvestmentPlan StandInPlan(const Data::InvestmentDetail& record) {
-    InvestmentPlan plan(record.InvestmentPeriod == 30 ? Period::MONTHLY : Period::WEEKLY, {}, 0);
+    InvestmentPlan plan(
+        record.InvestmentPeriod == 30 ? InvestmentPlan::Period::MONTHLY : InvestmentPlan::Period::WEEKLY, {}, 0);
     plan.Amount = record.InvestedAmount;
     for (const auto& day : *record.DailyEarnings) plan.profitDistribution.push_back(day->Amount());
     return plan;
@@ -195,7 +196,8 @@ Routine InvestmentHandler::Init() {
 
 std::shared_ptr<Investment> InvestmentHandler::Restore(const Data::InvestmentDetail& record) const {
     const InvestmentEntity* entity = GetInvestmentEntity(record.InvestmentEntityName);
-    const Period period = record.InvestmentPeriod == 30 ? Period::MONTHLY : Period::WEEKLY;
+    const InvestmentPlan::Period period =
+        record.InvestmentPeriod == 30 ? InvestmentPlan::Period::MONTHLY : InvestmentPlan::Period::WEEKLY;
     const InvestmentPlan* plan = entity ? entity->PlanOf(period) : nullptr;
     if (!plan)
         LogWarning(fmt::format("InvestmentHandler: {} has no plan of {} days any more; its stored days stand",
@@ -243,7 +245,8 @@ InvestmentEntity* InvestmentHandler::GetInvestmentEntity(const std::string& enti
                                                  : nullptr;
 }
 
-std::vector<InvestmentEntity*> InvestmentHandler::GetAvailableTopInvestmentEntities(Period period) const {
+std::vector<InvestmentEntity*> InvestmentHandler::GetAvailableTopInvestmentEntities(
+    InvestmentPlan::Period period) const {
     if (!InvestmentEntityDynamicData::instance) return {};
     std::vector<InvestmentEntity*> offered = InvestmentEntityDynamicData::instance->GetTopInvestmentEntities(period);
     if (investmentPortfolio)
@@ -253,16 +256,16 @@ std::vector<InvestmentEntity*> InvestmentHandler::GetAvailableTopInvestmentEntit
     return offered;
 }
 
-int InvestmentHandler::GetDefaultInvestedAmount(Period period) const {
+int InvestmentHandler::GetDefaultInvestedAmount(InvestmentPlan::Period period) const {
     return config ? config->GetDefaultInvestedAmount(period) : 0;
 }
 
-void InvestmentHandler::SetDefaultInvesedAmount(Period period, int amount) {
+void InvestmentHandler::SetDefaultInvesedAmount(InvestmentPlan::Period period, int amount) {
     if (!config || !config->SetDefaultInvestedAmount(period, amount))
         LogError(fmt::format("InvestmentHandler: no default amount for plans of {} days", static_cast<int>(period)));
 }
 
-int InvestmentHandler::GetProjectedTotalEarning(const InvestmentEntity& entity, Period period) const {
+int InvestmentHandler::GetProjectedTotalEarning(const InvestmentEntity& entity, InvestmentPlan::Period period) const {
     return entity.GetTotalEarning(period, GetDefaultInvestedAmount(period));
 }
 
@@ -294,7 +297,7 @@ void InvestmentHandler::SavePortfolio() {
     StartRoutine(*this, SaveRecords(investmentDetailRepository));
 }
 
-InvestmentHandler::Refusal InvestmentHandler::BuyPlan(const std::string& entityName, Period period) {
+InvestmentHandler::Refusal InvestmentHandler::BuyPlan(const std::string& entityName, InvestmentPlan::Period period) {
     if (!isInitialized) {
         LogError("INVESTMENT HANDLER not Initialized");
         return Refusal::NotInitialized;

@@ -12,8 +12,25 @@
 
 namespace VNL::PropertyInvestment {
 
+/// What the portfolio and the panels ask of a running investment.
+class IInvestment {
+public:
+    virtual ~IInvestment() = default;
+    virtual int GetProfits() const = 0;
+    virtual int GetDaysInvested(bool clamp = true) const = 0;
+    virtual int GetInvestmentPeriodInDays() const = 0;
+    virtual void CheckForEarnings() = 0;
+    virtual bool CanCollectEarnings() const = 0;
+    virtual bool AreAllEarningsCollected() const = 0;
+    virtual bool CollectEarnings() = 0;
+    virtual void Restart() = 0;
+    virtual IEarnings& Earnings() = 0;
+    virtual std::shared_ptr<Data::InvestmentDetail> GetInvestmentDetails() const = 0;
+    virtual void CollectedAllEarnings() = 0;
+};
+
 /// One property, one plan, its dates and its days.
-class Investment {
+class Investment final : public IInvestment {
 public:
     /// A new investment, its days locked.
     Investment(std::string entityName, InvestmentPlan plan, int investedAmount, DateTime dateOfInvestment);
@@ -27,25 +44,29 @@ public:
     const int investedAmount;
 
     /// What its own days pay, less what was invested.
-    int GetProfits() const;
+    int GetProfits() const override;
     /// Whole days since it was made, on the server clock; held to 0..its days when clamped.
-    int GetDaysInvested(bool clamp = true) const;
-    int GetInvestmentPeriodInDays() const { return selectedInvestmentPlan.PeriodInDays(); }
-    void CheckForEarnings();
-    bool CanCollectEarnings() const;
-    bool AreAllEarningsCollected() const;
-    bool CollectEarnings();
+    int GetDaysInvested(bool clamp = true) const override;
+    int GetInvestmentPeriodInDays() const override { return selectedInvestmentPlan.PeriodInDays(); }
+    void CheckForEarnings() override;
+    bool CanCollectEarnings() const override;
+    bool AreAllEarningsCollected() const override;
+    bool CollectEarnings() override;
     /// Runs the same plan again from now, every day locked.
-    void Restart();
-    Earnings& GetEarnings() { return earnings; }
-    const Earnings& GetEarnings() const { return earnings; }
-    std::shared_ptr<Data::InvestmentDetail> GetInvestmentDetails() const;
-    void CollectedAllEarnings();
+    void Restart() override;
+    IEarnings& Earnings() override { return earnings; }
+    /// The earnings themselves, with their day list and their signal.
+    class Earnings& GetEarnings() {
+        return earnings;
+    }
+    const class Earnings& GetEarnings() const { return earnings; }
+    std::shared_ptr<Data::InvestmentDetail> GetInvestmentDetails() const override;
+    void CollectedAllEarnings() override;
 
     Signal<> OnInvestmentUpdated;
 
 private:
-    Earnings earnings;
+    class Earnings earnings;
 };
 
 /// The player's running investments.
@@ -111,10 +132,10 @@ public:
     bool IsInvested(const std::string& entityName) const;
     std::shared_ptr<Investment> GetInvestment(const std::string& entityName) const;
     InvestmentEntity* GetInvestmentEntity(const std::string& entityName) const;
-    std::vector<InvestmentEntity*> GetAvailableTopInvestmentEntities(Period period) const;
-    int GetDefaultInvestedAmount(Period period) const;
-    void SetDefaultInvesedAmount(Period period, int amount);
-    int GetProjectedTotalEarning(const InvestmentEntity& entity, Period period) const;
+    std::vector<InvestmentEntity*> GetAvailableTopInvestmentEntities(InvestmentPlan::Period period) const;
+    int GetDefaultInvestedAmount(InvestmentPlan::Period period) const;
+    void SetDefaultInvesedAmount(InvestmentPlan::Period period, int amount);
+    int GetProjectedTotalEarning(const InvestmentEntity& entity, InvestmentPlan::Period period) const;
 
     void StartInvestment(std::shared_ptr<Investment> investment);
     bool StopInvestment(const std::shared_ptr<Investment>& investment);
@@ -122,7 +143,7 @@ public:
 
     /// Pays a plan's price and starts it, in one save with the coins. Refused, with nothing paid, until the handler
     /// is initialised, for a property or plan that does not exist or is already invested in, and for too few coins.
-    Refusal BuyPlan(const std::string& entityName, Period period);
+    Refusal BuyPlan(const std::string& entityName, InvestmentPlan::Period period);
     /// Pays every due day of an investment into the wallet, in one save with the coins; its coins.
     int CollectAndPay(const std::shared_ptr<Investment>& investment);
     /// Pays the invested amount again and runs a finished plan again. Refused while any day is uncollected.
@@ -149,3 +170,18 @@ private:
 };
 
 }  // namespace VNL::PropertyInvestment
+
+namespace VNL::PropertyInvestment::UI {
+
+/// The game's investment window as the library names it: the window implements it, the library calls none of it.
+class IInvestmentUIManager {
+public:
+    virtual ~IInvestmentUIManager() = default;
+    virtual void ShowInvestmentOptionsPanel(const std::string& investmentEntityName) = 0;
+    virtual void ShowInvestmentAcknowledgePanel(const InvestmentEntity& investmentEntity,
+                                                InvestmentPlan::Period period) = 0;
+    virtual void ShowInvestmentDetailsPanel(const std::shared_ptr<Investment>& investment) = 0;
+    virtual void ShowInvestmentPortfolioPanel() = 0;
+};
+
+}  // namespace VNL::PropertyInvestment::UI

@@ -182,7 +182,7 @@ void AddProperty(Object& parent, CityPropertyMarkers& holder, const City& city, 
     Object& object = parent.AddChild(plan.entity, pose.position, EulerOf(LookRotation(pose.Right())));
     PropertyAccessorMainParker& marker = object.Add<PropertyAccessorMainParker>();
     marker.clearOfParkedCars = kClearOfParkedCars;
-    PropertyAccessor& accessor = object.Add<PropertyAccessor>();
+    auto& accessor = object.Add<PropertyInvestment::Game::PropertyAccessor>();
     accessor.investmentEntityName = plan.entity;
     marker.propertyAccessor = accessor;
     Object& body = AddBody(object);

@@ -6,6 +6,8 @@
 
 #include "engine/scene/component.h"
 
+namespace VNL::PropertyInvestment::Game {
+
 /// A property that stands in the world: it names its entity of the investment catalogue and opens its options.
 class InvestmentEntityAccessor : public Component {
 public:
@@ -13,8 +15,12 @@ public:
     virtual void ShowInvestmentOptions() = 0;
 };
 
+}  // namespace VNL::PropertyInvestment::Game
+
+namespace PropertyInvestment::Game {
+
 /// The identity of one property of the city: its entity's name, a text key such as "PI.REDCYCLES.Text".
-class PropertyAccessor final : public InvestmentEntityAccessor {
+class PropertyAccessor final : public VNL::PropertyInvestment::Game::InvestmentEntityAccessor {
 public:
     std::string investmentEntityName;
 
@@ -25,3 +31,5 @@ public:
     /// The entity names of the investment catalogue, for laying markers out; none when the catalogue is missing.
     static std::optional<std::vector<std::string>> GetListOfEntityNamesFromCatalogue();
 };
+
+}  // namespace PropertyInvestment::Game

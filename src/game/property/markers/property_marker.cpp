@@ -30,11 +30,12 @@ void ClearScreenForWindow() {
 
 }  // namespace
 
-void PropertyAccessor::ShowInvestmentOptions() {
+void PropertyInvestment::Game::PropertyAccessor::ShowInvestmentOptions() {
     if (InvestmentUIManager::instance) InvestmentUIManager::instance->ShowInvestmentOptionsPanel(investmentEntityName);
 }
 
-std::optional<std::vector<std::string>> PropertyAccessor::GetListOfEntityNamesFromCatalogue() {
+std::optional<std::vector<std::string>>
+PropertyInvestment::Game::PropertyAccessor::GetListOfEntityNamesFromCatalogue() {
     const std::shared_ptr<VNL::PropertyInvestment::InvestmentEntityCatalogue> catalogue =
         VNL::PropertyInvestment::InvestmentEntityCatalogue::Load();
     if (!catalogue) return std::nullopt;
@@ -45,7 +46,7 @@ std::optional<std::vector<std::string>> PropertyAccessor::GetListOfEntityNamesFr
 
 void PropertyAccessorMainParker::OnStart() {
     MainParkerPoint::OnStart();
-    propertyAccessor = Self().Get<PropertyAccessor>();
+    propertyAccessor = Self().Get<PropertyInvestment::Game::PropertyAccessor>();
     if (clearOfParkedCars > 0) Start(ClearParkedCars());
 }
 

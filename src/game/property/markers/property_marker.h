@@ -4,7 +4,9 @@
 
 #include "game/freedrive/parking/main_parker_point.h"
 
+namespace PropertyInvestment::Game {
 class PropertyAccessor;
+}
 
 /// The park-in spot before a property. It shows itself, with the property's pointer on the minimap, to a car that
 /// comes near and heads along the marker's left axis; parking in it opens the property's options. Once used it stays
@@ -13,8 +15,8 @@ class PropertyAccessorMainParker final : public MainParkerPoint, public ICarPark
 public:
     static constexpr float kHiddenUntil = 30;  ///< Metres from the car.
 
-    Ref<PropertyAccessor> propertyAccessor;  ///< On the same object; taken at start.
-    Ref<Object> markerrenderer;              ///< The visible body.
+    Ref<PropertyInvestment::Game::PropertyAccessor> propertyAccessor;  ///< On the same object; taken at start.
+    Ref<Object> markerrenderer;                                        ///< The visible body.
     bool hideMarker = false;
     bool disableByOtherMarker = false;                  ///< Set: the marker never changes its look.
     Ref<Object> map_point;                              ///< The minimap pointer while one exists.
@@ -51,7 +53,7 @@ class PropertyAccessorOnTap final : public Component {
 public:
     static constexpr float kReach = 10;  ///< Metres from the marker to the car.
 
-    Ref<PropertyAccessor> accessor;
+    Ref<PropertyInvestment::Game::PropertyAccessor> accessor;
     uint32_t layerMask = 0;  ///< The layers that the tap's ray passes through.
     Ref<PropertyAccessorMainParker> mainParker;
 

@@ -60,7 +60,7 @@ void CarRentItem::Init() {
         const CarRecord record = CarDynamicData::Find(car.carName);
         nameText->text = record && !record->title.empty() ? record->title : car.carName;
     }
-    if (priceText) priceText->text = Format("{0:N0}", car.carPrice);
+    if (priceText) priceText->text = std::to_string(car.carPrice);
     if (rentInfoText) rentInfoText->text = Format("{0} DAILY", car.rentAmount);
     // The English text puts the coin before the rent; the other tables word the rent alone.
     if (richRentText) {

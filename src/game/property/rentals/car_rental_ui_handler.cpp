@@ -114,8 +114,13 @@ void CarRentalUIHandler::OnEnable() {
         ReportDisplay("", "show", nullptr);
     }
     ReportDetails();
-    // Shown again, the tiles follow what changed while the screen was away.
-    if (rantalsDataSO) ShowCarRentalsList();
+    // Shown again, the tiles follow what changed while the screen was away: a rental car bought in the garage
+    // meanwhile must not keep a buy button that would take its price a second time.
+    if (rantalsDataSO) {
+        refreshingOnShow = true;
+        ShowCarRentalsList();
+        refreshingOnShow = false;
+    }
 }
 
 void CarRentalUIHandler::OnDisable() {
@@ -165,10 +170,8 @@ void CarRentalUIHandler::ShowTutorial2() {
     if (totalEarningsBanner) totalEarningsBanner->SetActive(true);
     InitList();
     LockAllButFirst(true);
-    const bool firstTap = VNLGameConstants::Ftue_carRentals.Get() == 0;
     VNLGameConstants::Ftue_carRentals.Set(std::max(1, VNLGameConstants::Ftue_carRentals.Get()));
-    // Only the tap on page 1 is reported; a screen opened again on page 2 had no such tap.
-    if (firstTap) ReportDisplay("lets_start", "tap", nullptr, 0, 0, true);
+    if (!refreshingOnShow) ReportDisplay("lets_start", "tap", nullptr, 0, 0, true);
 }
 
 void CarRentalUIHandler::ShowTutorial3() {
@@ -239,7 +242,7 @@ void CarRentalUIHandler::InitList() {
 void CarRentalUIHandler::AskToBuy(const CarRentData& data) {
     if (!buyConfirm) return BuyTheCar(data);
     pendingPurchase = data;
-    if (buyConfirmText) buyConfirmText->text = Tr("Purchase.Confirm.Button", Format("{0:N0}", data.carPrice));
+    if (buyConfirmText) buyConfirmText->text = Tr("Purchase.Confirm.Button", std::to_string(data.carPrice));
     buyConfirm->SetActive(true);
 }
 
@@ -277,7 +280,7 @@ void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {
                                                        data.carPrice);
     VNLGameConstants::UnlockCar(data.carName);
     const std::string coinUsed = VNLGameConstants::IsCoinsBought(data.carPrice);
-    const std::string mode = VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents();
+    const std::string mode = RentalsModeName();
     const std::string level = std::to_string(VNLGameConstants::lastPlayedLevelInt());
     VNLFirebaseHelper::LogFireBaseEvent("car_unlock", {{"car_name", data.carName},
                                                        {"car_no", VNLGameConstants::Last_Current_Index.Get() + 1},

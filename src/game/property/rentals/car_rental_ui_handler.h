@@ -80,6 +80,9 @@ private:
     void DropSlide();
     /// Dims and locks every tile but the first while the tutorial holds the player to it.
     void LockAllButFirst(bool locked);
+
+    /// True while the screen, shown again, rebuilds its tiles: that rebuild is no step of the tutorial.
+    bool refreshingOnShow = false;
 };
 
 /// Shows the coins that the rents have paid, and follows them.

@@ -16,6 +16,7 @@
 #include "game/openworld/free_drive_state.h"
 #include "game/property/rentals/car_rental_ui_handler.h"
 #include "game/property/rentals/rentals_garage_link.h"
+#include "game/property/rentals/rentals_reports.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void ReportDisplay(const std::string& event, const std::string& buttonName, cons
     pairs.emplace_back("action", action);
     pairs.emplace_back("state", car.isUnLocked ? "unlocked" : "locked");
     pairs.emplace_back("source", "catalog");
-    pairs.emplace_back("content_name", VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents());
+    pairs.emplace_back("content_name", RentalsModeName());
     pairs.emplace_back("level", std::to_string(VNLGameConstants::lastPlayedLevelInt()));
     VNLFirebaseHelper::LogFireBaseEvent(event, pairs);
 }
@@ -51,7 +52,7 @@ void ReportDisplay(const std::string& event, const std::string& buttonName, cons
 void ReportTapScreenButton(const std::string& buttonName, const CarRentData& car) {
     EventPairs pairs = Common(buttonName, car);
     pairs.emplace_back("source", "catalog");
-    pairs.emplace_back("content_name", VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents());
+    pairs.emplace_back("content_name", RentalsModeName());
     pairs.emplace_back("level", std::to_string(VNLGameConstants::lastPlayedLevelInt()));
     VNLFirebaseHelper::LogFireBaseEvent("tap_screen_button", pairs);
 }
@@ -140,7 +141,7 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
     const int rent = RentOf(car->_CarName);
     const bool owned = car->_IsCarUnlocked;
     const std::string meaning = Tr(owned ? kRentedOutKey : kLockedKey);
-    if (rentText) rentText->text = Tr(kDailyKey, Format("{0:N0}", rent));
+    if (rentText) rentText->text = Tr(kDailyKey, std::to_string(rent));
     if (rentCoinImageText) rentCoinImageText->text = meaning;
     if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr) other->text = meaning;
     const bool hand = owned ? VNLGameConstants::isUnlockedHandFtue.Get() : VNLGameConstants::isLockedHandFtue.Get();
@@ -223,7 +224,7 @@ bool CarRentalsGarageHandler::CloseOpenPopup() {
 
 void CarRentalsGaragePopup::Init(bool isNewUnlock) {
     if (carImage) carImage->sprite = CarRentalUIHandler::getImage(rentalData.carName);
-    if (priceText) priceText->text = Format("{0:N0}", rentalData.carPrice);
+    if (priceText) priceText->text = std::to_string(rentalData.carPrice);
     const bool owned = rentalData.isUnLocked;
     const auto show = [](const Ref<Object>& part, bool on) {
         if (part) part->SetActive(on);
@@ -264,7 +265,7 @@ void CarRentalsGaragePopup::ReportTap(const std::string& buttonName, const Store
 }
 
 void CarRentalsGaragePopup::AskToBuy() {
-    if (confirmText) confirmText->text = Tr("Purchase.Confirm.Button", Format("{0:N0}", rentalData.carPrice));
+    if (confirmText) confirmText->text = Tr("Purchase.Confirm.Button", std::to_string(rentalData.carPrice));
     if (buyButton) buyButton->SetActive(false);
     if (confirmButtons) confirmButtons->SetActive(true);
 }
@@ -277,9 +278,9 @@ void CarRentalsGaragePopup::CancelBuy() {
 void CarRentalsGaragePopup::BuyThisCar() {
     CancelBuy();
     BaseGarage::NotEnougToBuyCarSource = FirebaseEventSource::property_investment;
+    if (BaseGarage* garage = Garage()) garage->CoinPurchaseConfirmed();
     ReportTap("catalog_rental_unlock_car", &VNLGameConstants::BuyThisCarFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_unlock_car";
-    if (BaseGarage* garage = Garage()) garage->CoinPurchaseConfirmed();
     // Too few coins: the not-enough popup opens over this one, which keeps its locked look. A purchase gives the
     // garage its screen for the new car; its car-bought signal brings the popup back in its unlocked look.
     const CarRecord car = CarDynamicData::Find(rentalData.carName);
@@ -308,9 +309,9 @@ void CarRentalsGaragePopup::VisitOpenWorld() {
     VNLGameConstants::lastPlayedCity = FreeDriveCity::LA;
     VNLGameConstants::GarageRentalDrive = true;
     VNLGameConstants::cameFromGarageRentalPopup = true;
+    if (BaseGarage* garage = Garage()) garage->SelectCar();
     ReportTap("catalog_rental_visit_open_world", &VNLGameConstants::VisitOpenWorldFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_visit_open_world";
-    if (BaseGarage* garage = Garage()) garage->SelectCar();
 }
 
 void CarRentalsGaragePopup::EnableOtherCanvases(bool on) {

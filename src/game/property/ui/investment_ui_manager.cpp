@@ -257,8 +257,9 @@ void PropertyInvestmentNotifier::Notify(const std::string& entityName) {
 // Reports.
 
 void InvestmentUIManager::FirebaseEventsDisplayInvestment(const std::string& action,
-                                                          const InvestmentEntity* investmentEntity, Period period,
-                                                          const std::string& buttonName, const InvestmentPlan* plan) {
+                                                          const InvestmentEntity* investmentEntity,
+                                                          InvestmentPlan::Period period, const std::string& buttonName,
+                                                          const InvestmentPlan* plan) {
     const bool firstTime = !prefs::Has(kInvestmentViewSeen);
     AnalyticsEvent event(firstTime ? "display_ftue_investment_popup" : "display_investment_popup");
     event.DetailedMode()

@@ -41,8 +41,8 @@ void CloseWindowRoot() {
 
 }  // namespace
 
-std::string PeriodName(Period period) {
-    return period == Period::MONTHLY ? "MONTHLY" : "WEEKLY";
+std::string PeriodName(InvestmentPlan::Period period) {
+    return period == InvestmentPlan::Period::MONTHLY ? "MONTHLY" : "WEEKLY";
 }
 
 std::string PeriodWord(int days) {
@@ -63,14 +63,14 @@ void InvestmentPlanView::SetInfo(InvestmentEntity& entity, const InvestmentPlan&
     investmentEntity = &entity;
     investmentPlan = &plan;
     amountToBeInvested = amount;
-    const bool monthly = plan.PeriodType() == Period::MONTHLY;
+    const bool monthly = plan.PeriodType() == InvestmentPlan::Period::MONTHLY;
     bestChoiceImage->SetActive(monthly);
     dividerImage->SetActive(!monthly);
     titleText->text = PeriodTitle(plan.PeriodInDays());
-    investedAmountText->text = Format("{0:N0}", amount);
-    investNowButtonText->text = Format("{0:N0}", amount);
-    earnedAmountText->text = Format("{0:N0}", plan.GetTotalEarnings(amount));
-    profitAmountText->text = Format("+{0:N0}", plan.GetProfits(amount));
+    investedAmountText->text = std::to_string(amount);
+    investNowButtonText->text = std::to_string(amount);
+    earnedAmountText->text = std::to_string(plan.GetTotalEarnings(amount));
+    profitAmountText->text = std::to_string(plan.GetProfits(amount));
     Update();
 }
 
@@ -86,7 +86,7 @@ void InvestmentPlanView::Update() {
 
 void InvestmentPlanView::OnInvestNowClicked() {
     if (!investmentPlan || !investmentEntity) return;
-    const Period period = investmentPlan->PeriodType();
+    const InvestmentPlan::Period period = investmentPlan->PeriodType();
     LogInfo(fmt::format("InvestmentPlanView: Attempt to invest in plan {}", PeriodName(period)));
     if (!InvestmentHandler::Instance().IsInitialized())
         return LogWarning("InvestmentPlanView: the investments are not read yet; nothing is bought");
@@ -124,17 +124,18 @@ void InvestmentPlanView::OnInvestNowClicked() {
 
 // The options panel.
 
-int PanelInvestmentOptions::GetInvestmentAmount(Period period) {
+int PanelInvestmentOptions::GetInvestmentAmount(InvestmentPlan::Period period) {
     investmentPlan = investmentEntity ? investmentEntity->PlanOf(period) : nullptr;
     return investmentPlan ? investmentPlan->Amount : 0;
 }
 
-void PanelInvestmentOptions::OnInvestNow(Period period) {
+void PanelInvestmentOptions::OnInvestNow(InvestmentPlan::Period period) {
     if (!investmentEntity) return;
     LogInfo(fmt::format("PanelInvestmentOptions: Investing Now in plan {}", PeriodName(period)));
     const InvestmentPlan* plan = investmentEntity->PlanOf(period);
     if (!plan) return;
     InvestmentHandler& handler = InvestmentHandler::Instance();
+    LogInfo(fmt::format("PanelInvestmentOptions: Invested  in plan {}", plan->PeriodInDays()));
     // The handler takes the coins and records the investment in one step, and refuses before it has read the
     // stored investments: coins are never taken for an investment it would not keep.
     const InvestmentHandler::Refusal refusal = handler.BuyPlan(investmentEntity->name, period);
@@ -150,7 +151,6 @@ void PanelInvestmentOptions::OnInvestNow(Period period) {
 
 void PanelInvestmentOptions::OnInvested(const std::shared_ptr<Investment>& investment) {
     if (!investment || !investmentEntity) return;
-    LogInfo(fmt::format("PanelInvestmentOptions: Invested  in plan {}", investment->GetInvestmentPeriodInDays()));
     if (Window()) Window()->ShowInvestmentAcknowledgePanel(*investmentEntity, investment->GetInvestmentPeriodInDays());
 }
 
@@ -183,7 +183,8 @@ void PanelInvestmentOptions::Close(const std::string& buttonname) {
     ShowHudControls();
     hud::ShowMinimap(0);
     if (!buttonname.empty() && investmentEntity) {
-        const Period period = investmentPlan ? investmentPlan->PeriodType() : Period::WEEKLY;
+        const InvestmentPlan::Period period =
+            investmentPlan ? investmentPlan->PeriodType() : InvestmentPlan::Period::WEEKLY;
         InvestmentUIManager::FirebaseEventsDisplayInvestment("tap", investmentEntity, period, buttonname,
                                                              investmentPlan);
     }
@@ -192,13 +193,15 @@ void PanelInvestmentOptions::Close(const std::string& buttonname) {
 void PanelInvestmentOptions::CloseAndBacktoInvestmentPortfolio() {
     InvestmentUIManager::InvestmentOpenedSource = "investment_options_back_to_my_investement";
     if (Window()) Window()->ShowInvestmentPortfolioPanel();
-    const Period period = investmentPlan ? investmentPlan->PeriodType() : Period::WEEKLY;
+    const InvestmentPlan::Period period =
+        investmentPlan ? investmentPlan->PeriodType() : InvestmentPlan::Period::WEEKLY;
     InvestmentUIManager::FirebaseEventsDisplayInvestment("tap", investmentEntity, period, "close", investmentPlan);
 }
 
 void PanelInvestmentOptions::OnEnable() {
     if (investmentEntity)
-        InvestmentUIManager::FirebaseEventsDisplayInvestment("shown", investmentEntity, Period::WEEKLY, {}, nullptr);
+        InvestmentUIManager::FirebaseEventsDisplayInvestment("shown", investmentEntity, InvestmentPlan::Period::WEEKLY,
+                                                             {}, nullptr);
 }
 
 void PanelInvestmentOptions::PrepareEnablePanel(bool) {

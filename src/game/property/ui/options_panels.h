@@ -23,7 +23,7 @@ public:
     const InvestmentPlan* investmentPlan = nullptr;
     InvestmentEntity* investmentEntity = nullptr;
     int amountToBeInvested = 0;  ///< Coins.
-    Signal<Period> OnInvestNow;
+    Signal<InvestmentPlan::Period> OnInvestNow;
 
     void SetInfo(InvestmentEntity& entity, const InvestmentPlan& plan, int amount);
     void OnInvestNowClicked();
@@ -48,8 +48,8 @@ public:
     const InvestmentPlan* investmentPlan = nullptr;  ///< The plan last looked up, for the close reports.
 
     void SetInfo(InvestmentEntity& entity) { investmentEntity = &entity; }
-    int GetInvestmentAmount(Period period);
-    void OnInvestNow(Period period);
+    int GetInvestmentAmount(InvestmentPlan::Period period);
+    void OnInvestNow(InvestmentPlan::Period period);
     void OnInvested(const std::shared_ptr<Investment>& investment);
     void Close(const std::string& buttonname);
     void CloseAndBacktoInvestmentPortfolio();
@@ -94,7 +94,7 @@ void BuildPanelInvestmentOptions(Object& root);
 void BuildPanelInvestmentAcknowledgement(Object& root);
 
 /// "WEEKLY" or "MONTHLY".
-std::string PeriodName(Period period);
+std::string PeriodName(InvestmentPlan::Period period);
 /// The words of a plan's length: "weekly" or "monthly".
 std::string PeriodWord(int days);
 /// The period's title, in capitals.

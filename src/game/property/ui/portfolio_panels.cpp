@@ -171,7 +171,7 @@ void InvestmentView::SetInfo(int sNo, std::shared_ptr<Investment> shown, Investm
     const int days = investment->GetInvestmentPeriodInDays();
     sNoText->text = std::to_string(sNo);
     investmentEntityText->text = EntityTitle(investment->investmentEntityName);
-    investedAmountText->text = Format("{0:N0}", investment->investedAmount);
+    investedAmountText->text = std::to_string(investment->investedAmount);
     periodText->text = PeriodTitle(days);
     if (propertyImage)
         if (const InvestmentEntity* entity =
@@ -217,12 +217,12 @@ void InvestmentView::UpdateInvestmentView() {
     const bool done = investment->AreAllEarningsCollected();
     daysInvestedText->text =
         text::Upper(Tr("PI.investedDays.Text", investment->GetDaysInvested(), investment->GetInvestmentPeriodInDays()));
-    totalEarnedText->text = Format("{0:N0}", earnings.GetTotalEarned());
+    totalEarnedText->text = std::to_string(earnings.GetTotalEarned());
     profitsCompletedPanel->SetActive(done);
-    if (done) profitsCompletedText->text = Format("+{0:N0}", investment->GetProfits());
+    if (done) profitsCompletedText->text = std::to_string(investment->GetProfits());
     profitsText->text = Tr("PI.Inprogress.Text");
     profitsText->Self().SetActive(!done);
-    collectEarningAmountText->text = Format("{0:N0}", earnings.GetPendingUnlockedEarnings());
+    collectEarningAmountText->text = std::to_string(earnings.GetPendingUnlockedEarnings());
     FollowNextDay(*investment, *collectInTimer);
     collectButton->Self().SetActive(true);
     detailsbutton->Self().SetActive(true);
@@ -409,7 +409,7 @@ void DailyEarningView::SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEar
 
 void DailyEarningView::UpdateView() {
     dayText->text = Tr("PI.Day.Text", day);
-    earningAmountText->text = Format("{0:N0}", dailyEarning->Amount());
+    earningAmountText->text = std::to_string(dailyEarning->Amount());
     tickMark->SetActive(false);
     if (!dailyEarning->IsUnlocked()) {
         ChangeView(lockedViewPreset);
@@ -469,11 +469,11 @@ void PanelInvestmentDetails::PrepareEnablePanel(bool) {
     propertyNameText->text = EntityTitle(investment->investmentEntityName);
     periodText->text = PeriodTitle(days);
     investmentPeriodLabel->text = text::Upper(Tr("PI.InvestmentPeriod.text"));
-    investedAmountText->text = Format("{0:N0}", investment->investedAmount);
+    investedAmountText->text = std::to_string(investment->investedAmount);
     totalEarningLabelText->text = Tr("PI.TotalEarningsIn.Text", days);
     totalProfitsLabelText->text = Tr("PI.TotalProfitsIn.Text", days);
-    totalEarningAmountText->text = Format("{0:N0}", investment->investedAmount + investment->GetProfits());
-    totalProfitsAmountText->text = Format("{0:N0}", investment->GetProfits());
+    totalEarningAmountText->text = std::to_string(investment->investedAmount + investment->GetProfits());
+    totalProfitsAmountText->text = std::to_string(investment->GetProfits());
     ClearCells();
     // A month's days take three rows of smaller cells where a week's take one.
     const bool month = days > 7;
@@ -499,7 +499,7 @@ Routine PanelInvestmentDetails::ReportLater(std::shared_ptr<Investment> shown) {
 
 void PanelInvestmentDetails::UpdateBottomButtonsPanel() {
     if (!investment) return;
-    collectButtonAmountText->text = Format("{0:N0}", investment->GetEarnings().GetPendingUnlockedEarnings());
+    collectButtonAmountText->text = std::to_string(investment->GetEarnings().GetPendingUnlockedEarnings());
     FollowNextDay(*investment, *collectInTimer);
     collectButton->SetActive(false);
 }

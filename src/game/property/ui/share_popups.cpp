@@ -48,12 +48,12 @@ void Share(const InvestmentEntity* entity) {
 
 // The up-sell list.
 
-void InvestmentEntityUpsellView::SetInfo(const std::string& propertySprite, Period period,
+void InvestmentEntityUpsellView::SetInfo(const std::string& propertySprite, InvestmentPlan::Period period,
                                          PanelInvestmentPortfolio& panel, int earningsAmount, InvestmentEntity& entity,
                                          InvestmentPortfolio* portfolio) {
     propertyImage->sprite = propertySprite;
     periodType->text = PeriodTitle(static_cast<int>(period));
-    earningsAmountText->text = Format("{0:N0}", earningsAmount);
+    earningsAmountText->text = std::to_string(earningsAmount);
     if (propertyNameText) propertyNameText->text = EntityTitle(entity.name);
     investmentEntity = &entity;
     investmentPortfolioPanel = &panel;
@@ -83,7 +83,7 @@ void InvestmentUpsellView::OnEnable() {
         // The caption names the period of the rows below: the one chosen last, weekly at first. Picking the other
         // period always switches the list.
         sortByPeriodDropDown->SetOptions({Tr("PI.PeriodW.Text"), Tr("PI.PeriodM.Text")});
-        sortByPeriodDropDown->SetValueSilently(selectedPeriodToSort == Period::MONTHLY ? 1 : 0);
+        sortByPeriodDropDown->SetValueSilently(selectedPeriodToSort == InvestmentPlan::Period::MONTHLY ? 1 : 0);
         if (!dropDownJoined) {
             sortByPeriodDropDown->valueChanged.Add(*this, &InvestmentUpsellView::DropDownValueChanged);
             dropDownJoined = true;
@@ -107,14 +107,15 @@ void InvestmentUpsellView::UnloadInvestmentEntityUpsellView() {
     }
 }
 
-void InvestmentUpsellView::LoadInvestmentEntityUpsellView(Period period) {
+void InvestmentUpsellView::LoadInvestmentEntityUpsellView(InvestmentPlan::Period period) {
     ::LogError("InvestmentUpsellView: Loading the properties of " + std::string(PeriodName(period)));
     selectedPeriodToSort = period;
     for (InvestmentEntity* entity : InvestmentHandler::Instance().GetAvailableTopInvestmentEntities(period))
         AddInvestmentEntityUpsellView(period, *entity);
 }
 
-void InvestmentUpsellView::AddInvestmentEntityUpsellView(Period period, InvestmentEntity& investmentEntity) {
+void InvestmentUpsellView::AddInvestmentEntityUpsellView(InvestmentPlan::Period period,
+                                                         InvestmentEntity& investmentEntity) {
     const InvestmentPlan* plan = investmentEntity.PlanOf(period);
     if (!plan || !investmentPortfolioPanel) return;
     Object& row =
@@ -127,10 +128,10 @@ void InvestmentUpsellView::DropDownValueChanged(int optionSelected) {
     UnloadInvestmentEntityUpsellView();
     std::string buttonName;
     if (optionSelected == 1) {
-        LoadInvestmentEntityUpsellView(Period::MONTHLY);
+        LoadInvestmentEntityUpsellView(InvestmentPlan::Period::MONTHLY);
         buttonName = "sort_by_monthly";
     } else if (optionSelected == 0) {
-        LoadInvestmentEntityUpsellView(Period::WEEKLY);
+        LoadInvestmentEntityUpsellView(InvestmentPlan::Period::WEEKLY);
         buttonName = "sort_by_weekly";
     } else {
         return;

@@ -28,8 +28,8 @@ public:
     Ref<PanelInvestmentPortfolio> investmentPortfolioPanel;
     InvestmentPortfolio* investmentPortfolio = nullptr;
 
-    void SetInfo(const std::string& propertySprite, Period period, PanelInvestmentPortfolio& panel, int earningsAmount,
-                 InvestmentEntity& entity, InvestmentPortfolio* portfolio);
+    void SetInfo(const std::string& propertySprite, InvestmentPlan::Period period, PanelInvestmentPortfolio& panel,
+                 int earningsAmount, InvestmentEntity& entity, InvestmentPortfolio* portfolio);
     void OnCheckItNowClicked();
     void MoveCartoMarker();
 };
@@ -41,15 +41,15 @@ public:
     Ref<Object> upsellViewTransform;
     Ref<ui::Dropdown> sortByPeriodDropDown;
     Ref<Object> maximizePanel, minimizePanel, Upsellcontainer;
-    Period selectedPeriodToSort = Period::WEEKLY;
+    InvestmentPlan::Period selectedPeriodToSort = InvestmentPlan::Period::WEEKLY;
     Ref<ui::Frame> rectTransform;
     Ref<PanelInvestmentPortfolio> investmentPortfolioPanel;
     InvestmentPortfolio* investmentPortfolio = nullptr;
 
     void UpdateUpsellView(PanelInvestmentPortfolio& panel, InvestmentPortfolio* portfolio);
-    void LoadInvestmentEntityUpsellView(Period period);
+    void LoadInvestmentEntityUpsellView(InvestmentPlan::Period period);
     void UnloadInvestmentEntityUpsellView();
-    void AddInvestmentEntityUpsellView(Period period, InvestmentEntity& investmentEntity);
+    void AddInvestmentEntityUpsellView(InvestmentPlan::Period period, InvestmentEntity& investmentEntity);
     void DropDownValueChanged(int optionSelected);
     void Maximize(bool triggerEvent);
     void Minimize();

@@ -88,11 +88,10 @@ void MultiplierUpsell::OnDisable() {
 void MultiplierUpsell::AssignReward(int amount) {
     baseAmount = amount;
     LogInfo(Format("@AssignReward  {0}", amount));
-    if (wheel) UpdateReward(wheel->CurrentMultiplier());
 }
 
 void MultiplierUpsell::UpdateReward(int shownMultiplier) {
-    const std::string amount = Format("{0:N0}", std::max(0, shownMultiplier * baseAmount));
+    const std::string amount = std::to_string(std::max(0, shownMultiplier * baseAmount));
     if (currentReward) currentReward->text = amount;
     if (earnedReward) earnedReward->text = amount;
 }

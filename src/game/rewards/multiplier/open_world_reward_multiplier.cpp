@@ -33,11 +33,17 @@ void ReportPanel(const std::string& action, const std::string& button, int times
                                                                     "");
 }
 
+/// The kind as the logs name it; a stored value outside the kinds stays a number.
+std::string KindName(int kind) {
+    static constexpr const char* kNames[kKinds] = {"twoX", "threeX", "wheel"};
+    return kind >= 0 && kind < kKinds ? kNames[kind] : std::to_string(kind);
+}
+
 }  // namespace
 
 void OpenWorldRewarMultiplierManager::LoadRewardMultiplier() {
     currentMultyiplierType = static_cast<MultiplerType>(GetOWScoreMultiplier.Get());
-    LogInfo(Format("@currentRewardType:{0},time?:{1}", GetOWScoreMultiplier.Get(), clocks::TimeScale()));
+    LogInfo(Format("@currentRewardType:{0},time?:{1}", KindName(GetOWScoreMultiplier.Get()), clocks::TimeScale()));
     LogInfo(Format("@MissionManager.IsMissionActive{0}", MissionManager::IsMissionActive()));
     SetShown(claimVideoButton, true);
     SetShown(collectedStatus, false);
@@ -66,7 +72,7 @@ void OpenWorldRewarMultiplierManager::ShowMultiplied(const MultiplierData& look,
     if (titleImage) titleImage->sprite = look.titleSprite;
     if (multiplyButtonText) multiplyButtonText->text = Tr(Format("InterimScreen.Claim{0}XRewards.Text", times));
     if (rewardTxt) {
-        rewardTxt->text = Format("{0:N0}", std::max(0, times * totalEarnings));
+        rewardTxt->text = std::to_string(std::max(0, times * totalEarnings));
         rewardTxt->color = amountColor;
     }
     if (charImageFiller) charImageFiller->Fill(kFillDelay);
@@ -102,7 +108,7 @@ void OpenWorldRewarMultiplierManager::VideoWatched(AdType type) {
 }
 
 void OpenWorldRewarMultiplierManager::OnRewardClaimed() {
-    LogInfo(Format("@ OnRewardClaimed{0}", static_cast<int>(currentMultyiplierType)));
+    LogInfo(Format("@ OnRewardClaimed{0}", KindName(static_cast<int>(currentMultyiplierType))));
     // The player holds the earnings already; a total below 0 is never multiplied into a loss.
     const int base = std::max(0, totalEarnings);
     int times = 0;
