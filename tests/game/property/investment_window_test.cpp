@@ -167,6 +167,39 @@ TEST_F(InvestmentWindow, TwoPlansOfOnePeriodBothOfferThePriceOfTheFirst) {
     entity.investmentPlans.pop_back();
 }
 
+/// Prices, earnings and profits read as plain numbers, without separators or a sign, on the plan row, the portfolio
+/// row and the details.
+TEST_F(InvestmentWindow, AmountsReadAsTheyStand) {
+    WaitForHandler();
+    InvestmentEntity& entity = *InvestmentEntityDynamicData::Ensure().GetByName(kRedCycles);
+    InvestmentPlan& plan =
+        *std::ranges::find(entity.investmentPlans, InvestmentPlan::Period::WEEKLY, &InvestmentPlan::period);
+    plan.Amount = 12'000;
+    plan.MaxEarning = 3'000;
+    plan.MinEarning = 2'500;
+    plan.DistributeProfitOverDays();  // 4 x 3000 + 3 x 2500 = 19500, a profit of 7500
+
+    Window().ShowInvestmentOptionsPanel(kRedCycles);
+    InvestmentPlanView& row = WeeklyRow();
+    EXPECT_EQ(row.investedAmountText->text, "12000");
+    EXPECT_EQ(row.investNowButtonText->text, "12000");
+    EXPECT_EQ(row.earnedAmountText->text, "19500");
+    EXPECT_EQ(row.profitAmountText->text, "7500");
+
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);
+    Window().ShowInvestmentPortfolioPanel();
+    RunFor(0.5f);
+    ASSERT_EQ(Shown<InvestmentView>().size(), 1u);
+    EXPECT_EQ(Shown<InvestmentView>().front()->investedAmountText->text, "12000");
+    Window().ShowInvestmentDetailsPanel(Handler().GetInvestment(kRedCycles));
+    RunFrames(1);
+    const PanelInvestmentDetails& details = *Window().panelInvestmentDetails;
+    EXPECT_EQ(details.investedAmountText->text, "12000");
+    EXPECT_EQ(details.totalEarningAmountText->text, "19500");
+    EXPECT_EQ(details.totalProfitsAmountText->text, "7500");
+    EXPECT_EQ(Shown<DailyEarningView>().front()->earningAmountText->text, "3000");
+}
+
 TEST_F(InvestmentWindow, ADayCellPaysItsOwnDayOnceAndOnlyOnceItHasCome) {
     WaitForHandler();
     ASSERT_EQ(Handler().BuyPlan(kRedCycles, InvestmentPlan::Period::WEEKLY), InvestmentHandler::Refusal::None);

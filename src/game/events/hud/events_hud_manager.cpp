@@ -85,7 +85,8 @@ std::string EventsHUDManager::SpeedText(float speed) {
     const int shown = RoundToInt(speed);
     const auto run = SprintUIManager::instance;
     const bool under = run && SprintVariables::SprintDriveStarted && run->targetSpeedLimit > static_cast<float>(shown);
-    return Tr("HUD.Speed", Format("{0}{1}</color>", under ? "<color=red>" : "<color=white>", shown));
+    // The run's targets are in miles an hour in every language, so the read-out is too.
+    return Format("{0}{1}</color> mph", under ? "<color=red>" : "<color=white>", shown);
 }
 
 void EventsHUDManager::UpdateSpeed(float speed) {
@@ -174,7 +175,8 @@ void EventsHUDManager::Update() {
     ShowHudSpeed(!speed);
     if (speed) {
         if (damagePanel) damagePanel->SetActive(false);
-        // The end screens and the level end stand alone: the run's read-out goes with the run.
+        // The end screens and the level end stand alone: the run's read-out goes with the run. Left on, the panel
+        // stands under the end screens' top buttons.
         const auto screens = OpenWorldEventsUIManager::instance;
         Show(speedControlEventPanel,
              !screens || !(screens->IsLoseScreenShowing() || screens->AnyResultsScreensActive()));
@@ -225,7 +227,7 @@ EventsHUDManager& BuildEventsHud(Object& root) {
     const ui::Node panel =
         theme::Glass(canvas, "speedControlEventPanel").Round().At(ui::kTop, {0, -14}).Row(18, {18, 8});
     theme::Icon(panel, "speed", 28).Tint(theme::kAmber);
-    manager.eventsSpeedText = &theme::Label(panel, Tr("HUD.Speed", "<color=white>0</color>"))
+    manager.eventsSpeedText = &theme::Label(panel, EventsHUDManager::SpeedText(0))
                                    .Font(text::Font::Heavy)
                                    .FontSize(26)
                                    .OneLine()

@@ -16,13 +16,13 @@ using State = BaseEvent::EventState;
 namespace world = event_world;
 namespace parameters = challenge_parameters;
 
-void SendIntro(const StuntEvent& event, const std::string& button) {
+void SendIntro(const StuntEvent& event, const CarRecord& car, const std::string& button) {
     const StuntEventData& data = event.data;
     AnalyticsEvent report("display_level_intro");
     parameters::AddOpening(report, VNLGameConstants::stuntsEventName, data.eventId);
     parameters::AddEventData(report, data);
     // The stunt reports name the car by its garage position as stored and its category as declared.
-    parameters::AddCar(report, world::CurrentCarRecord(), true);
+    parameters::AddCar(report, car, true);
     parameters::AddCounters(report);
     if (button.empty()) {
         report.Add("action", "shown");
@@ -31,6 +31,19 @@ void SendIntro(const StuntEvent& event, const std::string& button) {
     }
     parameters::AddClosing(report);
     report.SendAsText();
+}
+
+/// The intro's three reports, each naming the player's current car.
+void FirebaseEventInit(const StuntEvent& event, const CarRecord& car) {
+    SendIntro(event, car, "");
+}
+
+void FirebaseEventAccepted(const StuntEvent& event, const CarRecord& car) {
+    SendIntro(event, car, "lets_go");
+}
+
+void FirebaseEventReject(const StuntEvent& event, const CarRecord& car) {
+    SendIntro(event, car, "later");
 }
 
 void HideRespawnPanel() {
@@ -49,7 +62,7 @@ void Init(StuntEvent& event) {
     intro.livesText = Tr("Events.StuntsEvent.Description2", level ? level->maxDamage : 0);
     intro.reward = event.data.rewardValue;
     EventScreens::dressIntro(intro);
-    SendIntro(event, "");
+    FirebaseEventInit(event, world::CurrentCarRecord());
     world::ReArmRoadSigns();
 }
 
@@ -60,7 +73,7 @@ void Accepted(StuntEvent& event) {
     world::CameraTop();
     EventScreens::hideIntroAfter(1.5f);
     EventScreens::showStuntsRespawnPanel(true);
-    SendIntro(event, "lets_go");
+    FirebaseEventAccepted(event, world::CurrentCarRecord());
 }
 
 void Rejected(StuntEvent& event) {
@@ -69,7 +82,7 @@ void Rejected(StuntEvent& event) {
     world::ShowMap(0);
     HideRespawnPanel();
     world::CameraBackToCurrentView();
-    SendIntro(event, "later");
+    FirebaseEventReject(event, world::CurrentCarRecord());
 }
 
 void Completed(StuntEvent& event) {

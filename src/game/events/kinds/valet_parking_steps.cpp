@@ -125,7 +125,7 @@ void Accepted(ValetParkingEvent& event) {
 void Rejected(ValetParkingEvent& event) {
     world::CloseIntro(event);
     if (const auto camera = MyCarCamera::instance) {
-        LogError(Format("GetLastCarView:{0}", static_cast<int>(camera->CurrentCarView())));
+        LogError(Format("GetLastCarView:{0}", EnumName(camera->CurrentCarView())));
         world::CameraBackToCurrentView();
     }
     SendIntro(event, Moment::Rejected);
