@@ -197,6 +197,22 @@ TEST_F(CarRentalsTest, AnUnreadableCollectionTimeMakesTheRentDueAndIsMendedByThe
     }
 }
 
+/// A rental car bought elsewhere while the screen was hidden (the garage keeps its rentals tab made) shows as owned
+/// when the screen comes back, so its old buy button cannot take the price a second time.
+TEST_F(CarRentalsTest, ShownAgainTheTilesFollowACarBoughtMeanwhile) {
+    OpenScreen();
+    const std::string car = screen->rentalsTilesList.at(1)->carRentalData.carName;
+    ASSERT_TRUE(Shown(Tile(car).buyPanel));
+    screen->Self().SetActive(false);
+    // As the garage's purchase does.
+    VNLGameConstants::UnlockCar(car);
+    CarDynamicData::carDynamicData->GetCarProperties(car)->_IsCarUnlocked = true;
+    screen->Self().SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Tile(car).carRentalData.isUnLocked);
+    EXPECT_FALSE(Shown(Tile(car).buyPanel));
+}
+
 /// The total of rents grows by each rent and its counter follows at once.
 TEST_F(CarRentalsTest, TheEarningsCounterFollowsEveryRent) {
     OpenScreen();
