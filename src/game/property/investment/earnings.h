@@ -13,8 +13,6 @@ namespace VNL::PropertyInvestment {
 
 class IInvestmentPlan;
 
-class Earnings;
-
 /// What a running investment asks of its daily earnings.
 class IEarnings {
 public:
