@@ -14,8 +14,10 @@ inline constexpr int kSanitized = 4;
 #else
 inline constexpr int kSanitized = 1;
 #endif
-/// The longest a frame of the game's main thread may take while it copes with what a test throws at it.
-inline constexpr int kLongestFrameMs = 100 * kSanitized;
+/// The longest a frame of the game's main thread may take while it copes with what a test throws at it. A frame that
+/// loads a scene costs the sanitizers twice their usual stretch, more on a busy machine; every freeze these limits
+/// keep out lasts seconds, and the plain build holds each frame to the tenth of a second.
+inline constexpr int kLongestFrameMs = kSanitized > 1 ? 100 * kSanitized * 2 : 100;
 
 /// The real game as the playtest tool plays it from standard input, in a process of its own and a data folder that
 /// outlives each run: a second run on the same folder is the player starting the game again.
