@@ -25,6 +25,9 @@ private:
     Routine UpdateResolution(float fraction);
 };
 
+/// A canvas match that fits the whole reference size, whatever the screen's shape.
+inline constexpr float kFitWholeReference = -1;
+
 /// Chooses how the canvas on its object scales on very wide screens.
 class SetCanvasBounds : public Component {
 public:
