@@ -9,11 +9,11 @@ namespace BackKeyChain {
 /// The rows, in the order they are asked; the popup manager's comes after the first.
 enum class Row {
     Purchase,       ///< a purchase waits for the player's answer
+    Achievements,   ///< the achievements screen is loaded; it stands over every screen that opens it
     Deals,          ///< an active deals screen
     MissionPopups,  ///< one of the mission screens' popups shows
     Settings,       ///< the settings are open
     Store,          ///< the store overlay is loaded
-    Achievements,   ///< the achievements screen is loaded
     ChapterSelect,  ///< the hub is the active scene
     LevelSelect,    ///< a level select is the active scene
     GameOver,       ///< the level-end screen is the active scene

@@ -18,15 +18,6 @@ constexpr Stored<float> kBackgroundVolume{"BackGroundAudioVolume", 1};
 constexpr float kFadeInStep = 0.01f;   ///< Volume a frame.
 constexpr float kFadeOutStep = 0.03f;  ///< Volume a frame.
 
-/// The master volume the player chose, 0..1: the mute button stores the int 0 or 1 and the slider a fraction.
-float StoredListenerVolume() {
-    const std::string_view key = AudioManager::kListenerVolumeKey;
-    if (!prefs::Has(key)) return 1;
-    const float fraction = prefs::GetFloat(key, -1);
-    const float volume = fraction >= 0 ? fraction : static_cast<float>(prefs::GetInt(key, 1));
-    return Clamp(volume, 0.f, 1.f);
-}
-
 const char* Spelled(bool flag) {
     return flag ? "True" : "False";
 }
@@ -43,7 +34,6 @@ void AudioManager::PlayEffect(std::string_view name, float volume) {
 
 void AudioManager::OnCreate() {
     if (!KeepFirstInstance(aud, *this)) return;
-    audio::SetListenerVolume(StoredListenerVolume());
     Self().Add<ControlMusic>();
     ui::Button::anyClicked.Add(*this, [](ui::Button&) { PlayEffect("Tap"); });
 }

@@ -8,6 +8,7 @@
 #include "game/device/languages/dynamic_localisation.h"
 #include "game/device/languages/localisation_listener.h"
 #include "game/device/quality/quality_components.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/device/settings/settings.h"
 #include "game/device/settings/settings_state.h"
 #include "world/sounds/sounds.h"
@@ -40,6 +41,9 @@ void AddBesideDeviceServices(std::function<void(Object&)> add) {
 
 void AddDeviceServices(Object& root) {
     root.AddChild("DeviceSize").Add<DeviceSize>();
+    // The quality level chosen next draws the 3D picture at its own fraction of the screen (Low at 0.6); a second
+    // lowering on top would only blur the road, so this one is kept off.
+    root.AddChild("ScreenResManager").Add<ScreenResManager>().useLowRes = false;
     root.AddChild("WarmUpShaders").Add<WarmUpShaders>();
     BuildAudioManager(root);
     for (const auto& add : BesideDeviceServices()) add(root);

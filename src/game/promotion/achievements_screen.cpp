@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kRowHeight = 72, kBadgeSize = 48;
 constexpr float kListWidth = 720, kListHeight = 432;
+/// Over the overlays that open it, the settings among them, and under the popups.
+constexpr int kAchievementsOrder = kOverlayOrder + 10;
 
 void BuildRow(Node list, const GameServicesHelper::Achievement& achievement) {
     const bool won = GameServicesHelper::IsUnlockedOnService(achievement.id);
@@ -38,7 +40,7 @@ void AchievementsScreen::Close() {
 
 void BuildAchievementsScreen(Object& root) {
     auto& screen = root.AddChild("AchievementsScreen").Add<AchievementsScreen>();
-    const Node canvas = Screen(root, "AchievementsCanvas", kOverlayOrder);
+    const Node canvas = Screen(root, "AchievementsCanvas", kAchievementsOrder);
     Scrim(canvas, "scrim");
     const Node panel = Panel(canvas, "panel").Column(kGap, {kMargin, kWide}).At(ui::kCentre).PopIn();
     const Node header = ui::Row(panel, kGap).Width(kListWidth);

@@ -104,4 +104,14 @@ TEST_F(LevelChecksTest, PlacingTheCarJudgesEveryTargetButTheLastTwo) {
     EXPECT_FALSE(car->MyRigidbody().IsKinematic()) << "the car is let go after each check";
 }
 
+TEST_F(LevelChecksTest, TheAutomaticTestJudgesTheFirstLevelAtOnceWhenTheRunIsPastItsPause) {
+    level->allParkings.push_back(TargetAt(0.5f));
+    RunFor(11);
+    DevConsole::Clear();
+    Build([&] { lot->AddChild("auto level test").Add<CarLevelTestAuto>(); });
+    RunFrames();
+    EXPECT_NE(Console().find("---AutoLevel level : </color>"), std::string::npos)
+        << "both clocks of the test start at 0, not at its making";
+}
+
 }  // namespace

@@ -79,10 +79,10 @@ TEST_F(AudioSettingsTest, TheSlidersChangeLoudnessAtOnceAndAfterARestartAndLosin
     EXPECT_FLOAT_EQ(Decibels("MasterVolume"), heard);
 }
 
-TEST_F(AudioSettingsTest, TheNextRunStartsAtTheMasterVolumeTheSliderOrTheMuteButtonLeft) {
+TEST_F(AudioSettingsTest, TheMasterVolumeIsStoredButEachRunStartsAtFullVolume) {
     LaunchToEmptyScene();
     const auto restart = [this] {
-        audio::SetListenerVolume(0.5f);  // what the last run left has no say
+        audio::SetListenerVolume(1);  // a new run's listener
         Destroy(AudioManager::aud->Self());
         RunFrames();
         LoadScene([](Object& root) { BuildAudioManager(root); });
@@ -91,26 +91,32 @@ TEST_F(AudioSettingsTest, TheNextRunStartsAtTheMasterVolumeTheSliderOrTheMuteBut
         scenes::Load(VNLGameConstants::sceneNameSettings, scenes::Mode::Additive);
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Settings::settings); }, 5));
     };
-    openSettings();
-    Settings::settings->volumeController->SetValue(0.2f);
-    RunFrames();
-    restart();
-    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 0.2f);
-    openSettings();
-    EXPECT_FLOAT_EQ(Settings::settings->volumeController->Value(), 0.2f);
-
-    Settings::settings->ShowAudioPanel();
-    EXPECT_EQ(prefs::GetInt(AudioManager::kListenerVolumeKey, -1), 0);
-    restart();
-    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 0) << "a mute is kept";
-
-    // A stored value out of the listener's range is brought into it; none at all is full volume.
-    prefs::SetFloat(AudioManager::kListenerVolumeKey, 7);
-    restart();
-    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 1);
-    prefs::Delete(AudioManager::kListenerVolumeKey);
-    restart();
-    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 1);
+    struct Case {
+        const char* choice;
+        void (*choose)(Settings&);
+        float stored;
+    };
+    const Case cases[] = {
+        {"slider", [](Settings& screen) { screen.volumeController->SetValue(0.2f); }, 0.2f},
+        {"mute", [](Settings& screen) { screen.ShowAudioPanel(); }, 0},
+    };
+    for (const Case& c : cases) {
+        openSettings();
+        c.choose(*Settings::settings);
+        RunFrames();
+        EXPECT_FLOAT_EQ(audio::ListenerVolume(), c.stored) << c.choice;
+        EXPECT_FLOAT_EQ(prefs::GetFloat(AudioManager::kListenerVolumeKey,
+                                        static_cast<float>(prefs::GetInt(AudioManager::kListenerVolumeKey, -1))),
+                        c.stored)
+            << c.choice << " is stored";
+        restart();
+        EXPECT_FLOAT_EQ(audio::ListenerVolume(), 1) << "after the " << c.choice << ", the next run is at full volume";
+        openSettings();
+        EXPECT_FLOAT_EQ(Settings::settings->volumeController->Value(), 1) << c.choice;
+        EXPECT_TRUE(prefs::Has(AudioManager::kListenerVolumeKey)) << "the stored value stays, unread";
+        Settings::settings->GoBack();
+        RunFrames(2);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/frame.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
+#include "game/device/chapters_link.h"
 #include "game/device/languages/language_selection.h"
 #include "game/device/languages/level_intro_localisation.h"
 #include "game/device/languages/localisation_listener.h"
@@ -160,8 +161,7 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
     const Case cases[] = {
         {ChapterMode::SCOLVAR, true, text::Upper(Tr("Scolvar.Title.L12")), false},
         {ChapterMode::SCOLVAR, false, Tr("Scolvar.Description.L12"), true},
-        // The stored count names the snow tip, which suits no arrival in the city: the first tip comes instead.
-        {ChapterMode::FREE, false, Tr("OpenWorld.Tip1.Text"), true},
+        {ChapterMode::FREE, false, Tr("OpenWorld.Tip4.Text"), true},
         {ChapterMode::CHALLENGES, false, "as authored", false},
         {ChapterMode::SEASONS, true, "as authored", false},
     };
@@ -182,23 +182,37 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
         EXPECT_EQ(text->lineSpacing, c.shown == "as authored" ? -1 : 1)
             << name << " has the line spacing of its language";
     }
-    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 1) << "the first tip shown is followed by the second";
+    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0) << "the last tip is followed by the first";
 
-    // A stored count past the last tip, which would name a tip there is no text for, is taken as the last one, and
-    // the tips that do not suit are passed over as before: the coast road's tip suits Sunset Bay.
+    // On the Los Angeles map the tips go round 1, 2, 3, 4, 1; a stored count past the last tip, which has no text,
+    // is taken as the last one. On the Washington map each loading draws from its list, {0, 3}: the draw of 3, the
+    // snow tip, gives the tip after it, as free drive arrives there in clear weather.
     curMode = ChapterMode::FREE;
-    for (const auto& [stored, shown, next] : {std::tuple{9, 1, 1}, std::tuple{2, 3, 3}}) {
-        VNLGameConstants::OpenWorldTipCount = stored;
+    struct Tip {
+        bool washington;
+        std::vector<int> list;
+        int stored, shown, next;
+    };
+    const Tip tips[] = {
+        {false, {}, 0, 1, 1}, {false, {}, 1, 2, 2}, {false, {}, 2, 3, 3}, {false, {}, 3, 4, 0},
+        {false, {}, 9, 4, 0}, {true, {0}, 2, 1, 1}, {true, {3}, 0, 1, 1}, {true, {0, 3}, 2, 1, 1},
+    };
+    for (const Tip& c : tips) {
+        DeviceChapters::lastFreeDriveInWashington.Join([&c] { return c.washington; });
+        VNLGameConstants::OpenWorldTipCount = c.stored;
         ui::Text* tip = nullptr;
         LoadScene([&](Object& root) {
             Object& holder = root.AddChild("loading_text");
             tip = &holder.Add<ui::Text>();
-            holder.Add<LevelIntroLocalisationScript>();
+            auto& script = holder.Add<LevelIntroLocalisationScript>();
+            if (!c.list.empty()) script.WashingtonTipsList = c.list;
         });
         RunFrames();
-        EXPECT_EQ(tip->text, Tr(Format("OpenWorld.Tip{0}.Text", shown))) << "stored " << stored;
-        EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), next) << "stored " << stored;
+        const std::string name = Format("{0} stored {1}", c.washington ? "Washington" : "LA", c.stored);
+        EXPECT_EQ(tip->text, Tr(Format("OpenWorld.Tip{0}.Text", c.shown))) << name;
+        EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), c.next) << name;
     }
+    DeviceChapters::lastFreeDriveInWashington.Join([] { return false; });
     curMode = ChapterMode::SCOLVAR;
 }
 

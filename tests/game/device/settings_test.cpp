@@ -202,13 +202,13 @@ TEST_F(SettingsTest, TheLanguagePanelReportsTheLanguageItFirstOpenedOnAndHoldsTh
 
     EXPECT_EQ(allowed.at(screen.language->Value()), "Japanese") << "the dropdown beside it follows";
 
-    // The dropdown changes it again; opened again in the same visit, the panel shows that language chosen and still
-    // reports the language of its first opening.
+    // The dropdown changes it again; opened again in the same visit, the panel, which marks the language once, when
+    // first made, still shows the toggle the player left on, and reports the language of its first opening.
     screen.LanguageChanged(static_cast<int>(std::ranges::find(allowed, "German") - allowed.begin()));
     screen.ShowLanguageSelection();
     RunFrames();
-    EXPECT_TRUE(panel.AllLanguagesToggles.at(3)->IsOn()) << "German";
-    EXPECT_FALSE(panel.AllLanguagesToggles.at(12)->IsOn());
+    EXPECT_TRUE(panel.AllLanguagesToggles.at(12)->IsOn()) << "Japanese, as left";
+    EXPECT_FALSE(panel.AllLanguagesToggles.at(3)->IsOn()) << "German";
     panel.FinalizeLanguageChanges();
     EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='german'");
     localisation::TrySetLanguage(localisation::kEnglish);

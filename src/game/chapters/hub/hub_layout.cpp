@@ -17,6 +17,7 @@
 #include "game/core/mission_buttons_place.h"
 #include "game/core/score_manager.h"
 #include "game/core/store_overlay_place.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/promotion/instagram_share.h"
 #include "game/widgets/wallet_bar.h"
 
@@ -188,6 +189,10 @@ void BuildFirstVisitLayer(Node screen, ChapterSelect& hub) {
 void BuildHubScreen(Object& root) {
     ChapterSelect& hub = root.AddChild("ChapterSelect").Add<ChapterSelect>();
     const Node screen = Screen(root, "HubScreen");
+    // The hub fits the whole reference on every shape of screen, 4:3 to 21:9: matching one side alone on a wide
+    // screen would push its top bar and its chapter cards past the edges.
+    auto& bounds = screen->Add<SetCanvasBounds>();
+    bounds.matchValueNormal = bounds.matchValueHDPhone = kFitWholeReference;
     const Node popups = Screen(root, "Popups", kScreenOrder + 1);
     popups->Add<PopupCanvas>(VNLGameConstants::sceneNameChapterSelect);
     hub.instructorChoice = BuildInstructorChoice(popups);

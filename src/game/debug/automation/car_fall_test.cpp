@@ -136,7 +136,6 @@ void CarFallTest::DestroyCar() {
 
 Routine CarFallTest::LoadNextLevel() {
     co_await Seconds(2);
-    if (level_automation::LeaveWonScreen()) co_await Seconds(2);
     if (level_automation::OpenNextLevel()) {
         Start(Start_StartTest());
         co_return;

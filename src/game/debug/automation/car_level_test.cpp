@@ -103,8 +103,6 @@ void CarLevelTestAuto::OnCreate() {
     if (instance) return Destroy(Self());
     instance = this;
     Self().KeepAcrossLoads();
-    // The first level is judged 10 s after the test began too, once its companion scenes have loaded.
-    resetTime = resetTime2 = clocks::Time();
 }
 
 void CarLevelTestAuto::Update() {
@@ -124,6 +122,8 @@ void CarLevelTestAuto::Update() {
         resetTime = clocks::Time();
         DeclareLevelWon();
     }
+    // The level's own win step puts the won screen in the way of the level-end screen here, so the test goes on
+    // from whichever of the two is up.
     if (AtLevelEnd() && clocks::Time() > resetTime2 + kPause) {
         resetTime2 = clocks::Time();
         GoOnFromLevelEnd();
@@ -152,7 +152,6 @@ void LevelStartCheckAutomation::StartTest() {
 
 Routine LevelStartCheckAutomation::LoadNextLevel() {
     co_await Seconds(2);
-    if (LeaveWonScreen()) co_await Seconds(2);
     if (OpenNextLevel()) {
         Start(Start_StartTest());
         co_return;

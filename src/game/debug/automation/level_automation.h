@@ -12,7 +12,7 @@ namespace level_automation {
 void DeclareLevelWon();
 /// The level-end screen opens the next level; false when it is not up.
 bool OpenNextLevel();
-/// The won screen, which comes first after a win, goes on to the level-end screen; false when it is not up.
+/// The won screen, which the level's own win step shows, goes on to the level-end screen; false when it is not up.
 bool LeaveWonScreen();
 /// Whichever of the two is up goes on.
 bool GoOnFromLevelEnd();

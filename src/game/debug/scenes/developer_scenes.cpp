@@ -29,6 +29,7 @@
 #include "game/debug/customisation/car_customisation_tester.h"
 #include "game/debug/utilities/developer_tools.h"
 #include "game/debug/utilities/small_tools.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/level/session/game_manager.h"
 #include "game/theme/theme.h"
 #include "game/upsell/car_upsell_popup.h"
@@ -56,6 +57,8 @@ public:
     void OpenCheats() { scenes::Load(kCheats); }
     void OpenUtilities() { scenes::Load(kUtilities); }
     void OpenSandbox() { scenes::Load(kSandbox); }
+    /// Frames no longer wait for the display, up to 120 a second, until the run ends: for measuring.
+    void UncapFrameRate() { vsync_set::SetVsync0_120FPS(); }
     void OpenCustomisationTester() {
         scenes::Load(VNLGameConstants::sceneNameGarage);
         scenes::Load(kCustomisationTester, scenes::Mode::Additive);
@@ -121,6 +124,7 @@ void BuildMenu(Object& root) {
     tool("cheats", "Cheat panel", &DeveloperMenu::OpenCheats);
     tool("utilities", "Time and offer tests", &DeveloperMenu::OpenUtilities);
     tool("sandbox", "Drag, colour and offer point", &DeveloperMenu::OpenSandbox);
+    tool("frame_rate", "Frame rate: 120, no sync", &DeveloperMenu::UncapFrameRate);
     theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
 }
 

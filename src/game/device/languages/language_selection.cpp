@@ -39,19 +39,20 @@ void LanguageSelection::JoinRefresh(Screen screen, std::function<void()> refresh
 
 void LanguageSelection::OnCreate() {
     LogInfo(localisation::Language());
+    MarkCurrentLanguage();
 }
 
 void LanguageSelection::OnStart() {
-    LogInfo(localisation::Language());
-    // What the panel first opened on, whatever the dropdown chose before; every close reports it.
-    oldLanguage = ToLower(localisation::Language());
+    MarkCurrentLanguage();
 }
 
-void LanguageSelection::OnEnable() {
-    // Each time it opens, as the dropdown beside it may have changed the language in between.
+void LanguageSelection::MarkCurrentLanguage() {
+    LogInfo(localisation::Language());
     const std::size_t current = std::ranges::find(kLanguages, localisation::Language()) - kLanguages.begin();
     AllLanguagesToggles.at(current < kLanguages.size() ? current : 0)->SetOnSilently(true);
     ChangeTextColor();
+    // What the panel first opened on, whatever the dropdown chose before; every close reports it.
+    oldLanguage = ToLower(localisation::Language());
 }
 
 void LanguageSelection::Update() {

@@ -78,11 +78,12 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnEnable() override;
     void Update() override;
 
 private:
     void SelectIfOn(bool isOn, const std::string& language);
+    /// Once, as the panel is first made and started: its toggle shows the current language, the one it reports.
+    void MarkCurrentLanguage();
 
     std::string oldLanguage;
 };

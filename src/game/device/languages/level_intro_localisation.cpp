@@ -12,6 +12,12 @@
 
 using namespace VNLGameConstants;
 
+namespace {
+
+constexpr int kSnowTip = 3;  ///< "Snow makes the road slippery", from 0.
+
+}  // namespace
+
 void LevelIntroLocalisationScript::OnStart() {
     ui::Text& text = Self().Require<ui::Text>();
     LogInfo(Format("Loading text for {0}, next tip {1}", EnumName(curMode), OpenWorldTipCount.Get()));
@@ -31,16 +37,15 @@ void LevelIntroLocalisationScript::OnStart() {
 }
 
 std::string LevelIntroLocalisationScript::TakeNextTip() {
-    const bool washington = DeviceChapters::lastFreeDriveInWashington();
-    const std::vector<int>& suited = washington ? WashingtonTipsList : LaTipsList;
-    if (washington) {
+    if (DeviceChapters::lastFreeDriveInWashington()) {
         OpenWorldTipCount = Rng().Pick(WashingtonTipsList);
         LogError(Format("WASHINGTON OpenWorldTipCount{0}", OpenWorldTipCount.Get()));
+        // Free drive arrives in Washington in clear weather, where the snow tip would be out of place: the tip after
+        // it comes instead.
+        if (OpenWorldTipCount.Get() == kSnowTip) OpenWorldTipCount = (kSnowTip + 1) % OpenWorldMaxTips;
     }
-    // The tips go round in turn; one that does not suit the city is passed over.
-    int tip = std::clamp(OpenWorldTipCount.Get(), 0, OpenWorldMaxTips - 1);
-    for (int tries = 0; tries < OpenWorldMaxTips && std::ranges::find(suited, tip) == suited.end(); ++tries)
-        tip = (tip + 1) % OpenWorldMaxTips;
+    // A stored count past the last tip, which has no text, is taken as the last one.
+    const int tip = std::clamp(OpenWorldTipCount.Get(), 0, OpenWorldMaxTips - 1);
     OpenWorldTipCount = (tip + 1) % OpenWorldMaxTips;
     return Tr(Format("OpenWorld.Tip{0}.Text", tip + 1));
 }

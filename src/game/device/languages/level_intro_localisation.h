@@ -6,10 +6,8 @@
 class LevelIntroLocalisationScript : public Component {
 public:
     bool isTitle = false;
-    /// The tips, from 0, that suit each city and the clear weather free drive starts in: the coast road is Sunset
-    /// Bay's, and the snow tip suits no arrival.
-    std::vector<int> WashingtonTipsList{0, 1};
-    std::vector<int> LaTipsList{0, 1, 2};
+    /// The tip numbers, from 0, that a loading for the Washington map draws from.
+    std::vector<int> WashingtonTipsList{0, 3};
 
     void OnStart() override;
 

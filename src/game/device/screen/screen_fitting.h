@@ -18,12 +18,15 @@ public:
     float defaultResPercent = 0.07f;                     ///< A fraction of the screen's size.
     float lowResPercent = 0.07f, midResPercent = 0.07f;  ///< Kept for the scenes that set them; nothing reads them.
 
-    /// Belongs in a scene made after the quality level has been chosen, which would undo it.
+    /// A quality level chosen after this sets the picture's resolution again.
     void OnCreate() override;
 
 private:
     Routine UpdateResolution(float fraction);
 };
+
+/// A canvas match that fits the whole reference size, whatever the screen's shape.
+inline constexpr float kFitWholeReference = -1;
 
 /// Chooses how the canvas on its object scales on very wide screens.
 class SetCanvasBounds : public Component {

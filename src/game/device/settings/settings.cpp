@@ -73,8 +73,7 @@ void Settings::ShowPlatformLinks() {
     gameCenterBtn->SetActive(false);
     privacyPolicyBtn_ios->SetActive(false);
     privacyPolicyBtn_android->SetActive(true);
-    // TODO(promotion): game services, which cannot sign in yet; until then achievements would lead nowhere.
-    googlePlayBtn->SetActive(false);
+    googlePlayBtn->SetActive(true);
     icloudText->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/core/constants/versions.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/flow/startup/intro.h"
 #include "game/flow/startup/title_art.h"
 #include "game/theme/theme.h"
@@ -38,6 +39,8 @@ void BuildIntroScreen(Object& root) {
     Intro& intro = root.AddChild("Intro").Add<Intro>();
     const ui::Node screen = theme::Screen(root, "IntroScreen");
     screen->Add<PopupCanvas>("Intro");
+    // The first screen of a run sets, from its canvas's scale, how far a finger may wander before a tap is a drag.
+    screen->Add<dpi>().panel = screen.As<ui::Canvas>();
     intro.introBG_Android = BuildTitleArt(screen);
 
     const ui::Node tapArea = ui::Box(screen, "tap_to_continue").Fill().OnClick({intro, &Intro::TapToContinue});

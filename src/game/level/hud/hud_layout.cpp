@@ -5,6 +5,7 @@
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/register.h"
 #include "game/level/links/ads_link.h"
@@ -68,6 +69,7 @@ void Build(Object& root) {
     UIManager& hud = root.AddChild("UIManager").Add<UIManager>();
     const ui::Node canvas = theme::Screen(hud.Self(), "HUD", theme::kHudOrder);
     canvas.As<ui::Canvas>().referenceSize = kReferenceSize;
+    canvas->Add<IpadFitGameControls>();
 
     // The first-run panel lies under the controls, so that a pedal can close it too.
     AddTutorial(canvas, hud);
