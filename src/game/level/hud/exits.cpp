@@ -151,13 +151,15 @@ bool UIManager::HandleBackButton() {
         LevelProperty::investmentClosed();
     } else if (IsSharingInvestment()) {
         LevelProperty::shareClosed();
+    } else if (OpenWorldEventsUIEnabled()) {
+        // A challenge screen is no place for the driving pause: the key does nothing.
     } else if (hud::IsState(hud::LevelState::COPBUSTING)) {
         // The livery's offer closes; the police stop itself is not left by the back key.
         PoliceDecalOffer* offer = FindComponent<PoliceDecalOffer>();
         if (!offer) return false;
         offer->Close();
-    } else if (!OpenWorldEventsUIEnabled() && !LevelFreeDrive::rideRewardShowing()) {
-        // A result screen, the challenges' or the ride's, is no place for the driving pause: the key does nothing.
+    } else if (!LevelFreeDrive::rideRewardShowing()) {
+        // Nor is the ride's reward screen.
         if (IsEscapePause) return false;
         _Pause();
     }
