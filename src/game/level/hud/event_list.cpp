@@ -51,6 +51,11 @@ void UIManager::CloseEventListPanel() {
     if (hud::Car()) hud::Car()->StartVehicle();
     VNLAdHelper::ToggleBanner(true);
     hud_prefs::closedEventList = 1;
+    // A player who has met the investments gets the map and the controls back before the list flies off.
+    if (hud_prefs::investmentIntroduced.Exists()) {
+        hud::ShowMinimap();
+        ShowOnScreenUI();
+    }
     Start(MinimiseEventList());
 }
 

@@ -52,6 +52,11 @@ bool IsSharingInvestment() {
     return LevelProperty::sharing();
 }
 
+/// The investment and its share window handle the app's leaving themselves.
+bool IsPropertyWindowOpen() {
+    return hud::IsFreeMode() && (IsInvesting() || IsSharingInvestment());
+}
+
 void SwitchLevelSound(bool wanted) {
     if (!Level()) return;
     const bool on = wanted && !GameManager::levelEnd && !isCopBustingStarted && !scenes::IsLoaded(sceneNamePause);
@@ -64,7 +69,7 @@ void SwitchLevelSound(bool wanted) {
 void UIManager::OnPause(bool pauseStatus) {
     LogInfo(Format("OnApplicationPause {0} video {1} levelEnd {2} timeScale {3}", pauseStatus,
                    VNLAdHelper::isInterstitialOrVideoAdOpen, GameManager::levelEnd, clocks::TimeScale()));
-    if (IsInvesting()) return;
+    if (IsPropertyWindowOpen()) return;
     SwitchLevelSound(!pauseStatus && !scenes::IsLoaded(sceneNameSettings));
     PauseForAbsence(pauseStatus);
 }
@@ -73,7 +78,7 @@ void UIManager::OnFocus(bool hasFocus) {
     externalLinkclicked = !hasFocus;
     LogInfo(Format("OnApplicationFocus {0} video {1} levelEnd {2} timeScale {3}", hasFocus,
                    VNLAdHelper::isInterstitialOrVideoAdOpen, GameManager::levelEnd, clocks::TimeScale()));
-    if (IsInvesting()) return;
+    if (IsPropertyWindowOpen()) return;
     PauseForAbsence(!hasFocus);
     SwitchLevelSound(hasFocus);
 }
@@ -89,7 +94,6 @@ bool UIManager::IsCovered() const {
         {mapIsFullScreen, "Map is full screen mode"},
         {PopupManager::DialogsShown() > 0, Format("Dialogs shown: {0}", PopupManager::DialogsShown())},
         {NoInternetPopup::IsActive, "No internet popup is active"},
-        {TestDriveOffer::IsActive(), "The test-drive car list is open"},
         {scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android), "Store Is Active.."},
     };
     for (const auto& [covered, why] : covers) {
@@ -105,7 +109,9 @@ void UIManager::PauseForAbsence(bool goingAway) {
         LogInfo("Resuming the loading screen");
         return clocks::SetTimeScale(1);
     }
-    if (!goingAway || IsCovered() || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1) return;
+    if (IsCovered()) return;
+    if (TestDriveOffer::IsActive() || !goingAway || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1)
+        return;
     FreezeAndOpenPause();
     scenes::Unload(sceneNameSettings);
 }
@@ -145,13 +151,15 @@ bool UIManager::HandleBackButton() {
         LevelProperty::investmentClosed();
     } else if (IsSharingInvestment()) {
         LevelProperty::shareClosed();
+    } else if (OpenWorldEventsUIEnabled()) {
+        // A challenge screen is no place for the driving pause: the key does nothing.
     } else if (hud::IsState(hud::LevelState::COPBUSTING)) {
         // The livery's offer closes; the police stop itself is not left by the back key.
         PoliceDecalOffer* offer = FindComponent<PoliceDecalOffer>();
         if (!offer) return false;
         offer->Close();
-    } else if (!OpenWorldEventsUIEnabled() && !LevelFreeDrive::rideRewardShowing()) {
-        // A result screen, the challenges' or the ride's, is no place for the driving pause: the key does nothing.
+    } else if (!LevelFreeDrive::rideRewardShowing()) {
+        // Nor is the ride's reward screen.
         if (IsEscapePause) return false;
         _Pause();
     }

@@ -6,6 +6,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/settings.h"
+#include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/hud_art.h"
@@ -57,9 +58,12 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
     }
 
     LogInfo(Format("notificationType : {0}", static_cast<int>(notificationType)));
-    if (notificationType == InGameNotificationType::NONE || notificationType == InGameNotificationType::MAX) return;
-    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", isLocalise ? message : TrEnglish(message),
-                                                       EnumName(notificationType), GetOWActiveEventName());
+    if (notificationType != InGameNotificationType::NONE && notificationType != InGameNotificationType::MAX) {
+        VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", isLocalise ? message : TrEnglish(message),
+                                                           EnumName(notificationType), GetOWActiveEventName());
+    }
+    SetLineSpaceIfItIsArabic(notificationTextCenter.Get());
+    SetLineSpaceIfItIsArabic(rewardText.Get());
 }
 
 void UIManager::Present(const Panel& panel, const std::string& words, bool isImportant) {
@@ -82,10 +86,11 @@ void UIManager::HideNotificationPanel() {
 }
 
 void UIManager::ShowRewardPenaltyNotification(int reward, const std::string& reason) {
-    if (reason.empty() || (hud::IsFreeMode() && EventHandler::Running<SpeedControlEvent>())) return;
-    const std::string addition = reward > 0 ? "\n" + Tr("Addition.Text", reward) : "";
+    if (hud::IsFreeMode() && EventHandler::Running<SpeedControlEvent>()) return;
+    std::string words;
+    if (!reason.empty()) words = Tr(reason) + (reward > 0 ? "\n" + Tr("Addition.Text", reward) : "");
     coinsText->text = Format("{0:N0}", ScoreManager::GetCoinBalance());
-    ShowNotificationPanel(Tr(reason) + addition, true, true, true, true);
+    ShowNotificationPanel(words, true, true, true, true);  // Without a reason nothing shows.
 }
 
 void UIManager::HideReward() {

@@ -97,10 +97,25 @@ void UIManager::StartSeatBeltWarn() {
     if (!hud::IsFreeMode() && hud::CarModel()) hud::CarModel()->StartSeatBeltWarn();
     Start(ShowSeatBeltWarning());
     seatBeltAnimator->SetEnabled(true);
+    // The night tutorial speaks where the warning would stand.
+    if (NightTutorialShows()) {
+        seatBeltWarning->SetActive(false);
+        Start(KeepBeltWarningUnderNightTutorial());
+    }
+}
+
+bool UIManager::NightTutorialShows() const {
+    return nightTutorial && nightTutorial->Self().IsActive();
+}
+
+Routine UIManager::KeepBeltWarningUnderNightTutorial() {
+    co_await EndOfFrame();
+    LogInfo(Format("Seat belt warning under the night tutorial, still showing: {0}", NightTutorialShows()));
+    if (NightTutorialShows()) seatBeltWarning->SetActive(false);
 }
 
 Routine UIManager::ShowSeatBeltWarning() {
-    seatBeltWarning->SetActive(!nightTutorial || !nightTutorial->Self().IsActive());
+    seatBeltWarning->SetActive(true);
     VNLFirebaseEventsManager::DisplayInGameMissedPopUp(
         "shown",
         LocalisationConstants::GetEnglishTextFromLocalisationKey(LocalisationConstants::SeatBeltWarningLocalisationKey),

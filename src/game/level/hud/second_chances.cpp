@@ -46,7 +46,8 @@ void GiveUp() {
     scenes::Load(sceneNameGameOver);
 }
 
-/// Reports the ticket by which the player drove on; `ticket` says how it was paid.
+/// Reports the ticket by which the player drove on; `ticket` says how it was paid. Nothing is reported while the car
+/// is unknown.
 void ReportTicket(UnlockedItem ticket) {
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
     if (!car) return;
@@ -111,6 +112,7 @@ void UIManager::NoThanksOnRevive() {
     if (ShowRevivePopup::Instance) {
         clocks::SetTimeScale(1);
         onScreenUIPanel->SetActive(true);
+        LogInfo("No thanks on revive: the level ends");
     }
     if (!hud::IsFreeMode())
         AnalyticsEvent("rewarded").Mode().Level().Add("action", "skip").Add("source", "revive_video").Send();
@@ -162,8 +164,12 @@ void UIManager::ShowCopBustingPanel(bool show) {
 }
 
 void UIManager::ShowCopBustingAnimation() {
+    LogInfo("ShowCopBustingAnimation");
     copBustingAnimator->SetBool("show", true);
-    copBustingUIHandler->Init(hud::CurrentCarRecord());
+    const _DynamicCarProperties* car = hud::CurrentCarRecord();
+    LogInfo(Format("ShowCopBustingAnimation: panel handler {0}, car customisation {1}",
+                   copBustingUIHandler ? "found" : "missing", car ? "found" : "missing"));
+    if (copBustingUIHandler && car) copBustingUIHandler->Init(car);
 }
 
 void UIManager::CopBustingBottomPanelShow() {
@@ -186,14 +192,12 @@ void UIManager::ResumeAfterPoliceStop() {
     hud::SetState(hud::LevelState::INGAME);
     onScreenUIPanel->SetActive(true);
     if (nightTutorial) nightTutorial->RestoreVisibility();
-    copBustingAnimator->SetBool("show", false);
     copBustingPanel->SetActive(false);
     if (const auto stage = CopBustingScript::Instance()) stage->HideCopBustingScene();
     if (hud::Car()) hud::Car()->StartVehicle();
     clocks::SetTimeScale(1);
     isCopBustingStarted = false;
-    hud::RestartSiren();
-    if (Level()) Level()->TriggerCopBustingStatusEvent(false);
+    copBustingAnimator->SetBool("show", false);
 }
 
 void UIManager::ReviveUsingCoinsCopBusting() {
@@ -202,10 +206,14 @@ void UIManager::ReviveUsingCoinsCopBusting() {
     const std::string origin = IsCoinsBought(price);
     ResumeAfterPoliceStop();
     UpdateDamage();
+    coinsText->text = currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
+    hud::RestartSiren();
     ReportTicket({.type = "cop_busting_coins",
                   .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
                   .curruncy_spent = std::to_string(price),
                   .currency_type = origin});
+    // The level hears that the stop is over once the ticket is on record.
+    if (Level()) Level()->TriggerCopBustingStatusEvent(false);
 }
 
 void UIManager::WatchAdForCopBusting() {
@@ -223,10 +231,14 @@ void UIManager::WatchAdForCopBusting() {
 
 void UIManager::RevivedUsingCopBustingVideo() {
     ResumeAfterPoliceStop();
+    hud::RestartSiren();
     NoOFAdsWatched += 1;
     AnalyticsEvent("rewarded").Mode().Level().Add("action", "videoCop").Add("source", "revive_video_cop").Send();
     AnalyticsEvent("cop_busting_video_watch").DetailedMode().Level().Send();
+    if (Level()) Level()->TriggerCopBustingStatusEvent(false);
 
+    // The ads counted for this stop stay stored until a ticket can report them.
+    if (!hud::CurrentCarRecord()) return;
     const AdFill fill = AdFill::Read(hud_prefs::policeAdFill, {});
     hud_prefs::policeAdFill.Delete();
     ReportTicket({.type = RewardedPlacements::Cop_Bust_Chapter,
@@ -243,27 +255,32 @@ void UIManager::ReviveVideoNotPlayedBecauseNoAdsCopBusting() {
 }
 
 void UIManager::NoThanksOnReviveCopBusting() {
-    onScreenUIPanel->SetActive(false);
+    if (copBustingPanel) {
+        onScreenUIPanel->SetActive(false);
+        LogInfo("No thanks on the police stop: the level ends");
+    }
     GiveUp();
 }
 
 void UIManager::RestartFromCopBusting() {
-    levelFromSource = "broken_rules_restart";
-    AnalyticsEvent("replay_copbusting").Add("replay", "tap").Send();
-    RestartAfterPoliceStop();
+    RestartAfterPoliceStop(false);
 }
 
 void UIManager::RestartFromCopBustingPoliceDecalPurchase() {
-    levelFromSource = "broken_rules_restart_police_decal";
-    RestartAfterPoliceStop();
+    RestartAfterPoliceStop(true);
 }
 
-void UIManager::RestartAfterPoliceStop() {
+void UIManager::RestartAfterPoliceStop(bool afterLiveryPurchase) {
     if (isInterstitialLoaded) VNLAdHelper::OfferInterstitial(RestartPlacement(), "copbust_replay");
     noOfRulesNotFollowed = 0;
     copBustingAnimator->SetBool("show", false);
     if (const auto stage = CopBustingScript::Instance()) stage->StopCopBustingPoliceSiren();
-    hud::Reporting("Error Firebase Restart Yes from cop busting error : ", [] {
+    if (!afterLiveryPurchase) {
+        levelFromSource = "broken_rules_restart";
+        AnalyticsEvent("replay_copbusting").Add("replay", "tap").Send();
+    }
+    hud::Reporting("Error Firebase Restart Yes from cop busting error : ", [afterLiveryPurchase] {
+        if (afterLiveryPurchase) levelFromSource = "broken_rules_restart_police_decal";
         hud::EndFreeDrive();
         hud::ReportRestart("abondon_broken_rules");
     });

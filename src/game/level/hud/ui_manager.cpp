@@ -17,6 +17,7 @@
 #include "game/core/constants/settings.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
+#include "game/device/quality/camera_settings.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
@@ -54,7 +55,10 @@ void Show(const Ref<Object>& optional, bool on) {
 void SetUpCamera(bool keepsRange) {
     Camera* camera = Camera::Main();
     if (!camera) return LogError("NO Main Cam Found");
-    if (keepsRange) return;
+    if (keepsRange) {
+        camera->farPlane = CameraSettings::FarClipDistance;
+        return;
+    }
     camera->farPlane = 0.01f;
     camera->background = Camera::Background::Solid;
     camera->backgroundColor = kBlack;

@@ -240,9 +240,11 @@ private:
 
     Routine BlinkSeatBelt();
     Routine ShowSeatBeltWarning();
+    Routine KeepBeltWarningUnderNightTutorial();
+    bool NightTutorialShows() const;
 
     void ResumeAfterPoliceStop();
-    void RestartAfterPoliceStop();
+    void RestartAfterPoliceStop(bool afterLiveryPurchase);
     Routine MinimiseEventList();
     void HaltForRespawn();
     Routine LoadFirstSceneAfterLoader();

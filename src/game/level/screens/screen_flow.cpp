@@ -35,13 +35,15 @@ void SetText(ui::Text& label, std::string words) {
     SetLineSpaceIfItIsArabic(&label);
 }
 
-bool PassGracePlayGate(Object& noInternetPopup) {
+bool PassGracePlayGate(Object& noInternetPopup, GraceReport report) {
+    const bool pastGrace = LastLevel().nextNumber > Grace_plays;
     if (IsInternetAvailable()) {
-        if (std::exchange(noInternetPopupShown, false))
+        const bool reports = report == GraceReport::Always || pastGrace;
+        if (reports && std::exchange(noInternetPopupShown, false))
             AnalyticsEvent("graceplay_popup").Add("internet_on", "tap").LeaveOpen();
         return true;
     }
-    if (LastLevel().nextNumber <= Grace_plays) return true;
+    if (!pastGrace) return true;
     noInternetPopup.SetActive(true);
     noInternetPopupShown = true;
     AnalyticsEvent("graceplay_popup").Add("popup_shown", "shown").LeaveOpen();

@@ -24,8 +24,13 @@ FinishedLevel LastLevel();
 /// Sets a label, with the line spacing that its language needs.
 void SetText(ui::Text& label, std::string words);
 
+/// How a passed gate reports that the connection came back after its popup.
+enum class GraceReport {
+    Always,         ///< Whenever the popup was shown before.
+    PastGraceOnly,  ///< Only for a next level beyond the grace plays (the level-won screen).
+};
 /// Levels beyond the grace plays need a connection. When there is none, shows the popup and answers false.
-bool PassGracePlayGate(Object& noInternetPopup);
+bool PassGracePlayGate(Object& noInternetPopup, GraceReport report = GraceReport::Always);
 /// Loads the next level, or the hub after a chapter's last.
 void LoadNextLevel();
 void RestartLevel();

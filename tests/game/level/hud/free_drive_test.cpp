@@ -3,6 +3,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/hud/revive_popup.h"
+#include "game/level/property_link.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/vehicle/vehicle_control.h"
 #include "hud_test.h"
@@ -136,6 +137,26 @@ TEST_F(FreeDriveHudTest, AReplayRestartsTheDriveAsALevel) {
     gameState = GameStates::CHAPTER_SELECT;
     Tap("replay");
     EXPECT_EQ(gameState, GameStates::GAME_PLAY);
+}
+
+// The property's windows handle the app's leaving themselves: over either, a lost focus pauses nothing.
+TEST_F(FreeDriveHudTest, LosingFocusOverAPropertyWindowLeavesTheDriveAlone) {
+    const struct {
+        const char* window;
+        const Answer<bool>* open;
+    } cases[] = {{"investment", &LevelProperty::investing}, {"share", &LevelProperty::sharing}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.window);
+        StartFreeDrive(false);
+        one.open->Join([] { return true; });
+        platform::SetFocus(false);
+        RunFrames(3);
+        EXPECT_FALSE(scenes::IsLoaded("Pause"));
+        EXPECT_EQ(clocks::TimeScale(), 1);
+        one.open->Join([] { return false; });
+        platform::SetFocus(true);
+        RunFrames(2);
+    }
 }
 
 }  // namespace

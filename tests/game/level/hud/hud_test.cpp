@@ -479,6 +479,24 @@ TEST_F(HudTest, TheHeadlightSwitchAndTheBeamButtonAgree) {
 // A reward shows its coins; the notice stands clear of a banner, leaves by itself, and a hint takes its place.
 // An important notice holds the panel: of the ordinary ones asked for meanwhile only the last follows it. Every notice
 // of a known kind is reported when asked for, shown or not.
+// A reward notice refreshes the coin counter beside it even without a reason to show; a notice leaves both panel
+// texts with the spacing of their language.
+TEST_F(HudTest, TheRewardNoticeRefreshesTheCoinsAndNoticesSetTheirPanelsSpacing) {
+    StartLesson(4);
+    ScoreManager::UpdateCoinBalance(1000, ConsumableChangeType::None);
+    const std::string balance = Format("{0:N0}", ScoreManager::GetCoinBalance());
+    ASSERT_NE(Hud().coinsText->text, balance);
+    Hud().ShowRewardPenaltyNotification(15, "");
+    EXPECT_EQ(Hud().coinsText->text, balance);
+    RunFor(0.5f);
+    EXPECT_FALSE(Hud().rewardPenaltyObj->IsActive());
+
+    Hud().notificationTextCenter->lineSpacing = Hud().rewardText->lineSpacing = -1.2f;
+    Hud().ShowNotificationPanel("Belt on", false, false, false, true);
+    EXPECT_FLOAT_EQ(Hud().notificationTextCenter->lineSpacing, 1.2f);
+    EXPECT_FLOAT_EQ(Hud().rewardText->lineSpacing, 1.2f);
+}
+
 TEST_F(HudTest, AnImportantNoticeKeepsOnlyTheLastOrdinaryOneWaiting) {
     StartLesson(4);
     Level().notificationTime = 5;

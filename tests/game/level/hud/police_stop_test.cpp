@@ -25,6 +25,22 @@ protected:
         RunFor(1);
         CloseLiveryOffer();
     }
+
+    /// Drives on from a stop and checks that `report` was already sent when the level heard the stop was over.
+    static void ExpectStopEndsAfter(void (*driveOn)(), std::string_view report) {
+        StartLesson(6);
+        GetStopped();
+        std::optional<size_t> reportsWhenOver;
+        GameManager::OnCopBustingStatusChange.Add(Forever(), [&](bool started) {
+            if (!started) reportsWhenOver = CountSent(report);
+        });
+        const size_t before = CountSent(report);
+        driveOn();
+        RunFrames(2);
+        GameManager::OnCopBustingStatusChange.Remove(Forever());
+        ASSERT_TRUE(reportsWhenOver) << "the stop never ended";
+        EXPECT_EQ(*reportsWhenOver, before + 1);
+    }
 };
 
 TEST_F(PoliceStopTest, ThePanelTakesOverTheControlsAndTheBackKey) {
@@ -66,6 +82,16 @@ TEST_F(PoliceStopTest, GivingUpGoesStraightToTheEndScreen) {
     EXPECT_EQ(clocks::TimeScale(), 1);
     EXPECT_TRUE(ui::FindTappable("replay"));
     EXPECT_EQ(CountSent("revive_popup"), 0u);
+}
+
+// The level hears that the stop is over only after the drive-on is on record: the ticket for the fine, the video's
+// own reports for a video.
+TEST_F(PoliceStopTest, TheStopEndsForTheLevelAfterTheFineIsReported) {
+    ExpectStopEndsAfter([] { Tap("pay"); }, "unlock_item");
+}
+
+TEST_F(PoliceStopTest, TheStopEndsForTheLevelAfterTheVideoIsReported) {
+    ExpectStopEndsAfter([] { Hud().RevivedUsingCopBustingVideo(); }, "cop_busting_video_watch");
 }
 
 TEST_F(PoliceStopTest, RestartingClearsTheCountAndReportsTheAbandonedLevel) {

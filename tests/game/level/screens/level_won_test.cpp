@@ -3,8 +3,10 @@
 #include "engine/net/network.h"
 #include "engine/ui/dialog.h"
 #include "game/ads/ad_state.h"
+#include "game/analytics/analytics_event.h"
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/switches.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/level/rewards_link.h"
@@ -121,6 +123,44 @@ TEST_F(LevelWonTest, OfflineTheVideoAndLevelsBeyondTheGracePlaysAreRefused) {
     network::SetConnected(true);
     Tap("next");
     EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+}
+
+// The coins a level earned are an amount, written as it stands; the ad-free video's payout names the total it adds to.
+TEST_F(LevelWonTest, TheEarnedCoinsReadAsTheyStandAndTheAdFreePayoutCallsThemTheTotal) {
+    EndLesson(3, 3);
+    GameManager::totalCoinsEarnedInThisLevel = 1240;
+    Open("InterimScreen", 5.5f);
+    EXPECT_EQ(Screen().earnedCoins->text, "1250");
+
+    WatchVideo("ad_free");
+    EXPECT_EQ(Screen().earnedCoins->text, "1350");
+    EXPECT_EQ(Screen().youEarnedCoinsText->text, "Total earned");
+}
+
+// A connection back after the no-internet popup is reported by the won screen only where the popup could stand: for a
+// next level beyond the grace plays.
+TEST_F(LevelWonTest, TheConnectionBackIsReportedOnlyPastTheGracePlays) {
+    const struct {
+        int lesson;
+        bool reported;
+    } cases[] = {
+        {3, false},  // The next lesson, 4, starts offline too.
+        {5, true},
+    };
+    Grace_plays = 4;
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.lesson);
+        Win(one.lesson);
+        noInternetPopupShown = true;
+        const size_t before = CountSent("graceplay_popup");
+        Tap("next");
+        // The event is left open: it goes out with the next one.
+        AnalyticsEvent("probe").Send();
+        EXPECT_EQ(CountSent("graceplay_popup"), before + (one.reported ? 1 : 0));
+        EXPECT_EQ(noInternetPopupShown, !one.reported);
+        LoadScene([](Object&) {});
+        RunFrames(4);
+    }
 }
 
 TEST_F(LevelWonTest, ATestDriveCountsEachLevelOnceAndThenHandsBackTheOwnCar) {

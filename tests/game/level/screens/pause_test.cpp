@@ -6,8 +6,10 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/device/settings/settings_state.h"
+#include "game/level/events_link.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/hud_test.h"
+#include "game/navigation/minimap/mini_map_view.h"
 
 using namespace VNLGameConstants;
 
@@ -45,6 +47,32 @@ TEST_F(PauseTest, ThePauseButtonFreezesTheLevelAndResumeHandsItBack) {
     // Resuming releases the pedals, which is no new press: nothing more is fined or counted.
     EXPECT_EQ(noOfRulesNotFollowed, broken);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+}
+
+// The level's camera comes back last, over a level that already runs with its banner and its minimap back.
+TEST_F(PauseTest, TheCameraReturnsAfterTheLevelRunsAgainWithItsBannerAndMap) {
+    StartLesson(6);
+    // A minimap as a city drive has one; the pause has hidden it.
+    Object& minimap = Object::Create("Minimap");
+    ui::Group& map = minimap.AddChild("map").Add<ui::Group>();
+    minimap.Add<MinimapUIHandler>().minimapCanvasGroup = map;
+    OpenPause();
+    map.interactable = false;
+    struct Seen {
+        bool banner, map;
+        float timeScale;
+    };
+    std::optional<Seen> whenCameraBack;
+    LevelEvents::eventsCameraToggled.Add(Forever(), [&](bool eventsCamera) {
+        if (eventsCamera) return;
+        whenCameraBack = Seen{VNLAdHelper::IsBannerDisplayed(), map.interactable, clocks::TimeScale()};
+    });
+    Tap("resume");
+    LevelEvents::eventsCameraToggled.Remove(Forever());
+    ASSERT_TRUE(whenCameraBack) << "the camera never came back";
+    EXPECT_TRUE(whenCameraBack->banner);
+    EXPECT_TRUE(whenCameraBack->map);
+    EXPECT_EQ(whenCameraBack->timeScale, 1);
 }
 
 TEST_F(PauseTest, ResumingBeforeTheFirstPressCostsNothing) {

@@ -79,6 +79,7 @@ void CrossPromotionCard::ShowBlackPlaceholder() {
 }
 
 Routine CrossPromotionCard::ShowVideoYoyoNow(std::string path, int index) {
+    LogInfo(Format("ShowVideoYoyoNow {0} index {1}", path, index));
     ShowBlackPlaceholder();
     loadingCircleVideoYoyo->SetActive(true);
     card->SetActive(true);

@@ -10,6 +10,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
+#include "game/core/score_manager.h"
 #include "game/level/screens/level_end/cross_promotion_card.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/offer_packs.h"
@@ -128,6 +129,7 @@ void OfferSlot::HideAll() {
 }
 
 void OfferSlot::LeftUpsell() {
+    if (GameOver::_inst) GameOver::_inst->gameOverGOPopupParent->SetActive(false);
     ValidateLeftPanelFeature();
     RunFirstRunStep();
     if (eGameOverCarUpsellStatus == GameOverCarUpsellStatusEnum::UpsellOptionShown) return;
@@ -221,6 +223,9 @@ void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
 }
 
 void OfferSlot::ShowSpecialOfferUpsellPopupOrder(std::string offerName) {
+    const int orderLength = std::ssize(GetGameOverScreenUpsellOrder.Get());
+    if (orderLength == 0) return;
+    if (GameOverScreenUpsellOrderCounterLeft >= orderLength) GameOverScreenUpsellOrderCounterLeft = 0;
     leftSideSelectedIAPname = offerName;
     ReportShown("", offerName);
     if (leftSpecialOfferHandler) leftSpecialOfferHandler->init(OfferId(offerName).value_or(""));
@@ -229,6 +234,11 @@ void OfferSlot::ShowSpecialOfferUpsellPopupOrder(std::string offerName) {
 
 void OfferSlot::BuyIAPGameOverScreen() {
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    BuyShownPack();
+    SetLineSpaceIfItIsArabic(leftSideIAPButtonText.Get());
+}
+
+void OfferSlot::BuyShownPack() {
     const OfferPack* pack = OfferPack::Find(leftSideSelectedIAPname);
     if (!pack) return;
     OfferSlotEvent()
@@ -238,7 +248,10 @@ void OfferSlot::BuyIAPGameOverScreen() {
         .Send();
     if (pack->coins) LevelStore::coinPackChosen(pack->productId);
     const std::string source = curMode == ChapterMode::FREE ? GetOWActiveEventName() + "_levelend_upsell" : "endscreen";
-    AskStore(pack->productId, source, {*this, &OfferSlot::OnPackGranted});
+    // The store asks the price of a pack of coins by its id: the stored display price that the button shows.
+    AskStore(pack->productId, source,
+             pack->coins ? CarsStore::Granted(*this, &OfferSlot::OnCoinPackGranted)
+                         : CarsStore::Granted(*this, &OfferSlot::OnPackGranted));
 }
 
 void OfferSlot::IAP_NoAds() {
@@ -258,6 +271,12 @@ void OfferSlot::OnPackGranted(const std::string& productId) {
     if (productId == IAP_Combo_MegaPack) NoAdsPurchased = true;
     const bool unlocksCars = productId == IAP_Combo_MegaPack || productId == IAP_All_In_One;
     if (unlocksCars && CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
+}
+
+void OfferSlot::OnCoinPackGranted(const std::string& productId) {
+    if (productId.empty()) return;
+    LogInfo(Format("Level end coin pack granted: {0}", productId));
+    if (GameOver::_inst) GameOver::_inst->coinBalance->text = Format("{0:N0}", ScoreManager::GetCoinBalance());
 }
 
 void OfferSlot::OnProductPurchased(const std::string& productId) {

@@ -65,6 +65,8 @@ private:
     void ShowComboUpsellPopupOrder(std::string slotName);
     void ShowSpecialOfferUpsellPopupOrder(std::string offerName);
     void OnPackGranted(const std::string& productId);
+    void OnCoinPackGranted(const std::string& productId);
+    void BuyShownPack();
     void OnProductPurchased(const std::string& productId);
     void RefreshLeftsideIfPossible(const std::string& productId);
     void MarkBought();

@@ -84,7 +84,7 @@ Routine InterimScreen::CountUp(int start, int target, std::function<void(int)> s
 }
 
 void InterimScreen::ShowEarnedCoins(int coins) {
-    earnedCoins->text = Format("{0:N0}", coins);
+    earnedCoins->text = std::to_string(coins);
 }
 
 Routine InterimScreen::CountTo(int target, float delay) {

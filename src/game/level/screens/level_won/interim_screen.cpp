@@ -24,6 +24,8 @@
 #include "game/level/screens/screen_flow.h"
 #include "game/promotion/rate_us.h"
 #include "game/upsell/car_upsell_manager.h"
+#include "world/cars/car_model.h"
+#include "world/figures/figure.h"
 
 using namespace VNLGameConstants;
 using screen_flow::SetText;
@@ -79,6 +81,10 @@ void InterimScreen::OnDestroy() {
 
 void InterimScreen::OnStart() {
     if (AudioManager::aud) AudioManager::aud->ToggleMenuMusic(true);
+    // The finished level's cars and figures are gone with its scene.
+    ReleaseUnusedCarMeshes();
+    ReleaseUnusedFigureMeshes();
+    GamePlayWinCounter += 1;
     VNLAdHelper::ToggleBanner(true);
     win_records::ReportWin();
     ReportDisplay("shown");
@@ -172,7 +178,7 @@ void InterimScreen::RateUsClose() {
 void InterimScreen::NextButtonPressed() {
     ReportTap("next");
     ReportDisplay("miss_it");
-    if (!screen_flow::PassGracePlayGate(*noInternetPopup)) return;
+    if (!screen_flow::PassGracePlayGate(*noInternetPopup, screen_flow::GraceReport::PastGraceOnly)) return;
     LeaveAfter(0);
 
     const bool hasInterstitial = isInterstitialLoaded && VNLAdHelper::IsInterstitialReady();
@@ -237,8 +243,11 @@ void InterimScreen::PauseAds() {
 
 void InterimScreen::ShowAdFreeBonus(int coins) {
     adFreeBonus += coins;
+    // The ad-free time now runs, and the button only offers it when none does.
     adFreeButton->SetActive(false);
     earnedCount.Stop();
     earnedCoinParentGO->SetActive(true);
+    SetText(*youEarnedCoinsText, Tr("InterimScreen.TotalEarned.Text"));
+    // Once a multiplier has paid, the multiplied coins are in the wallet too: the total says so.
     ShowEarnedCoins((multiplierDoneCount > 0 ? totalCoinsRewarded : coinsToAdd) + adFreeBonus);
 }

@@ -47,7 +47,6 @@ int CarHealth() {
 }
 
 void ReportWin() {
-    GamePlayWinCounter += 1;
     if (MarkFirstTime("FTUE_end_level_1")) {
         VNLFirebaseEventsManager::FTUEEndLevel1(GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents());
     }

@@ -7,7 +7,7 @@ int RulesFollowed();
 /// Lives left, within what the car had.
 int CarHealth();
 
-/// Counts the win and reports the end of the level.
+/// Reports the end of the won level.
 void ReportWin();
 /// Uses up one level of a running test drive; after its last, the player's own car is current again.
 void CheckTestDriveOver();

@@ -46,15 +46,17 @@ void HandBackControls() {
     hud->ShowOnScreenUI();
 }
 
-void RestartCar() {
+void StartCar() {
     if (!GameManager::gameManager) return;
-    if (const auto& car = GameManager::gameManager->myCar) {
-        car->StartVehicle();
-        car->steerAmount = 0;
-    }
+    if (const auto& car = GameManager::gameManager->myCar) car->StartVehicle();
+}
+
+void ResumeCarSounds() {
+    Cars* model = CarModel();
+    if (!model) return;
     ad_muting::PlayPlayerSiren();
-    if (Cars* model = CarModel()) model->GameResumed();
-    GameManager::gameManager->ToggleInGameCamera(true);
+    model->GameResumed();
+    if (const auto& car = GameManager::gameManager->myCar) car->steerAmount = 0;
 }
 
 void BringBackBanner() {
@@ -121,9 +123,11 @@ void Pause::ResumeInBackground() {
     pause_reports::Tap("resume");
     ad_muting::SetEffectsOn(true);
     HandBackControls();
+    StartCar();
     clocks::SetTimeScale(1);
     inPause = false;
-    RestartCar();
+    ResumeCarSounds();
     BringBackBanner();
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->ShowMap(0);
+    if (GameManager::gameManager) GameManager::gameManager->ToggleInGameCamera(true);
 }
