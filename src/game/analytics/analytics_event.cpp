@@ -1,5 +1,8 @@
 #include "game/analytics/analytics_event.h"
 
+#include "engine/base/strings.h"
+#include "game/core/constants/run_state.h"
+
 #include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
 #include "game/analytics/vnl_firebase_helper.h"
@@ -36,6 +39,11 @@ AnalyticsEvent& AnalyticsEvent::AddIfPositive(std::string parameter, int number)
 
 AnalyticsEvent& AnalyticsEvent::Mode() {
     return Add("content_name", GetTheCurrentModeStringForFirebaseEvents());
+}
+
+AnalyticsEvent& AnalyticsEvent::ModeName() {
+    // Lowered as ASCII, not by the player's language: Turkish would make NIGHT "nıght".
+    return Add("content_name", ToLower(EnumName(curMode)));
 }
 
 AnalyticsEvent& AnalyticsEvent::DetailedMode() {

@@ -17,6 +17,7 @@ public:
 
     // Parameters read from the game's state.
     AnalyticsEvent& Mode();          ///< "content_name": "scolvar", "free_drive", ...
+    AnalyticsEvent& ModeName();      ///< "content_name": the chapter mode's own name in lower case: "night", "free".
     AnalyticsEvent& DetailedMode();  ///< "content_name", in free drive with the running feature.
     AnalyticsEvent& ChapterTitle();  ///< "content_name": "Scolvar", "Night Driving", ...
     AnalyticsEvent& Level();

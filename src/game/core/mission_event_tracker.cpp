@@ -36,14 +36,15 @@ constexpr ChapterMode kSnapshotChapters[] = {ChapterMode::SCOLVAR, ChapterMode::
 
 /// Built anew for every report, so that it always shows the chapters as they stand.
 ChapterDataForMissionEvent ChapterSnapshot() {
+    std::array<ChapterDataForMissionEvent::ChapterData, 4> chapters{};
+    for (size_t i = 0; i < chapters.size(); ++i) chapters[i] = GetChapterDataForMissionEvent(kSnapshotChapters[i]);
     ChapterDataForMissionEvent snapshot;
-    for (size_t i = 0; i < snapshot.chapterDatas.size(); ++i)
-        snapshot.chapterDatas[i] = GetChapterDataForMissionEvent(kSnapshotChapters[i]);
+    snapshot.SetValue(chapters);
     return snapshot;
 }
 
 void RaiseChapterEvent() {
-    MissionEventManager::OnChapterCompleteEvent.Raise(ChapterSnapshot());
+    MissionEventManager::TiggerChapterCompleteEvent(ChapterSnapshot());
 }
 
 }  // namespace
@@ -76,22 +77,24 @@ void RuleFollowed(int count) {
 
 void WinLevel(int stars) {
     levelCompleteDataForEvent.starCount = stars;
-    MissionEventManager::OnLevelCompleteEvent.Raise(levelCompleteDataForEvent);
+    MissionEventManager::TiggerLevelCompleteEvent(levelCompleteDataForEvent);
     ChapterComplete(levelCompleteDataForEvent.chapterMode);
 }
 
 void EndLevelForFreeDrive() {
     if (VNLGameConstants::curMode != ChapterMode::FREE) return;
-    MissionEventManager::OnLevelCompleteEvent.Raise(levelCompleteDataForEvent);
+    MissionEventManager::TiggerLevelCompleteEvent(levelCompleteDataForEvent);
 }
 
 void CustomiseUnlocked(const std::string& car, VehicleCategory category, CustomiseOptions kind, CustomOptionType tier) {
-    customisationUnlockForMissionEvent = {car, category, kind, tier};
-    MissionEventManager::OnCarCustomisationUnlockEvent.Raise(customisationUnlockForMissionEvent);
+    customisationUnlockForMissionEvent.SetValue(car, category, kind, tier);
+    MissionEventManager::TiggerCustomisationUnlockForMissionEvent(customisationUnlockForMissionEvent);
 }
 
 void ConsumableItemEarnedEvent(int coins, int keys, int blueprints, ConsumableChangeType reason) {
-    MissionEventManager::OnConsumableItemEarnedEvent.Raise({coins, keys, blueprints, reason});
+    ConsumableItemDataForMissionEvent earned;
+    earned.SetValue(coins, keys, blueprints, reason);
+    MissionEventManager::TiggerConsumableItemEvent(earned);
 }
 
 void ChapterUnlock(ChapterMode /*mode*/) {
@@ -107,18 +110,24 @@ void ChapterUnlockChapterCompleteEvent() {
 }
 
 ChapterDataForMissionEvent::ChapterData GetChapterDataForMissionEvent(ChapterMode mode) {
-    return {mode, ScoreManager::IsChapterUnlocked(mode), ScoreManager::IsChapterCompleted(mode)};
+    ChapterDataForMissionEvent::ChapterData chapter;
+    chapter.SetValue(mode, ScoreManager::IsChapterUnlocked(mode), ScoreManager::IsChapterCompleted(mode));
+    return chapter;
 }
 
 void CrateOpenEvent(int crateType) {
     using Type = CrateDataForMissionEvent::CrateDataType;
     const Type type = crateType == 1 ? Type::CrateVip : crateType == 2 ? Type::CrateFree : Type::None;
-    MissionEventManager::OnCrateOpenEvent.Raise({type});
+    CrateDataForMissionEvent crate;
+    crate.SetValue(type);
+    MissionEventManager::TiggerCrateOpenEvent(crate);
 }
 
 void MultiplerCollectEvent(int extraShares) {
     using Type = MultiplerDataForMissionEvent::MultiplerType;
-    MissionEventManager::OnMultiplerCollectEvent.Raise({extraShares == 1 ? Type::Multipler2X : Type::Multipler3X});
+    MultiplerDataForMissionEvent multiplied;
+    multiplied.SetValue(extraShares == 1 ? Type::Multipler2X : Type::Multipler3X);
+    MissionEventManager::TiggerMultiplerCollectEvent(multiplied);
 }
 
 const LevelCompleteDataForEvent& LevelContext() {

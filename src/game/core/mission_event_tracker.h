@@ -25,6 +25,11 @@ struct LevelCompleteDataForEvent {
     int stopSignFollowed = 0;
     bool searbeltFollowed = false;
 
+    /// All nine, in the order above.
+    void SetValue(int level, ChapterMode mode, std::string car, VehicleCategory category, int stars, int rules,
+                  int yieldSigns, int stopSigns, bool seatbelt) {
+        *this = {level, mode, std::move(car), category, stars, rules, yieldSigns, stopSigns, seatbelt};
+    }
     void SetValueToZero() { *this = {}; }
     /// One debug line of the first eight facts.
     void Print() const;
@@ -35,8 +40,12 @@ struct ChapterDataForMissionEvent {
         ChapterMode chapterMode = ChapterMode::SCOLVAR;
         bool isUnlocked = false;
         bool isCompleted = false;
+
+        void SetValue(ChapterMode mode, bool unlocked, bool completed) { *this = {mode, unlocked, completed}; }
     };
     std::array<ChapterData, 4> chapterDatas{};  ///< SCOLVAR, NIGHT, CHALLENGES, FREE.
+
+    void SetValue(const std::array<ChapterData, 4>& chapters) { chapterDatas = chapters; }
 };
 
 struct CustomisationUnlockForMissionEvent {
@@ -44,6 +53,10 @@ struct CustomisationUnlockForMissionEvent {
     VehicleCategory vehicleCategory = VehicleCategory::POPULAR;
     CustomiseOptions customiseOptions = CustomiseOptions::COLORS;
     CustomOptionType customOptionType = CustomOptionType::NONE;
+
+    void SetValue(std::string car, VehicleCategory category, CustomiseOptions kind, CustomOptionType tier) {
+        *this = {std::move(car), category, kind, tier};
+    }
 };
 
 /// One credit of one currency: the other two amounts are 0.
@@ -52,12 +65,18 @@ struct ConsumableItemDataForMissionEvent {
     int keysEarned = 0;
     int blueprintsEarned = 0;
     ConsumableChangeType consumableChangeSource = ConsumableChangeType::None;
+
+    /// Coins, keys, blueprints, then why.
+    void SetValue(int coins, int keys, int blueprints, ConsumableChangeType reason) {
+        *this = {coins, keys, blueprints, reason};
+    }
 };
 
 struct CrateDataForMissionEvent {
     NESTED_NAMED_ENUM(CrateDataType, None, CrateVip, CrateFree, Max)
     CrateDataType crateData = CrateDataType::None;
 
+    void SetValue(CrateDataType type) { crateData = type; }
     void SetValueToZero() { crateData = CrateDataType::None; }
     void Print() const;
 };
@@ -66,19 +85,44 @@ struct MultiplerDataForMissionEvent {
     NESTED_NAMED_ENUM(MultiplerType, None, Multipler2X, Multipler3X, Max)
     MultiplerType multiplerType = MultiplerType::None;
 
+    void SetValue(MultiplerType type) { multiplerType = type; }
     void SetValueToZero() { multiplerType = MultiplerType::None; }
     void Print() const;
 };
 
+/// Gifts reach the missions as wallet credits of the gift change types; no event carries this.
+struct GiftDataForMissionEvent {
+    void SetValue() {}
+};
+
 /// The gameplay half of the mission hub: only the tracker raises these, the objectives of the active set hear them.
-/// The missions' own progress travels over the other half, beside the objectives.
+/// The missions' own progress travels over the other half, beside the objectives. Each event has its handler type
+/// and its raiser, `Tigger` and the event's name, spelt so.
 namespace MissionEventManager {
+using LevelCompleteEvent = Signal<LevelCompleteDataForEvent>::Listener;
+using ChapterCompleteEvent = Signal<ChapterDataForMissionEvent>::Listener;
+using CarCustomisationUnlockEvent = Signal<CustomisationUnlockForMissionEvent>::Listener;
+using ConsumableItemEarnedEvent = Signal<ConsumableItemDataForMissionEvent>::Listener;
+using CrateOpenEvent = Signal<CrateDataForMissionEvent>::Listener;
+using MultiplerCollectEvent = Signal<MultiplerDataForMissionEvent>::Listener;
+
 inline Signal<LevelCompleteDataForEvent> OnLevelCompleteEvent;
 inline Signal<ChapterDataForMissionEvent> OnChapterCompleteEvent;
 inline Signal<CustomisationUnlockForMissionEvent> OnCarCustomisationUnlockEvent;
 inline Signal<ConsumableItemDataForMissionEvent> OnConsumableItemEarnedEvent;
 inline Signal<CrateDataForMissionEvent> OnCrateOpenEvent;
 inline Signal<MultiplerDataForMissionEvent> OnMultiplerCollectEvent;
+
+inline void TiggerLevelCompleteEvent(LevelCompleteDataForEvent data) { OnLevelCompleteEvent.Raise(data); }
+inline void TiggerChapterCompleteEvent(ChapterDataForMissionEvent data) { OnChapterCompleteEvent.Raise(data); }
+inline void TiggerCustomisationUnlockForMissionEvent(CustomisationUnlockForMissionEvent data) {
+    OnCarCustomisationUnlockEvent.Raise(data);
+}
+inline void TiggerConsumableItemEvent(ConsumableItemDataForMissionEvent data) {
+    OnConsumableItemEarnedEvent.Raise(data);
+}
+inline void TiggerCrateOpenEvent(CrateDataForMissionEvent data) { OnCrateOpenEvent.Raise(data); }
+inline void TiggerMultiplerCollectEvent(MultiplerDataForMissionEvent data) { OnMultiplerCollectEvent.Raise(data); }
 }  // namespace MissionEventManager
 
 /// The one door through which the game reports to the missions. It keeps the facts of the level being played and

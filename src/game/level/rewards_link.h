@@ -2,9 +2,10 @@
 
 #include "engine/scene/component.h"
 #include "game/core/lib/answer.h"
+#include "game/core/lib/ui/panel_base.h"
 
 /// The crate panel of the level-won screen: its crates, their claims and its own back key. The rewards make it.
-class CratePanel : public Component {
+class CratePanel : public PanelBase {
 public:
     /// Raised with the panel when the player leaves it to drive on, or closes its reward.
     static inline Signal<CratePanel&> OnDriveLaterButtonPressedEvent, OnRewardPanelCloseButtonPressedEvent;

@@ -165,10 +165,18 @@ void CrateSystemManager::Init() {
 
 int64_t CrateSystemManager::LastClaimedTime() {
     const int64_t claimed = ParseLong(freeCrateClaimedTime.Get()).value_or(0);
-    // A claim a little ahead of the server's clock, which was moved back, waits the longer. One more than a day ahead
-    // was stamped under a clock this one never was, and would hold the crate for as long: it is no claim.
+    // A claim ahead of the server's clock (a clock moved back) waits the longer. One more than a
+    // day ahead was stamped under a clock this one never was, and would hold the crate for as long: once the time
+    // service has answered, the claim counts from now, so the crate waits one whole interval and no free crate comes
+    // of it. While the device's clock stands in, nothing is rewritten: that clock may be the one set back.
     static constexpr int64_t kDay = 86'400'000;
-    if (claimed > RewardSystem::ServerNow() + kDay) return 0;
+    const int64_t now = RewardSystem::ServerNow();
+    if (claimed > now + kDay && ServerTimeManager::isServiceTime) {
+        LogWarning(fmt::format("The free crate's claim stood {} ms ahead of the server's clock; it counts from now",
+                               claimed - now));
+        UpdateFreeCrateClaimTime(now);
+        return now;
+    }
     return claimed;
 }
 
@@ -355,8 +363,8 @@ bool CrateSystemManager::Collect(CrateType crateType, int multiplier) {
             ScoreManager::CountEarned(ScoreManager::GameItem::Key, amount);
             break;
         case RewardType::CAR:
-            // A car is given once, whatever the multiplier.
-            if (!reward.RewardName.empty() && CarDynamicData::Find(reward.RewardName)) UnlockCar(reward.RewardName);
+            // A car is given once, whatever the multiplier, by its name: also one the catalogue does not hold.
+            if (!reward.RewardName.empty() && !IsCarUnlocked(reward.RewardName)) UnlockCar(reward.RewardName);
             break;
         default: break;
     }

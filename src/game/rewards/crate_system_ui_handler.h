@@ -197,9 +197,33 @@ private:
     bool scrolling = false;
 };
 
+namespace VNL::CrateSystem {
+
+/// A panel of the crates that shows with its transition.
+class Popup : public CratePanel {
+public:
+    static constexpr char PrefabPath[] = "UI/Popups/";
+    bool canBackButtonWork = true;
+
+    /// Enables the panel with its configured transition, not instantly.
+    virtual void Show();
+    virtual void Close() {}
+};
+
+/// A crate popup: while active it hears the crate model's refresh and claim events.
+class CrateSystemUIHandlerBase : public Popup {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void UpdateCrateSystemUI(CrateSystemUIHandler* crateSystemUIHandlerPara);
+    virtual void ClaimRewardEvent(int multipler, CrateSystemUIHandler* crateSystemUIHandlerPara);
+};
+
+}  // namespace VNL::CrateSystem
+
 /// The crate popup of a screen: both crates, and the show of an opened crate's reward from the chest to its claim.
 /// The model picks and keeps the reward; this shows it, and each opened crate is credited and marked collected once.
-class CrateSystemUIHandler : public CratePanel {
+class CrateSystemUIHandler : public VNL::CrateSystem::CrateSystemUIHandlerBase {
 public:
     using CrateType = VNL::CrateSystem::CrateType;
     using CrateSource = VNL::CrateSystem::CrateSource;
@@ -273,7 +297,9 @@ public:
     void UpdateReward();
     void WatchVideoForDoubleReward();
     /// The model's double-it event; only this popup's own is taken.
-    void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup);
+    void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) override;
+    /// The model's refresh: both panels afresh.
+    void UpdateCrateSystemUI(CrateSystemUIHandler*) override { Init(false); }
     void RewardPanelCloseButtonPressed();
     void EnableCarStageCanvas();
     /// Lights the cell the reel rests on.
@@ -302,7 +328,8 @@ private:
     /// Makes the chest of that crate and plays it; without one the reel comes at once.
     void OpenChest(CrateType type);
     void InitAfterEnable();
-    void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
+    /// Marks the crate on show collected, once, and shows its panel afresh.
+    void OnCrateCollected();
     void ShowCar();
     /// Credits the opened crate `multiplier` times, once; false when it was already credited.
     bool Credit(int multiplier);

@@ -6,7 +6,7 @@
 #include "game/core/lib/item_data.h"
 
 /// Hands each item id to the first manager whose range holds it. An id in no range is ignored.
-class ItemManager {
+class ItemManager : public IItemManager {
 public:
     static ItemManager& Instance() {
         static ItemManager registry;
@@ -19,13 +19,13 @@ public:
         idRanges.push_back({low, high});
     }
 
-    void AddItem(int itemId, int count) {
+    void AddItem(int itemId, int count) override {
         if (IItemManager* manager = ManagerOf(itemId)) manager->AddItem(itemId, count);
     }
-    void RemoveItem(int itemId, int count) {
+    void RemoveItem(int itemId, int count) override {
         if (IItemManager* manager = ManagerOf(itemId)) manager->RemoveItem(itemId, count);
     }
-    int GetItemCount(int itemId) const {
+    int GetItemCount(int itemId) const override {
         const IItemManager* manager = ManagerOf(itemId);
         return manager ? manager->GetItemCount(itemId) : 0;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
+#include "game/rewards/crates/crate_state.h"
 
 namespace ui {
 class Image;
@@ -12,10 +13,10 @@ namespace VNLGameConstants {
 
 /// Completed levels and rides since the last VIP crate, and before the last one was counted (where unset, the
 /// current count: nothing to fill).
-inline constexpr Stored<int> vipCrateUnlockByCount{"vipCrateUnlockByCount", 0};
-inline constexpr Stored<int> vipCrateUnlockByPreviousCount{"vipCrateUnlockByPreviousCount", 0};
+inline constexpr Stored<int> vipCrateUnlockByCount{CrateSystemConstant::vipCrateUnlockByCount, 0};
+inline constexpr Stored<int> vipCrateUnlockByPreviousCount{CrateSystemConstant::vipCrateUnlockByPreviousCount, 0};
 /// How many open the VIP crate, where set; otherwise the VIP document's target for the crates opened so far.
-inline constexpr Stored<int> vipCrateUnlockByMaxCount{"vipCrateUnlockByMaxCount", 0};
+inline constexpr Stored<int> vipCrateUnlockByMaxCount{CrateSystemConstant::vipCrateUnlockByMaxCount, 0};
 
 }  // namespace VNLGameConstants
 

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "game/core/constants/run_state.h"
+#include "game/missions/core/mission_manager.h"
 #include "game/missions/core/objective.h"
+#include "game/missions/screens/mission_system_ui_manager.h"
 #include "support/services_test.h"
 
 namespace {
 
-class MissionReports : public ServicesTest {};
+using namespace MissionSystem;
+
+class MissionReports : public ServicesTest {
+protected:
+    /// Every popup of the missions, opened, pressed and closed once.
+    static void PlayThePopups(MissionSystemUIManager& screens, MissionSet& set);
+};
 
 TEST_F(MissionReports, AttemptAndCompletionNameTheChapterModeInLowerCase) {
     LaunchToEmptyScene();
@@ -28,6 +36,49 @@ TEST_F(MissionReports, AttemptAndCompletionNameTheChapterModeInLowerCase) {
         EXPECT_THAT(LastSent("attempt_mission"), testing::HasSubstr("item_type='missions' missions_no=2"));
         EXPECT_THAT(LastSent("complete_mission"), testing::StartsWith(head));
     }
+}
+
+void MissionReports::PlayThePopups(MissionSystemUIManager& screens, MissionSet& set) {
+    screens.ShowMissionIntroductionPopup(set);
+    ASSERT_TRUE(screens.missionIntroductionUIPopupRef);
+    screens.missionIntroductionUIPopupRef->NextButtonPressed();
+    screens.ShowMissionListPopup("chapter_select_screen");
+    ASSERT_TRUE(screens.missionListPanelPopupRef);
+    screens.missionListPanelPopupRef->ClaimButtonPressed();  // Hides the list and opens the set-complete popup.
+    ASSERT_TRUE(screens.missionCompletePanelPopupRef);
+    screens.missionCompletePanelPopupRef->CollectNowButtonPressed();
+    screens.ShowMissionNotStartedPopup("chapter_select_screen");
+    ASSERT_TRUE(screens.missionNotStartedPanelPopupRef);
+    screens.missionNotStartedPanelPopupRef->ContinuePlayingButtonPressed();
+    RunFrames(3);
+}
+
+TEST_F(MissionReports, EveryPopupNamesTheChapterModeInLowerCaseAndTheFirstTimeEventsGoOutOnceWithTheirActionAlone) {
+    LaunchToEmptyScene();
+    MissionSystemUIManager* screens = MissionSystemUIManager::instance.Get();
+    ASSERT_TRUE(screens);
+    ASSERT_TRUE(MissionManager::missionData());
+    MissionManager::StartMissionSet(0);
+    MissionSet& set = *MissionManager::missionData()->missionSet.at(0);
+    const char* events[] = {"display_missions_popup",     "display_missions_screen", "tap_mission_completed",
+                            "display_mission_completed",  "get_rewards",             "display_mission_not_started"};
+    const std::pair<ChapterMode, const char*> modes[] = {
+        {ChapterMode::NIGHT, "night"}, {ChapterMode::FREE, "free"}, {ChapterMode::SCOLVAR, "scolvar"}};
+    for (const auto& [mode, word] : modes) {
+        SCOPED_TRACE(word);
+        VNLGameConstants::curMode = mode;
+        PlayThePopups(*screens, set);
+        for (const char* event : events) {
+            SCOPED_TRACE(event);
+            EXPECT_THAT(LastSent(event), testing::EndsWith(std::string("content_name='") + word + "'"));
+        }
+    }
+    // Three showings of each, and the first-time copies once, with nothing but their action.
+    EXPECT_EQ(CountSent("display_ftue_missions_popup"), 1u);
+    EXPECT_EQ(LastSent("display_ftue_missions_popup"), "action='shown'");
+    EXPECT_EQ(CountSent("display_ftue_missions_screen"), 1u);
+    EXPECT_EQ(LastSent("display_ftue_missions_screen"), "action='shown'");
+    EXPECT_EQ(CountSent("display_missions_popup"), 6u);  // Shown and next, three times.
 }
 
 }  // namespace

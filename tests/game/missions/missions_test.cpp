@@ -209,3 +209,42 @@ TEST_F(MissionsTest, TheListScrollsToCentreTheFocusedEntryAndRestsAtItsEnds) {
     RunFrames();
     EXPECT_NEAR(ScrollFraction(view, *entries[1]), 150.f / 700, 1e-3f);
 }
+
+namespace {
+
+TEST_F(EngineTest, AListCardPutsACarsPictureInItsCarPlaceAndEveryOtherPictureWhereItStands) {
+    using Reward = MissionSystem::MissionRewardData::MissionReward;
+    struct Case {
+        Reward kind;
+        const char* data;
+        bool inCarPlace;
+    };
+    const Case cases[] = {
+        {Reward::Car, "hm_mus_001", true},
+        {Reward::Coin, "", false},
+        {Reward::Keys, "", false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.kind));
+        MissionSystem::MissionSetUIHandlerList* view = nullptr;
+        Object* slot = nullptr;
+        Object* carPlace = nullptr;
+        LoadScene([&](Object& root) {
+            const ui::Node card = ui::Box(ui::Box(root, "screen"), "card");
+            view = &card->Add<MissionSystem::MissionSetUIHandlerList>();
+            const ui::Node box = ui::Box(card, "slot");
+            slot = &static_cast<Object&>(box);
+            view->nonSelectedRewardImage = &ui::Picture(box, "picture", "").As<ui::Image>();
+            carPlace = &static_cast<Object&>(ui::Box(card, "car_place"));
+            view->nonSelectedCarPositionRectTransform = carPlace;
+        });
+        MissionSystem::MissionRewardData reward;
+        reward.reward = one.kind;
+        reward.rewardData = one.data;
+        reward.rewardCount = 5;
+        view->Init(&reward, 3, MissionSystem::MissionSet::MissionSetStatus::NotStarted, 0);
+        EXPECT_EQ(view->nonSelectedRewardImage->Self().Parent(), one.inCarPlace ? carPlace : slot);
+    }
+}
+
+}  // namespace

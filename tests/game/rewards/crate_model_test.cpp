@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <fmt/format.h>
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
@@ -196,10 +197,24 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
     EXPECT_GT(model.GetRemainingTime(), pre);
     EXPECT_FALSE(model.IsFreeCrateReady());
-    // One stamped years ahead, under a clock set forward and back again, holds nothing.
-    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 1100LL * 86'400'000);
-    EXPECT_TRUE(model.IsFreeCrateReady());
-    EXPECT_LE(model.GetRemainingTime(), 0);
+    // One stamped years ahead, under a clock set forward and back again, hands out no crate: once the time service
+    // has answered it counts from now and the crate waits one whole interval; on the device's clock alone it waits.
+    const bool serviceTime = ServerTimeManager::isServiceTime;
+    struct Ahead {
+        bool serviceTime;
+        bool restamped;
+    };
+    for (const Ahead ahead : {Ahead{true, true}, Ahead{false, false}}) {
+        SCOPED_TRACE(ahead.serviceTime);
+        ServerTimeManager::isServiceTime = ahead.serviceTime;
+        const int64_t stamp = ServerTimeManager::NOW() + 1100LL * 86'400'000;
+        CrateSystemManager::UpdateFreeCrateClaimTime(stamp);
+        EXPECT_FALSE(model.IsFreeCrateReady());
+        EXPECT_GT(model.GetRemainingTime(), 0);
+        EXPECT_EQ(model.GetRemainingTime() <= pre, ahead.restamped);
+        EXPECT_EQ(CrateSystemManager::LastClaimedTime() < stamp, ahead.restamped);
+    }
+    ServerTimeManager::isServiceTime = serviceTime;
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
     freeCrateNoAdsWatched = 0;
     EXPECT_TRUE(model.IsFreeCrateReady());
@@ -366,3 +381,30 @@ TEST_F(CrateVideoTest, ACrateVideoIsShownUnderThePlacementOfTheScreenItsCrateWas
                                                "freegift_resettimer_video", "rv_crate_vip_unlock",
                                                "rv_double_it_vipcrate_store"}));
 }
+
+namespace {
+
+using namespace VNL::CrateSystem;
+using namespace VNLGameConstants;
+
+TEST_F(EngineTest, ACrateCarIsUnlockedByItsNameAlsoWhenTheCatalogueDoesNotHoldIt) {
+    CrateSystemManager model;
+    model.Init();
+    struct Case {
+        CrateType crate;
+        const char* car;
+    };
+    const Case cases[] = {{CrateType::VIP, "no_such_car"}, {CrateType::FREE, "another_car_of_no_catalogue"}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.car);
+        ASSERT_FALSE(CarDynamicData::Find(one.car));
+        const Stored<std::string>& pending =
+            one.crate == CrateType::VIP ? vipCratePendingReward : freeCratePendingReward;
+        pending = fmt::format(R"({{"Type":"CAR","RewardName":"{}"}})", one.car);
+        EXPECT_TRUE(model.Collect(one.crate, 1));
+        EXPECT_TRUE(IsCarUnlocked(one.car));
+        EXPECT_FALSE(model.HasPendingReward(one.crate));
+    }
+}
+
+}  // namespace

@@ -88,8 +88,8 @@ TEST_F(CratePopupTest, CollectCreditsOnceAndTheCrateIsCollectedOnce) {
     EXPECT_EQ(popup->ReelPattern().at(30), Type::COIN);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);  // Shown, not yet credited.
     EXPECT_TRUE(popup->CloseBtn->IsActive());
-    // The offer shows what a doubled claim credits: twice the amount, whatever the multiplier says.
-    EXPECT_NE(popup->CashRewardMultiplierText->text.find("200"), std::string::npos);
+    // The offer shows what a doubled claim credits: the amount times the reward's multiplier.
+    EXPECT_NE(popup->CashRewardMultiplierText->text.find("300"), std::string::npos);
     popup->UpdateReward();
     popup->UpdateReward();
     popup->RewardPanelCloseButtonPressed();
@@ -99,7 +99,7 @@ TEST_F(CratePopupTest, CollectCreditsOnceAndTheCrateIsCollectedOnce) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButton) {
+TEST_F(CratePopupTest, ADoubledClaimPaysTheMultipliedAmountOnceAndTheNextResultHasItsCloseButton) {
     const int coins = ScoreManager::GetCoinBalance();
     OpenToResult();
     CrateSystemManager::OnClaimRewardEvent(2, nullptr);  // Another popup's claim is not ours.
@@ -107,13 +107,13 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     CrateSystemManager::OnClaimRewardEvent(2, popup);
     CrateSystemManager::OnClaimRewardEvent(2, popup);
     popup->UpdateReward();
-    EXPECT_EQ(popup->CashRewardText->text, "200");
+    EXPECT_EQ(popup->CashRewardText->text, "300");
     // In the store the paid crate shows its new wait at once, before the timed close.
     EXPECT_TRUE(popup->FreeCrateUIHandler->FreeCrateUnlockByVideo->IsActiveSelf());
     EXPECT_FALSE(popup->CloseBtn->IsActive());  // The timed close hides it...
     RunFor(2.5f);
     popup->RewardPanelCloseButtonPressed();
-    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 200);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 300);
     EXPECT_EQ(freeCrateOpenCount.Get(), 1);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(popup->CrateAnimationBlockerView->IsActive());
@@ -123,6 +123,33 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     EXPECT_TRUE(popup->CloseBtn->IsActive());  // ...and each new result shows it again.
     EXPECT_EQ(popup->ReelPattern().size(), 40u);
     EXPECT_EQ(popup->reelContainer->ChildCount(), 40);
+}
+
+TEST_F(CratePopupTest, TheDoubleItOfferShowsAndADoubledClaimCreditsTheAmountTimesTheRewardsMultiplier) {
+    struct Case {
+        int multiplier;
+        int doubled;  ///< What the offer and the doubled result show, and what the doubled claim credits.
+    };
+    // A multiplier that would double nothing doubles.
+    const Case cases[] = {{3, 300}, {2, 200}, {5, 500}, {1, 200}, {0, 200}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.multiplier);
+        prefs::SetString("free_crate_reward_data",
+                         fmt::format(R"({{"CrateRewardsCollection":[{{"UseProbability":true,"RewardDataList":[)"
+                                     R"({{"Type":"COIN","RewardAmount":100,"RewardMultiplier":{},)"
+                                     R"("RewardProbability":100}}]}}]}})",
+                                     one.multiplier));
+        CrateSystemManager::Instance().Init();
+        freeCrateNoAdsWatched = 0;
+        const int coins = ScoreManager::GetCoinBalance();
+        OpenToResult();
+        EXPECT_NE(popup->CashRewardMultiplierText->text.find(std::to_string(one.doubled)), std::string::npos)
+            << popup->CashRewardMultiplierText->text;
+        CrateSystemManager::OnClaimRewardEvent(2, popup);
+        EXPECT_EQ(popup->CashRewardText->text, std::to_string(one.doubled));
+        EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + one.doubled);
+        RunFor(2.5f);
+    }
 }
 
 TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMiddleBeforeItLightsUp) {
@@ -178,7 +205,7 @@ TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce)
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(CratePopupTest, ACarIsCollectedAsItRollsInAndItsButtonsMarkNothingMore) {
+TEST_F(CratePopupTest, ACarTheCatalogueLacksIsNotPickedAndTheCarButtonsMarkNothingMore) {
     vipCrateUnlockByCount = 5;
     // The only car is not in the catalogue: never given, so the pick moves on to the keys.
     const int keys = ScoreManager::GetKeysBalance();
@@ -377,6 +404,9 @@ TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt)
         EXPECT_FALSE(interior->IsActiveSelf());
     }
     EXPECT_TRUE(IsCarUnlocked("ts_con_011"));
+    // Given as it rolls in, and its crate collected with it, in one frame.
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    EXPECT_FALSE(CrateSystemManager::Instance().HasPendingReward(CrateType::VIP));
     // While it rolls in the buttons wait and the back key is swallowed.
     EXPECT_FALSE(popup->CarRewardPanel->IsActive());
     EXPECT_TRUE(popup->DeviceBackButtonPressed());
@@ -393,6 +423,22 @@ TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt)
     };
     EXPECT_TRUE(named("source_type"));
     EXPECT_TRUE(named("item_no"));
+    // Kept for later: the crate stays collected once, and its panel shown afresh is reported as shown.
+    const size_t shown = services::Analytics().Sent("display_crate_rewards").size();
+    popup->DriveLaterButtonPressed();
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    EXPECT_EQ(vipCrateUnlockByCount.Get(), 0);
+    const std::vector<services::LoggedEvent> crates = services::Analytics().Sent("display_crate_rewards");
+    ASSERT_EQ(crates.size(), shown + 1);
+    const auto said = [&crates](const std::string& name, const std::string& value) {
+        return std::ranges::any_of(crates.back().parameters, [&](const auto& pair) {
+            return pair.name == name && std::get<std::string>(pair.value) == value;
+        });
+    };
+    EXPECT_TRUE(said("action", "shown"));
+    EXPECT_TRUE(said("type", "VIP"));
+    popup->DriveLaterButtonPressed();
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
     // The store's clean-up takes the car away and hides the stage.
     popup->CloseAllCrateRewardPanel();
     EXPECT_FALSE(stage.Self().IsActiveSelf());

@@ -475,7 +475,6 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + 14);
     EXPECT_EQ(prize.rewardCount->text, "14");
     EXPECT_FALSE(prize.ClaimedButton->IsActiveSelf());
-    EXPECT_FALSE(prize.multiplierButton->IsActiveSelf());
     // The next popup offers its prize at its own count again.
     Ref<SpinWheelPopup> closed = popup;
     ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
@@ -484,6 +483,36 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     EXPECT_EQ(popup->rewardHandler->currentMultiplier, 1);
     EXPECT_EQ(popup->rewardHandler->rewardCount->text, "7");
     EXPECT_TRUE(popup->rewardHandler->ClaimedButton->IsActiveSelf());
+}
+
+TEST_F(SpinWheelPopupTest, AClaimOrADoubleLeavesTheClaimedPanelHiddenAndTheButtonsNoLongerAnswering) {
+    struct Case {
+        bool doubled;
+        bool claimShown, doubleShown;  ///< What stays on show, not answering.
+        int credited;
+    };
+    const Case cases[] = {{false, true, false, 7}, {true, false, true, 14}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.doubled);
+        SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+        SpinTo(1002);
+        SpinWheelRewardHandler& prize = *popup->rewardHandler;
+        EXPECT_FALSE(prize.rewardClaimedPanel->IsActiveSelf());
+        const int keys = ScoreManager::GetKeysBalance();
+        if (one.doubled) {
+            prize.ApplyMultiplier();
+        } else {
+            popup->ClaimReward();
+        }
+        EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + one.credited);
+        EXPECT_FALSE(prize.rewardClaimedPanel->IsActiveSelf());
+        EXPECT_EQ(prize.ClaimedButton->IsActiveSelf(), one.claimShown);
+        EXPECT_EQ(prize.multiplierButton->IsActiveSelf(), one.doubleShown);
+        EXPECT_FALSE(prize.ClaimedButton->Require<ui::Control>().interactable);
+        EXPECT_FALSE(prize.multiplierButton->Require<ui::Control>().interactable);
+        Ref<SpinWheelPopup> closed = popup;
+        ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
+    }
 }
 
 TEST_F(SpinWheelPopupTest, EachPrizeFliesToItsOwnCounterOnThePopupWhichShowsTheNewBalance) {

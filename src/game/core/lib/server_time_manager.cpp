@@ -80,6 +80,7 @@ void ServerTimeManager::RequestTime() {
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
     m_now = epochMilliseconds;
     isInitialized = true;
+    isServiceTime = true;
     if (!firstRunDate.Exists()) firstRunDate = std::to_string(currentDate.DateCode());
     const auto code = ParseLong(firstRunDate.Get());
     oldDate = code ? DateTime::FromDateCode(*code) : clocks::LocalNow();
@@ -88,6 +89,7 @@ void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
 void ServerTimeManager::TakeDeviceTime() {
     m_timeOffset = 0;
     TakeTime(TimeHelper::GetCurrentEpochTime());
+    isServiceTime = false;
 }
 
 void ServerTimeManager::RequestFailed(const std::string& error) {

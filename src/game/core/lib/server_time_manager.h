@@ -25,6 +25,8 @@ inline DateTime FromUnixTime(int64_t epochMilliseconds) {
 class ServerTimeManager : public Owner {
 public:
     static inline bool isInitialized = false;  ///< False until the first fetch has ended.
+    /// The clock runs on the time service's answer, not on the device's clock standing in for it.
+    static inline bool isServiceTime = false;
     /// The date code of the first run, which the first answer of the world clock writes when the first-run clock has
     /// not (`FirstRunClock::DateString`).
     static constexpr Stored<std::string> firstRunDate{"DateString"};

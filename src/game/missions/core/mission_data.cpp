@@ -73,7 +73,10 @@ void MissionSet::UnsubscribeAllMissions() {
 }
 
 void MissionSet::MissionCompleteCallback(MissionCompleteData /*data*/) {
-    if (IsAllMissionCompleted()) events::OnMissionSetCompleteEvent.Raise({this, missionSetID});
+    if (!IsAllMissionCompleted()) return;
+    MissionSetCompleteData done;
+    done.SetData(this, missionSetID);
+    events::TiggerMissionSetCompleteEvent(done);
 }
 
 bool MissionSet::IsAllMissionCompleted() const {

@@ -37,7 +37,9 @@ void Objective::completed(bool done) const {
 
 void Objective::ObjectiveComplete() {
     completed(true);
-    events::OnMissionCompleteEvent.Raise({this, objectiveID, missionSetID});
+    MissionCompleteData done;
+    done.SetData(this, objectiveID, missionSetID);
+    events::TiggerMissionCompleteEvent(done);
 }
 
 int Objective::GetObjectiveCompleteCount() {
@@ -72,7 +74,9 @@ void Objective::CheckForCompletion(bool /*check*/) {
 }
 
 void Objective::TriggerObjectiveUpdatedEvent() {
-    events::OnMissionProgressUpdateEvent.Raise({this, objectiveID, missionSetID});
+    MissionCompleteData counted;
+    counted.SetData(this, objectiveID, missionSetID);
+    events::TiggerMissionProgressUpdateEvent(counted);
 }
 
 void Objective::ResetData(const std::string& setKey) {
@@ -85,7 +89,7 @@ void Objective::ResetData(const std::string& setKey) {
 void Objective::SendMissionEvent(const std::string& event) const {
     // The chapter mode's own name, not the mode word of the other reports: "night", not "night_driving".
     AnalyticsEvent(event)
-        .Add("content_name", ToLower(EnumName(VNLGameConstants::curMode)))
+        .ModeName()
         .Level()
         .Add("item_type", "missions")
         .Add("missions_no", missionSetID + 1)

@@ -69,6 +69,12 @@ QuestTask QuestTask::FromJson(const Json& json) {
     return task;
 }
 
+std::vector<IQuestTask*> Quest::Tasks() const {
+    std::vector<IQuestTask*> all;
+    for (const std::shared_ptr<QuestTask>& task : tasks) all.push_back(task.get());
+    return all;
+}
+
 bool Quest::IsAllTasksCompleted() const {
     return std::ranges::all_of(tasks, [](const auto& task) { return task->isCompleted; });
 }

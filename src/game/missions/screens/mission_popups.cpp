@@ -10,6 +10,7 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/home_events.h"
 #include "game/analytics/play_sources.h"
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
@@ -143,15 +144,15 @@ void MissionIntroductionUIPopup::Init(MissionSet* set) {
 }
 
 void MissionIntroductionUIPopup::PopupOpenFirebaseEventTrigger() {
-    AnalyticsEvent("display_ftue_missions_popup")
-        .Add("action", "shown")
-        .SendWithFirstTime("display_ftue_missions_popup");
-    if (!missionSet) return;
-    AnalyticsEvent event("display_missions_popup");
-    event.Add("action", "shown");
-    AddStatus(event, *missionSet);
-    AddReward(event, missionSet->GetMissionRewardData());
-    event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().Mode().Send();
+    if (missionSet) {
+        AnalyticsEvent event("display_missions_popup");
+        event.Add("action", "shown");
+        AddStatus(event, *missionSet);
+        AddReward(event, missionSet->GetMissionRewardData());
+        event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().ModeName().Send();
+    }
+    // Once an install, with the action alone.
+    VNLFirebaseHelper::LogFTUEEvent("display_ftue_missions_popup", "action", "shown", "");
 }
 
 void MissionIntroductionUIPopup::NextButtonPressed() {
@@ -160,7 +161,7 @@ void MissionIntroductionUIPopup::NextButtonPressed() {
         event.Add("action", "next");
         AddStatus(event, *missionSet);
         AddReward(event, missionSet->GetMissionRewardData());
-        event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().Mode().Send();
+        event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().ModeName().Send();
     }
     HidePopup();
 }
@@ -260,7 +261,7 @@ void MissionListPanelPopup::ClaimButtonPressed() {
             .Add("item_type", "missions");
         if (const MissionRewardData* reward = set.GetMissionRewardData())
             event.Add("missions_reward", EnumName(reward->reward));
-        event.Add("item_type", "missions").Add("screen", "completed").Level().Mode().Send();
+        event.Add("item_type", "missions").Add("screen", "completed").Level().ModeName().Send();
         screens->ShowMissionCompletedPopup(set, source + "_mission_popup");
     }
     HidePopup();
@@ -276,12 +277,10 @@ void MissionListPanelPopup::Report(const std::string& action) {
         if (reward) event.Add("missions_reward", EnumName(reward->reward));
     }
     event.Add("missions_no", missionSetCurrentID + 1).Add("item_type", "missions").AddIfGiven("action", action);
-    event.AddIfGiven("source", source).Level().Mode();
-    if (action == "shown") {
-        event.SendWithFirstTime("display_ftue_missions_screen");
-    } else {
-        event.Send();
-    }
+    event.AddIfGiven("source", source).Level().ModeName();
+    event.Send();
+    // Once an install, with the action alone.
+    if (action == "shown") VNLFirebaseHelper::LogFTUEEvent("display_ftue_missions_screen", "action", "shown", "");
 }
 
 // The set-complete popup.
@@ -318,13 +317,14 @@ void MissionCompletePanelPopup::PopupOpenFirebaseEventTrigger() {
     AnalyticsEvent event("display_mission_completed");
     event.Add("action", "shown").Add("screen", "completed");
     AddReward(event, missionSet->GetMissionRewardData());
-    event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().Mode().Send();
+    event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().ModeName().Send();
 }
 
 void MissionCompletePanelPopup::Claim(ClaimType type) {
     if (!missionSet) return;
-    MissionEventManager::OnMissionSetClaimEvent.Raise(
-        std::make_shared<MissionSetClaimData>(MissionSetClaimData{missionSet, missionSet->missionSetID, type}));
+    const auto claim = std::make_shared<MissionSetClaimData>();
+    claim->SetData(missionSet, missionSet->missionSetID, type);
+    MissionEventManager::TiggerMissionSetClaimEvent(claim);
 }
 
 void MissionCompletePanelPopup::ReportRewards(const std::string& action) {
@@ -347,7 +347,7 @@ void MissionCompletePanelPopup::ReportRewards(const std::string& action) {
         }
         event.Add("missions_no", missionSet->missionSetID + 1);
     }
-    event.Add("item_type", "missions").Level().Mode().Send();
+    event.Add("item_type", "missions").Level().ModeName().Send();
 }
 
 void MissionCompletePanelPopup::CollectNowButtonPressed() {
@@ -446,7 +446,7 @@ void MissionNotStartedPanelPopup::Report(const std::string& action) {
         .Add("action", action)
         .Add("screen", "Not_Started")
         .Level()
-        .Mode()
+        .ModeName()
         .Send();
 }
 

@@ -89,7 +89,10 @@ MissionSetUIHandlerList& AddEntry(Node row, MissionListPanelPopup& popup, int po
     const Node plain = ui::Column(card, kTight, {kGap}).Named("plain").Fill().Align({0.5f, 1});
     view.nonSelectedObject = plain;
     view.nonSelectedMissionSetTextNumber = Caption(plain, "");
-    view.nonSelectedRewardImage = ui::Picture(plain, "picture", IconSprite("coins")).Size(144, 80);
+    // A car's picture moves to its own place on the card, wider than a currency's icon.
+    const Node slot = ui::Box(plain, "picture_slot").Size(176, 80);
+    view.nonSelectedRewardImage = ui::Picture(slot, "picture", IconSprite("coins")).Size(144, 80);
+    view.nonSelectedCarPositionRectTransform = ui::Box(slot, "car_place").Size(184, 96).Float();
     view.nonSelectedMissionStatusText = Label(plain, "").FillWidth();
 
     const Node chosen = ui::Shape(card, "current", kNavyLight)

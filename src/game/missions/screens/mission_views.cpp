@@ -1,6 +1,7 @@
 #include "game/missions/screens/mission_views.h"
 
 #include "engine/text/localisation.h"
+#include "engine/ui/node.h"
 #include "game/content/car_paths.h"
 #include "game/core/constants/texts.h"
 #include "game/theme/theme.h"
@@ -107,6 +108,12 @@ void MissionSetUIHandlerList::Init(const MissionRewardData* reward, int setPosit
         if (!picture.empty()) {
             nonSelectedRewardImage->sprite = picture;
             if (selectedRewardImage) selectedRewardImage->sprite = picture;
+            // A car's picture moves to the place the card keeps for it.
+            if (reward->IsCarReward() && nonSelectedCarPositionRectTransform) {
+                Object& image = nonSelectedRewardImage->Self();
+                image.SetParent(nonSelectedCarPositionRectTransform.Get(), false);
+                ui::Node(image).Fill();
+            }
         }
     }
     const auto look = [&](bool selected, const std::string& badge) {

@@ -42,6 +42,7 @@ public:
     std::string lockedMissionSetStatusImage, currentMissionSetStatusImage, claimMissionSetStatusImage;
     Ref<ui::Image> progressBarImage;
     Ref<Object> popupRectTransform, popupArrowRectTransform;
+    Ref<Object> nonSelectedCarPositionRectTransform;  ///< Where a car's picture sits in the non-selected look.
     const MissionRewardData* missionRewardData = nullptr;
     int missionSetNumber = 0;
 

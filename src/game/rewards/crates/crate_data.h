@@ -27,6 +27,9 @@ struct CRewardData {
     int RewardMultiplier = 1;
     int RewardProbability = 0;  ///< Weight in percent inside its collection.
 
+    /// What the double-it offer multiplies the amount by, as it shows it and as it credits it: the reward's
+    /// multiplier, and 2 where that would double nothing.
+    int DoubleItFactor() const { return RewardMultiplier >= 2 ? RewardMultiplier : 2; }
     /// Fills the fields present in `data`; false when a value has the wrong kind.
     bool LoadValues(const Json& data);
     Json ToJson() const;

@@ -222,11 +222,37 @@ void VIPCrateUIHandler::UnlockVIPCrate() {
     if (crateSystemUIHandlerRef) crateSystemUIHandlerRef->UnlockVIPCrate();
 }
 
+// The crate screens' bases.
+
+void VNL::CrateSystem::Popup::Show() {
+    LogInfo("Show");
+    Enable(false);
+}
+
+void VNL::CrateSystem::CrateSystemUIHandlerBase::OnEnable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(
+        *this, [this](CrateSystemUIHandler* popup) { UpdateCrateSystemUI(popup); });
+    CrateSystemManager::OnClaimRewardEvent.Add(
+        *this, [this](int multipler, CrateSystemUIHandler* popup) { ClaimRewardEvent(multipler, popup); });
+}
+
+void VNL::CrateSystem::CrateSystemUIHandlerBase::OnDisable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
+    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
+}
+
+void VNL::CrateSystem::CrateSystemUIHandlerBase::UpdateCrateSystemUI(CrateSystemUIHandler*) {
+    LogInfo("UpdateCrateSystemUI base");
+}
+
+void VNL::CrateSystem::CrateSystemUIHandlerBase::ClaimRewardEvent(int, CrateSystemUIHandler*) {
+    LogInfo("ClaimRewardEvent base");
+}
+
 // The popup.
 
 void CrateSystemUIHandler::OnEnable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, &CrateSystemUIHandler::UpdateCrateSystemUI);
-    CrateSystemManager::OnClaimRewardEvent.Add(*this, &CrateSystemUIHandler::ClaimRewardEvent);
+    CrateSystemUIHandlerBase::OnEnable();
     if (isAutoInit) {
         Cancel(&CrateSystemUIHandler::InitAfterEnable);
         After(0.01f, &CrateSystemUIHandler::InitAfterEnable);
@@ -234,8 +260,7 @@ void CrateSystemUIHandler::OnEnable() {
 }
 
 void CrateSystemUIHandler::OnDisable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
-    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
+    CrateSystemUIHandlerBase::OnDisable();
 }
 
 void CrateSystemUIHandler::InitAfterEnable() {
@@ -288,27 +313,29 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     if (crateSource == CrateSource::Interim) {
         VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", panel, "claim", 0, "");
     }
+    // The show stands over everything else of its screen, the banner included, and starts afresh.
+    for (const Ref<Object>& layer : {CrateAnimationBlockerView, flyLayer}) {
+        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    }
+    SetShown(CrateRewardCollectedView, false);
+    SetShown(CashRewardPanel, false);
+    SetShown(CarRewardPanel, false);
+    SetShown(CrateCarRewardGameObject, false);
+    // The chest comes first; the reward is picked before anything rolls; then the reel, the videos owed, the banner.
+    OpenChest(type);
     _rewardData = Model().GetRewardForCrate(type);
+    ShowCrateRewards(_rewardData, type);
+    Stop(&CrateSystemUIHandler::HighlightAndClaim);
+    Start(&CrateSystemUIHandler::HighlightAndClaim);
     if (type == CrateType::FREE) {
         freeCrateNoAdsWatched = freeCrateVideoCount.Get();
     } else {
         vipCrateNoAdsWatched = Model().VipStepsNeeded();
     }
-    // The show stands over everything else of its screen, the banner included.
-    for (const Ref<Object>& layer : {CrateAnimationBlockerView, flyLayer}) {
-        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
-    }
     bannerWasShown = VNLAdHelper::IsBannerDisplayed();
     VNLAdHelper::ToggleBanner(false);
-    SetShown(CrateAnimationBlockerView, true);
-    SetShown(CrateRewardCollectedView, false);
-    SetShown(CashRewardPanel, false);
-    SetShown(CarRewardPanel, false);
-    SetShown(CrateCarRewardGameObject, false);
-    ShowCrateRewards(_rewardData, type);
-    Stop(&CrateSystemUIHandler::HighlightAndClaim);
-    Start(&CrateSystemUIHandler::HighlightAndClaim);
-    OpenChest(type);
+    // Without a chest to play the reel comes at once.
+    if (!crateAnimation) CrateAnimationOver();
 }
 
 void CrateSystemUIHandler::OpenChest(CrateType type) {
@@ -316,11 +343,8 @@ void CrateSystemUIHandler::OpenChest(CrateType type) {
                              (type == CrateType::VIP ? PrefabNameVIPCrate : PrefabNameFreeCrate);
     Object* model = HasTemplate(path) ? Instantiate(path, crateSpwanPoint.Get()) : nullptr;
     crateAnimation = model ? model->Get<CrateRewardAnimationController>() : nullptr;
-    if (!crateAnimation) {
-        // Without a chest to play the reel comes at once.
-        CrateAnimationOver();
-        return;
-    }
+    SetShown(CrateAnimationBlockerView, true);
+    if (!crateAnimation) return;
     crateAnimation->Init(this);
     crateAnimation->EnableCrate();
 }
@@ -537,8 +561,10 @@ void CrateSystemUIHandler::ClaimRewardDirectly() {
 }
 
 void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
-    // Each opened crate is credited once, whichever way its claim comes.
-    if (addReward && !Credit(multipler)) return;
+    // Each opened crate is credited once, whichever way its claim comes. A doubled claim credits what its offer
+    // showed: the amount times the reward's multiplier.
+    const int64_t doubledAmount = int64_t{_rewardData.RewardAmount} * _rewardData.DoubleItFactor();
+    if (addReward && !Credit(multipler == 1 ? 1 : _rewardData.DoubleItFactor())) return;
     SetShown(CrateRewardsView, false);
     SetShown(CrateRewardCollectedView, true);
     SetShown(RewardMultipliedGO, false);
@@ -552,12 +578,12 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
         SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
         if (multipler == 1) {
             // A new result: its offer shows what a doubled claim credits, and it has its own close button.
-            SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
+            SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", doubledAmount));
             SetShown(RewardsMultipier, true);
             SetShown(collectButton, true);
             SetShown(CloseBtn, true);
         } else if (multipler == 2) {
-            SetWords(CashRewardText, std::to_string(multipler * _rewardData.RewardAmount));
+            SetWords(CashRewardText, std::to_string(doubledAmount));
             SetShown(RewardMultipliedGO, true);
             SetShown(RewardsMultipier, false);
             SetShown(collectButton, false);
@@ -576,7 +602,8 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
 }
 
 void CrateSystemUIHandler::ShowCar() {
-    // A car is given as it rolls onto the stage.
+    // A car is given as it rolls onto the stage, and its crate is marked collected in the same frame, not only
+    // at drive now or later: a game stopped on the stage must not keep a crate owed for a car it gave.
     Credit(1);
     SetShown(CashRewardPanel, false);
     if (CarSpawnScriptRef) CarSpawnScriptRef->SpawnCar(_rewardData.RewardName, this);
@@ -748,6 +775,7 @@ void CrateSystemUIHandler::WatchVideoForDoubleReward() {
 
 void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) {
     if (popup != this || claimed) return;
+    CrateSystemUIHandlerBase::ClaimRewardEvent(multiplier, popup);
     // A doubled car gives nothing more: the crate is marked and its result closes.
     if (_rewardData.Type == RewardType::CAR) {
         if (Credit(multiplier)) RewardPanelCloseButtonPressed();
@@ -785,12 +813,7 @@ void CrateSystemUIHandler::RewardPanelCloseButtonPressed() {
     }
     Stop(&CrateSystemUIHandler::CloseAfterDouble);
     CloseShow();
-    // The collected crate's panel is shown afresh; the VIP one is reported as shown again.
-    if (crateType == CrateType::VIP) {
-        InitVIPCrate(true);
-    } else {
-        InitFreeCrate(false);
-    }
+    OnCrateCollected();
     DisplayCrateRewardsFirebaseEvent("close", crateType, crateSource);
     OnRewardPanelCloseButtonPressedEvent(*this);
 }
@@ -806,11 +829,20 @@ void CrateSystemUIHandler::CloseShow() {
     if (std::exchange(bannerWasShown, false)) VNLAdHelper::ToggleBanner(true);
 }
 
+void CrateSystemUIHandler::OnCrateCollected() {
+    Credit(1);
+    // The collected crate's panel is shown afresh; the VIP one is reported as shown again.
+    if (crateType == CrateType::VIP) {
+        InitVIPCrate(true);
+    } else {
+        InitFreeCrate(false);
+    }
+}
+
 void CrateSystemUIHandler::DriveLaterButtonPressed() {
     if (isAnimationWorking) return;
-    Credit(1);
+    OnCrateCollected();
     CloseShow();
-    Init(false);
     OnDriveLaterButtonPressedEvent(*this);
     ReportCar("close");
 }
@@ -823,29 +855,40 @@ void CrateSystemUIHandler::CloseAllCrateRewardPanel() {
 void CrateSystemUIHandler::DriveButtonPressed() {
     if (isAnimationWorking) return;
     if (_rewardData.Type != RewardType::CAR) return ReportCar("drive");
-    Credit(1);  // Already credited as it rolled in; this only makes sure.
+    OnCrateCollected();
     levelFromSource = EnumName(crateSource) + "_crate_vip";
     CurrentCar = _rewardData.RewardName;
     prefs::Save();
     const Action refused{*this, [] { ShowNoInternetPopup(); }};
+    const screen_flow::FinishedLevel last = screen_flow::LastLevel();
+    // On the level end after a chapter's last level, that chapter's level select opens.
+    if (scenes::Active() == sceneNameGameOver) {
+        struct Last {
+            ChapterMode mode;
+            int level;
+            const char* scene;
+        };
+        static constexpr Last kLast[] = {{ChapterMode::SCOLVAR, 100, sceneNameLevelSelectScolvar},
+                                         {ChapterMode::CHALLENGES, 150, sceneNameLevelSelectMissions},
+                                         {ChapterMode::NIGHT, 100, sceneNameLevelSelectNight}};
+        for (const Last& chapterEnd : kLast) {
+            if (curMode != chapterEnd.mode || last.number != chapterEnd.level) continue;
+            gameState = GameStates::LEVEL_SELECT;
+            ReportCar("drive");
+            return scenes::Load(chapterEnd.scene);
+        }
+    }
     if (curMode == ChapterMode::FREE) {
         ReportCar("drive");
         return LevelDataManager::instance->StartFreeDrive(false, false);
     }
     if (crateSource == CrateSource::Interim) {
-        const screen_flow::FinishedLevel last = screen_flow::LastLevel();
-        if (last.nextNumber == 0) {
-            // After a chapter's last level its level select opens.
-            ReportCar("drive");
-            gameState = GameStates::LEVEL_SELECT;
-            return scenes::Load(curMode == ChapterMode::CHALLENGES ? sceneNameLevelSelectMissions
-                                : curMode == ChapterMode::NIGHT    ? sceneNameLevelSelectNight
-                                                                   : sceneNameLevelSelectScolvar);
-        }
-        if (!level_start::PassesOfflineGrace(last.nextNumber)) return refused();
+        // The next level when it is unlocked, else the level just played again, in the new car.
+        const int next = last.nextNumber > 0 ? last.nextNumber : last.number + 1;
+        if (!level_start::PassesOfflineGrace(next)) return refused();
         if (!ScoreManager::isNextLevelUnlocked()) return LevelDataManager::instance->LoadNextLevel(last.number);
         ReportCar("drive");
-        return LevelDataManager::instance->LoadNextLevel(last.nextNumber);
+        return LevelDataManager::instance->LoadNextLevel(next);
     }
     // From the store: straight into the player's next lesson, in the new car, rather than back to the hub.
     curMode = ChapterMode::SCOLVAR;

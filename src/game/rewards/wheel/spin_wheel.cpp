@@ -259,10 +259,10 @@ namespace {
 constexpr char kTablePath[] = "ScriptableObjects/SpinWheelUnlockConfig";
 constexpr Stored<std::string> lastUnlock{"SpinWheel_last_unlock", "0"};
 constexpr Stored<int> newSpinTime{"new_spin_time", 0};
-constexpr Stored<int> interval{"spin_interval", 14400};
-constexpr Stored<int> intervalFtue{"spin_interval_ftue", 14400};
+constexpr const Stored<int>& interval = SpinWheelStatusHandler::interval;
+constexpr const Stored<int>& intervalFtue = SpinWheelStatusHandler::interval_ftue;
 constexpr Stored<int> ftueSpinTimer{"ftue_spin_timer", 0};
-constexpr Stored<bool> isSpinWheelUnlocked{"is_spinwheel_unlocked", false};
+constexpr const Stored<bool>& isSpinWheelUnlocked = SpinWheelStatusHandler::isSpinWheelUnlocked;
 constexpr Stored<std::string> remoteTable{"spin_wheel_unlock"};
 constexpr char kAdFill[] = "spinwheel_unlock_Adfill";
 

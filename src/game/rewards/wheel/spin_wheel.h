@@ -271,6 +271,12 @@ public:
     /// The popup's own face of the wait, which goes with the popup: its going leaves the popups queued behind it.
     bool partOfPopup = false;
 
+    /// The wait between spins, and before the first spin of an install, in seconds.
+    static constexpr Stored<int> interval{"spin_interval", 14400};
+    static constexpr Stored<int> interval_ftue{"spin_interval_ftue", 14400};
+    /// The wheel was found free and has not been spun since.
+    static constexpr Stored<bool> isSpinWheelUnlocked{"is_spinwheel_unlocked", false};
+
     static bool CanUnlockSpinWheel() { return SpinWheelStatus::CanUnlockSpinWheel(); }
     static int64_t Timer() { return SpinWheelStatus::Timer(); }
     static int64_t GetLastUnlockedTime() { return SpinWheelStatus::GetLastUnlockedTime(); }
@@ -428,8 +434,10 @@ public:
 private:
     void OnSpinStarted();
     void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
-    /// Credits the prize once, `times` over; then its icons fly to their counter.
-    void Pay(int times);
+    /// Credits the prize once, `times` over; false when it was credited already.
+    bool Credit(int times);
+    /// The prize's icons fly to their counter, and the popup closes.
+    void FlyIn();
     Routine ShowCloseLater();
     /// Runs `step` on the wait and on the popup's face of it.
     template <class Step>

@@ -37,6 +37,12 @@ void SetShown(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
+/// Whether a button answers; it stays on show either way.
+void SetInteractable(const Ref<Object>& button, bool on) {
+    if (!button) return;
+    if (ui::Control* control = button->Get<ui::Control>()) control->interactable = on;
+}
+
 std::string CurrencyType(int itemId) {
     return itemId == 1000 ? "coins" : itemId == 1001 ? "bps" : "keys";
 }
@@ -318,6 +324,8 @@ void SpinWheelUIHandler::OnSpinWheelRewarded() {
 
 void SpinWheelRewardHandler::Show() {
     interactable = true;
+    SetInteractable(ClaimedButton, true);
+    SetInteractable(multiplierButton, true);
     SetShown(ClaimedButton, true);
     if (Self().IsActiveSelf()) {
         UpdateUI();
@@ -334,8 +342,8 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (currentMultiplier == 1) {
         if (multiplierRewardIcon) multiplierRewardIcon->sprite = wheelController->GetRewardIcon();
         if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
-        SetShown(multiplierButton, interactable);
-        SetShown(rewardClaimedPanel, !interactable);
+        SetShown(multiplierButton, true);
+        SetShown(rewardClaimedPanel, false);
     } else {
         SetShown(rewardClaimedPanel, true);
     }
@@ -359,16 +367,17 @@ void SpinWheelRewardHandler::MultiplyReward() {
 
 void SpinWheelRewardHandler::ApplyMultiplier() {
     currentMultiplier = multiplier;
-    DisableButtonsAndEnablerewardClaimed();
-    DisableMultiplierButton();
     UpdateUI();
+    DisableButtonsAndEnablerewardClaimed();
+    SetShown(ClaimedButton, false);
     onRewardMultipliedEvent(currentMultiplier);
 }
 
 void SpinWheelRewardHandler::DisableButtonsAndEnablerewardClaimed() {
     interactable = false;
-    SetShown(ClaimedButton, false);
-    SetShown(rewardClaimedPanel, true);
+    SetInteractable(ClaimedButton, false);
+    SetInteractable(multiplierButton, false);
+    SetShown(rewardClaimedPanel, false);
 }
 
 void SpinWheelRewardHandler::DisableMultiplierButton() {
@@ -522,25 +531,32 @@ Routine SpinWheelPopup::ShowCloseLater() {
 
 void SpinWheelPopup::ClaimReward() {
     if (paid || (rewardHandler && !rewardHandler->IsInteractable())) return;
+    // The credit, its report, the buttons, then the fly-in.
+    if (!Credit(1)) return;
     ReportClaim(reward, source);
     if (rewardHandler) {
         rewardHandler->DisableButtonsAndEnablerewardClaimed();
         rewardHandler->DisableMultiplierButton();
     }
     // An item with no counter to fly to leaves the popup open until it is closed by hand.
-    Pay(1);
+    FlyIn();
 }
 
 void SpinWheelPopup::OnRewardMultiplied(int times) {
+    if (!Credit(times)) return;
     OnWait([](SpinWheelStatusHandler& wait) { wait.SetTimerVisibility(true); });
-    Pay(times);
+    FlyIn();
 }
 
-void SpinWheelPopup::Pay(int times) {
-    if (paid) return;
+bool SpinWheelPopup::Credit(int times) {
+    if (paid) return false;
     paid = true;
     ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
     AudioManager::PlayEffect("Coin");
+    return true;
+}
+
+void SpinWheelPopup::FlyIn() {
     if (reward.itemId < 1000 || reward.itemId > 1002) return;
     if (!rewardHandler) {
         CloseDelay();
