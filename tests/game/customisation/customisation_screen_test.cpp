@@ -5,6 +5,7 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_camera_switcher.h"
 #include "game/core/constants/customisation.h"
+#include "game/core/constants/product_ids.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/scene_names.h"
 #include "game/customisation/car_customisation.h"
@@ -17,6 +18,7 @@
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
 #include "game/store/store_names.h"
+#include "game/store/vnl_iap_helper.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "support/services_test.h"
 #include "world/cars/tuning_kit.h"
@@ -330,6 +332,40 @@ TEST_F(CustomisationScreen, AnUnlockedSpectrumMarksItsCardSelectedAndLeavesThePr
     Car().colorSpectrumUnlockedEvent.Raise();
     EXPECT_TRUE(spectrum->Selected->IsActiveSelf());
     EXPECT_TRUE(PricingPanel::instance->IsShowing());
+}
+
+// A bought spectrum or VIP pack opens the spectrum of the open screen, on purchase and on restore; a restored
+// spectrum alone redraws the car's spectrum card and leaves the palette where it is.
+TEST_F(CustomisationScreen, ABoughtSpectrumReachesTheOpenScreenOnPurchaseAndOnRestore) {
+    using Grant = void (*)();
+    struct Case {
+        const char* name;
+        Grant grant;
+        bool opensSpectrum;
+    };
+    for (const Case& c : {
+             Case{"purchase", [] { VNLIAPHelper::instance->ColorSpectrumPurchased(); }, true},
+             Case{"vip purchase", [] { VNLIAPHelper::instance->IAP_VIPPack(); }, true},
+             Case{"vip restore", [] { VNLIAPHelper::instance->RestoreIAPWithThisID(IAP_VIP_Pack); }, true},
+             Case{"spectrum restore", [] { VNLIAPHelper::instance->RestoreIAPWithThisID(IAP_ColorSpectrum); }, false},
+         }) {
+        ASSERT_TRUE(VNLIAPHelper::instance);
+        UI().ShowColorButtons(true);
+        RunFrames(2);
+        auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
+        ASSERT_TRUE(spectrum && spectrum->Selected);
+        UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+        spectrum->Selected->SetActive(false);
+        ASSERT_FALSE(UI()._SpectrumPenalGO->IsActiveSelf());
+
+        c.grant();
+        RunFrames();
+        EXPECT_EQ(UI()._SpectrumPenalGO->IsActiveSelf(), c.opensSpectrum) << c.name;
+        EXPECT_TRUE(spectrum->Selected->IsActiveSelf()) << c.name;
+        UI().CloseColorSpectrumPanelOnly();
+        ASSERT_TRUE(UI().BackButtonPressed());
+        RunFrames(2);
+    }
 }
 
 // The shade field reads the pixel under its handle, rows counted from the bottom; a default colour for a car never
