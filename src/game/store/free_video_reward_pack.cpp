@@ -83,7 +83,7 @@ void FreeVideoRewardPack::Init(const std::string& originalPackIDPara, const std:
 std::string FreeVideoRewardPack::GetDescription() const {
     if (originalPackID == BlueprintPackId) return Tr("IAP.BluePrintsReward", rewardableBps);
     if (originalPackID == KeyPackId) return Tr("IAP.KeysReward", rewardableKeys);
-    return ConvertNumber(rewardableCoins) + " " + text::Upper(coinReward);
+    return std::to_string(rewardableCoins) + " " + text::Upper(coinReward);
 }
 
 void FreeVideoRewardPack::OnStart() {

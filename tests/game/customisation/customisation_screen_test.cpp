@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
@@ -240,6 +242,31 @@ TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClo
     EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1);
 }
 
+// A price reads as the number it is, on the option's own status and in the bubble its tap opens.
+TEST_F(CustomisationScreen, PricesReadAsPlainNumbersOnTheOptionAndInItsBubble) {
+    CustomOptionPricing& row = Car().thisCar->_RimPricing.at(2);
+    row.Coins = 1777;
+    row.Keys = 1200;
+    row.Blueprints = 2345;
+    UI().ShowRimButtons(true);
+    RunFrames(2);
+    const CustomOptionStatus* status = FindObject("rim_2")->GetInChildren<CustomOptionStatus>(true);
+    ASSERT_TRUE(status && status->CoinsValue && status->KeysValue && status->BlueprintValue);
+    Tap("rim_2");
+    ASSERT_TRUE(PricingPanel::instance->IsShowing());
+    std::set<std::string> bubble;
+    for (const ui::Text* text : PricingPanel::instance->Self().GetAllInChildren<ui::Text>()) bubble.insert(text->text);
+    struct Case {
+        const Ref<ui::Text>& status;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{status->CoinsValue, "1777"}, Case{status->KeysValue, "1200"}, Case{status->BlueprintValue, "2345"}}) {
+        EXPECT_EQ(c.status->text, c.shown);
+        EXPECT_TRUE(bubble.contains(c.shown)) << c.shown << " in the bubble";
+    }
+}
+
 TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocked) {
     UnlockCarColor(kCar, PaintFinish::GLOSSY, 1);
     Object& shown = Object::Create("offer");
@@ -254,7 +281,7 @@ TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocke
 
     display.Init(CustomiseOptions::COLORS, 1, PaintFinish::CHROME);
     const CustomOptionPricing glossy = Car().GetColorOptionPricing(PaintFinish::GLOSSY).at(1);
-    EXPECT_EQ(status.CoinsValue->text, ConvertNumber(glossy.Coins));
+    EXPECT_EQ(status.CoinsValue->text, std::to_string(glossy.Coins));
     EXPECT_TRUE(status.Locked->IsActiveSelf()) << "even one the player owns";
     EXPECT_EQ(display.customImage->color, Car()._ColorPalletes.at(1).WithAlpha(1));
 }

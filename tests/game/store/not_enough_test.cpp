@@ -16,6 +16,7 @@
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/offers/offer_cells.h"
+#include "game/store/offers/special_offer_popup.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/store_names.h"
@@ -177,7 +178,10 @@ TEST_F(NotEnoughTest, EachShortageLaysOutItsOffersInOrder) {
             const auto first = std::ranges::find(offers, "starter_pack", &SpecialOfferDataModel::SpecialOffer::name);
             ASSERT_NE(first, offers.end());
             EXPECT_EQ(starter->offer.offer_iap_id, first->offer_iap_id);
-            EXPECT_EQ(starter->price->text, first->offer_value);
+            EXPECT_EQ(starter->iapButton->value->text, first->offer_value);
+            EXPECT_EQ(starter->iapButton->productID, first->offer_iap_id);
+            EXPECT_EQ(starter->originalIAPButton->productID, first->original_iap_id);
+            EXPECT_EQ(starter->originalIAPButton->value->text, first->original_value);
             EXPECT_TRUE(starter->offerFace->IsActiveSelf());
             EXPECT_FALSE(starter->catalogueFace->IsActiveSelf());
         }
@@ -240,7 +244,7 @@ TEST_F(NotEnoughTest, TheStarterPanelSellsTheOfferElseTheCataloguePack) {
     const Ref<NotEnoughPopup> popup = Show({.priceValue = 300 + 5000, .offerTarget = Target::ITEM});
     ASSERT_TRUE(popup);
     StarterPackHandler& offer = *Row(*popup).at(1)->Get<StarterPackHandler>();
-    offer.iapButton->Click();
+    offer.iapButton->button->Click();
     Pay();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 300 + 10'000) << "the offer's coins, once";
     RunFor(0.2f);
@@ -383,6 +387,25 @@ TEST_F(NotEnoughTest, TheFreeVideoAsksForANamedPlacementWhereNoScreenGivesOne) {
         EXPECT_EQ(pack->placementID, placement);
         popup->Close();
         RunFrames(2);
+    }
+}
+
+// The free video pack's coins and an offer's reward amounts read as the numbers they are; only the wallet's
+// counters group their digits.
+TEST_F(NotEnoughTest, TheFreeVideoCoinsAndAnOffersRewardsReadAsPlainNumbers) {
+    NotEnoughPopup* popup = Show({.priceValue = 5000, .offerTarget = Target::ITEM});
+    ASSERT_TRUE(popup);
+    auto* pack = popup->Self().GetInChildren<FreeVideoRewardPack>();
+    ASSERT_TRUE(pack);
+    Object& item = Object::Create("reward");
+    RewardItem& reward = item.Add<RewardItem>();
+    reward.value = item.AddChild("count").Add<ui::Text>();
+    for (const int amount : {1000, 25'000, 1'250'000}) {
+        pack->rewardableCoins = amount;
+        const std::string description = pack->GetDescription();
+        EXPECT_EQ(description.substr(0, description.find(' ')), std::to_string(amount)) << description;
+        reward.Init(nullptr, amount);
+        EXPECT_EQ(reward.value->text, std::to_string(amount));
     }
 }
 

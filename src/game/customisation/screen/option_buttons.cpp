@@ -21,8 +21,9 @@ void ShowIf(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+/// A price reads as the number it is; only the wallet's counters group their digits.
 void Write(const Ref<ui::Text>& text, int value) {
-    if (text) text->text = VNLGameConstants::ConvertNumber(value);
+    if (text) text->text = std::to_string(value);
 }
 
 Ref<ui::Text> FirstTextOf(const Ref<Object>& row) {
