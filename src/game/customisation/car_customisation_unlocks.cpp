@@ -17,7 +17,6 @@
 #include "game/core/score_manager.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
-#include "game/customisation/customisation_state.h"
 #include "game/level/session/police/cop_busting_script.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/store/not_enough_ui_handler.h"

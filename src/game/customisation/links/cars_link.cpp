@@ -10,6 +10,7 @@
 
 void JoinCustomisationToCars() {
     CarsCustomisation::selectedOption.Join(CarCustomisationUtility::GetSelectedCustomisationNumber);
+    CarsCustomisation::hasCar.Join([] { return static_cast<bool>(CarCustomisation::instance); });
     CarsCustomisation::catalogueReread.Add(Forever(), [] {
         if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();
     });
