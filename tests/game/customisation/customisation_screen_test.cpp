@@ -19,9 +19,11 @@
 #include "game/customisation/screen/pricing_panel.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/vehicle/cameras/car_camera_system.h"
+#include "services/backends/purchases.h"
 #include "support/services_test.h"
 #include "world/cars/tuning_kit.h"
 
@@ -393,6 +395,35 @@ TEST_F(CustomisationScreen, ABoughtSpectrumReachesTheOpenScreenOnPurchaseAndOnRe
         ASSERT_TRUE(UI().BackButtonPressed());
         RunFrames(2);
     }
+}
+
+// The spectrum popup sells the spectrum pack beside this car's own prices: once it is bought the popup closes, the
+// spectrum opens on the car and the purchase is reported with the car on show.
+TEST_F(CustomisationScreen, TheSpectrumPopupsPackButtonBuysTheSpectrumAndOpensIt) {
+    UI().ShowColorButtons(true);
+    RunFrames(2);
+    UI().ShowColorSpectrumPanelWithPurchase();
+    RunFrames(2);
+    ASSERT_TRUE(UI().colorSpectrumPopupRef);
+    auto* button = UI().colorSpectrumPopupRef->Self().GetInChildren<IAPColorSpectrum>();
+    ASSERT_TRUE(button && button->_IAPValue);
+    ui::Button* buy = button->Self().Get<ui::Button>();
+    ASSERT_TRUE(buy);
+    const IAPPack& pack = *VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM);
+    EXPECT_EQ(button->_IAPValue->text, pack.IAPValue());
+    ASSERT_FALSE(pack.IsPurchased());
+
+    buy->Click();
+    RunFrames(2);
+    services::Purchasing().Confirm(true);
+    RunFrames(3);
+    EXPECT_TRUE(pack.IsPurchased());
+    EXPECT_FALSE(UI().colorSpectrumPopupRef && UI().colorSpectrumPopupRef->popup->IsActive());
+    EXPECT_TRUE(UI()._SpectrumPenalGO->IsActiveSelf());
+    EXPECT_TRUE(Car().isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS));
+    const std::string bought = LastSent("iap_buy");
+    EXPECT_NE(bought.find("item_name='Ford_Mustang'"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("product_id='com.vornel.qmrt.spectrum'"), std::string::npos) << bought;
 }
 
 // The shade field reads the pixel under its handle, rows counted from the bottom; a default colour for a car never
