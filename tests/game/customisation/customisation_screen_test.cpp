@@ -306,7 +306,7 @@ TEST_F(CustomisationScreen, OnlyALockedColoursTapLogsItsPriceRow) {
             ++n;
         ASSERT_LT(n, 4) << "a locked option to tap";
         const std::string row =
-            Car().GetCustomOptionPricings(c.kind, Car().selectedFinish).at(static_cast<size_t>(n)).Serialize().Dump();
+            Car().GetCustomOptionPricings(c.kind, Car().selectedFinish).at(static_cast<size_t>(n)).ToString();
         SetLogging(true);
         testing::internal::CaptureStderr();
         Tap(c.prefix + std::to_string(n));

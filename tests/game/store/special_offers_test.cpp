@@ -371,6 +371,29 @@ TEST_F(SpecialOffersTest, TheBannerRotatorShowsOneBannerAVisitInTurn) {
 
 namespace {
 
+// The banner is fetched and kept whether or not a start time is set; a start time that is not six numbers stops it.
+TEST_F(SpecialOffersTest, TheSummerBannerIsFetchedWithoutAStartTimeAndNotWithAnOddOne) {
+    struct Case {
+        const char* start;
+        bool fetched;
+    };
+    Launch();
+    RunFor(2);  // The remote values are in.
+    for (const Case& c : {Case{"", true}, Case{"2030:01:04:23:59:00", true}, Case{"soon", false}}) {
+        files::Remove(files::DataPath("summer_sale_image"));
+        prefs::SetString("SummerSaleStartTime", c.start);
+        Object& holder = Object::Create("summer");
+        ui::Image& banner = holder.AddChild("banner").Add<ui::Image>();
+        holder.Add<SummerSpeciaManager>().summerSaleImgSp = banner;
+        const TexturePtr before = banner.texture;
+        RunFor(3);
+        EXPECT_EQ(files::Exists(files::DataPath("summer_sale_image")), c.fetched) << "start '" << c.start << "'";
+        EXPECT_EQ(banner.texture != before, c.fetched) << "start '" << c.start << "'";
+        Destroy(holder);
+        RunFrames();
+    }
+}
+
 TEST(SummerSpecial, ReadsTheWebTimeAndTheStartAndCountsDownInHours) {
     EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2029-12-31T19:00-05:00"), DateTime::FromDate(2030, 1, 1));
     EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2030-01-01T05:30+05:30"), DateTime::FromDate(2030, 1, 1));
