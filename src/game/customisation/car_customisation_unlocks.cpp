@@ -17,7 +17,6 @@
 #include "game/core/score_manager.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
-#include "game/customisation/customisation_state.h"
 #include "game/level/session/police/cop_busting_script.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/store/not_enough_ui_handler.h"
@@ -426,6 +425,7 @@ void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int num
     LogInfo(Format("CUSTOMISE--> {0} balance :{1} {2}Required for {3} : {4}", currency.balanceWord, balance,
                    currency.lower, kind.word, price));
     currency.change(-price, ConsumableChangeType::Spent);
+    // Every kind counts as spent, as it does when the same option is paid through a popup's price button.
     *currency.spent = static_cast<int>(*currency.spent) + price;
     if (currency.priceOption == PriceOptions::COINS && BaseGarageUIManager::instance)
         BaseGarageUIManager::instance->UpdateCoinBalance();

@@ -53,6 +53,7 @@ public:
     void Watched(AdType type) {
         VideoPurchaser::ResetConstants(placement);
         // Counted before the payment is told, whose listener reads the count and may delete it.
+        // A missing count starts from nothing: one that began at a rewarded video would report a video never shown.
         std::vector<int> fill = VideoPurchaser::videoAdFill;
         fill.resize(2, 0);
         ++fill.at(type == AdType::Rewarded_Video ? 0 : 1);

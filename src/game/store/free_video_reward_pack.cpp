@@ -11,8 +11,10 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/legacy/featured_car_manager.h"
+#include "game/cars/links/customisation_link.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/customisation.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
@@ -37,6 +39,22 @@ constexpr char kOptionPlacement[] = "insufficnt_currency_custmztn";
 
 bool IsStoreLoaded() {
     return scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android);
+}
+
+bool IsRentalPanelShown() {
+    return InvestmentUIManager::instance && InvestmentUIManager::instance->carRentalPanel &&
+           InvestmentUIManager::instance->carRentalPanel->IsActive();
+}
+
+bool UpsellSellsPoliceLivery() {
+    return CarUpsellInGameOver::_inst && CarUpsellInGameOver::_inst->carCustomisationSelectedCarData.customiseOptions ==
+                                             CustomiseOptions::POLICE_DECAL;
+}
+
+/// The option that a customisation shortage is for, as its reports name it.
+void AddOption(UnlockedItem& item) {
+    item.customise_option_type = static_cast<CustomiseOptionsForEvent>(currentcustomisation);
+    if (CarsCustomisation::hasCar()) item.customise_option_no = std::to_string(currentcustomisationnumber + 1);
 }
 
 bool IsFeaturedCarShown() {
@@ -83,7 +101,7 @@ void FreeVideoRewardPack::Init(const std::string& originalPackIDPara, const std:
 std::string FreeVideoRewardPack::GetDescription() const {
     if (originalPackID == BlueprintPackId) return Tr("IAP.BluePrintsReward", rewardableBps);
     if (originalPackID == KeyPackId) return Tr("IAP.KeysReward", rewardableKeys);
-    return ConvertNumber(rewardableCoins) + " " + text::Upper(coinReward);
+    return std::to_string(rewardableCoins) + " " + text::Upper(coinReward);
 }
 
 void FreeVideoRewardPack::OnStart() {
@@ -109,6 +127,12 @@ void FreeVideoRewardPack::WorkOutContext() {
         placementName = type + "_video_" + (BaseGarage::_inst ? "catlog" : "lvlend") + "_no_" + currency;
         placementID = isCar ? kCarPlacement : kOptionPlacement;
         if (car) item_nameEvent = car->_CarName;
+        if (GameOver::_inst && UpsellSellsPoliceLivery()) {
+            item_type = "police_decal";
+            placementName = "rv_policedecal_levelend_nocoin";
+            placementID = kOptionPlacement;
+            item_nameEvent = "police_decale";
+        }
         if (IsFeaturedCarShown()) placementName = "rv_nocoins_catalog_feature_car", placementID = kCarPlacement;
     } else if (InvestmentUIManager::instance) {
         item_type = "car_rentals";
@@ -207,8 +231,7 @@ std::string FreeVideoRewardPack::GetSourceName() {
 void FreeVideoRewardPack::FireEventsOnClick(const std::string& buttonName) {
     std::string from = "store";
     if (InvestmentUIManager::instance) {
-        // The investment window has no rental panel of its own here, so a shortage there is the property's.
-        from = "not_eough_popup_property_investment";
+        from = IsRentalPanelShown() ? "not_eough_popup_car_property_investment" : "not_eough_popup_property_investment";
     } else if (BaseGarage::_inst) {
         from = IsFeaturedCarShown() ? "catalog_feature_car" : "catalog";
     } else if (ChapterSelect::_inst) {
@@ -248,8 +271,16 @@ void FreeVideoRewardPack::FireEventsOnRewardSuccess(int currency) {
             item.item_name = shown->_CarName;
             item.item_no = std::to_string(shown->_CarNumbInGarage);
         }
+        AddOption(item);
     } else if (InvestmentUIManager::instance) {
-        item.source = "not_eough_popup_property_investment";
+        const bool rentals = IsRentalPanelShown();
+        item.source = rentals ? "not_eough_popup_car_property_investment" : "not_eough_popup_property_investment";
+        if (rentals && car) {
+            item.item_category = ToLower(EnumName(car->_CarCategory));
+            item.item_name = car->_CarName;
+            item.item_no = std::to_string(car->_CarNumbInGarage);
+        }
+        AddOption(item);
     } else {
         item.source = "not_eough_popup";
         item.item_name = content;

@@ -84,11 +84,15 @@ void BuildStarterTile(Object& root) {
         Body(offer, "").Named("rewards").FontSize(kCaptionSize).MaxWidth(kTileWidth - 2 * kGap).Align(ui::kCentre);
     ui::Spacer(offer);
     const Node was = ui::Row(offer).Named("was");
-    panel.originalPrice = Caption(was, "").Tint(kMuted);
+    auto& original = was->Add<PurchaseButton>();
+    original.value = Caption(was, "").Tint(kMuted);
+    panel.originalIAPButton = original;
     ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(2).Round(1);
     const Node buy = Primary(offer, "buy_starter", "", {}).FillWidth();
-    panel.iapButton = buy.As<ui::Button>();
-    panel.price = buy.As<ui::Text>();
+    auto& purchase = buy->Add<PurchaseButton>();
+    purchase.button = buy.As<ui::Button>();
+    purchase.value = buy.As<ui::Text>();
+    panel.iapButton = purchase;
 
     const Node pack = ui::Column(card, kTight).Named("starter_catalogue").Fill().Align(ui::kTop).Hidden();
     panel.catalogueFace = pack;

@@ -138,7 +138,7 @@ void NotEnoughPopup::WatchVideoButtonPressed() {
     if (IsCar(data)) return WatchVideoToUnlockCar();
     if (data.offerTarget != OfferTarget::CONTENT) {
         return LogError("Hey programmer, Error Here is the error WatchVideoButtonPressed called : " +
-                        std::to_string(static_cast<int>(data.offerTarget)));
+                        EnumTableOf(data.offerTarget).Name(static_cast<int>(data.offerTarget)));
     }
     // A handler left by another screen would otherwise pay that screen for this video.
     VNLAdHelper::ClearRewardedVideoSubscribers();

@@ -374,7 +374,7 @@ void PurchaseButton::Init(bool consumable, const std::string& productId, const s
 
 void PurchaseButton::Purchase() {
     if (!VNLIAPHelper::instance || productID.empty()) return;
-    VNLIAPHelper::instance->BuyProduct(productID, isConsumable, value ? value->text : "", "store",
+    VNLIAPHelper::instance->BuyProduct(productID, isConsumable, value ? value->text : "", source,
                                        {*this, &PurchaseButton::PurchaseResult});
 }
 

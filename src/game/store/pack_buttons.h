@@ -133,6 +133,7 @@ public:
     bool updateButtonStatus = false;
     bool isConsumable = true;
     std::string productID;
+    std::string source = "store";  ///< Names the request in the purchase reports.
     Callback<bool> OnPurchaseComplete;
 
     void Init(bool consumable, const std::string& productId, const std::string& iapValue, Callback<bool> completed);

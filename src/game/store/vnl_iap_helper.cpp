@@ -713,8 +713,7 @@ void VNLIAPHelper::ColorSpectrumPurchased() {
             "spectrum data in that");
     }
     spectrum->SetUnlocked(true);
-    // Only the open spectrum panel takes the news itself; otherwise the shown car hears of it.
-    CarsStore::colorSpectrumUnlocked();
+    CarsStore::colorSpectrumPurchased();
 }
 
 void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
@@ -5,6 +7,7 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_camera_switcher.h"
 #include "game/core/constants/customisation.h"
+#include "game/core/constants/product_ids.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/scene_names.h"
 #include "game/customisation/car_customisation.h"
@@ -16,8 +19,11 @@
 #include "game/customisation/screen/pricing_panel.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/store_names.h"
+#include "game/store/vnl_iap_helper.h"
 #include "game/vehicle/cameras/car_camera_system.h"
+#include "services/backends/purchases.h"
 #include "support/services_test.h"
 #include "world/cars/tuning_kit.h"
 
@@ -238,6 +244,31 @@ TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClo
     EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1);
 }
 
+// A price reads as the number it is, on the option's own status and in the bubble its tap opens.
+TEST_F(CustomisationScreen, PricesReadAsPlainNumbersOnTheOptionAndInItsBubble) {
+    CustomOptionPricing& row = Car().thisCar->_RimPricing.at(2);
+    row.Coins = 1777;
+    row.Keys = 1200;
+    row.Blueprints = 2345;
+    UI().ShowRimButtons(true);
+    RunFrames(2);
+    const CustomOptionStatus* status = FindObject("rim_2")->GetInChildren<CustomOptionStatus>(true);
+    ASSERT_TRUE(status && status->CoinsValue && status->KeysValue && status->BlueprintValue);
+    Tap("rim_2");
+    ASSERT_TRUE(PricingPanel::instance->IsShowing());
+    std::set<std::string> bubble;
+    for (const ui::Text* text : PricingPanel::instance->Self().GetAllInChildren<ui::Text>()) bubble.insert(text->text);
+    struct Case {
+        const Ref<ui::Text>& status;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{status->CoinsValue, "1777"}, Case{status->KeysValue, "1200"}, Case{status->BlueprintValue, "2345"}}) {
+        EXPECT_EQ(c.status->text, c.shown);
+        EXPECT_TRUE(bubble.contains(c.shown)) << c.shown << " in the bubble";
+    }
+}
+
 TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocked) {
     UnlockCarColor(kCar, PaintFinish::GLOSSY, 1);
     Object& shown = Object::Create("offer");
@@ -252,7 +283,7 @@ TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocke
 
     display.Init(CustomiseOptions::COLORS, 1, PaintFinish::CHROME);
     const CustomOptionPricing glossy = Car().GetColorOptionPricing(PaintFinish::GLOSSY).at(1);
-    EXPECT_EQ(status.CoinsValue->text, ConvertNumber(glossy.Coins));
+    EXPECT_EQ(status.CoinsValue->text, std::to_string(glossy.Coins));
     EXPECT_TRUE(status.Locked->IsActiveSelf()) << "even one the player owns";
     EXPECT_EQ(display.customImage->color, Car()._ColorPalletes.at(1).WithAlpha(1));
 }
@@ -275,7 +306,7 @@ TEST_F(CustomisationScreen, OnlyALockedColoursTapLogsItsPriceRow) {
             ++n;
         ASSERT_LT(n, 4) << "a locked option to tap";
         const std::string row =
-            Car().GetCustomOptionPricings(c.kind, Car().selectedFinish).at(static_cast<size_t>(n)).Serialize().Dump();
+            Car().GetCustomOptionPricings(c.kind, Car().selectedFinish).at(static_cast<size_t>(n)).ToString();
         SetLogging(true);
         testing::internal::CaptureStderr();
         Tap(c.prefix + std::to_string(n));
@@ -330,6 +361,69 @@ TEST_F(CustomisationScreen, AnUnlockedSpectrumMarksItsCardSelectedAndLeavesThePr
     Car().colorSpectrumUnlockedEvent.Raise();
     EXPECT_TRUE(spectrum->Selected->IsActiveSelf());
     EXPECT_TRUE(PricingPanel::instance->IsShowing());
+}
+
+// A bought spectrum or VIP pack opens the spectrum of the open screen, on purchase and on restore; a restored
+// spectrum alone redraws the car's spectrum card and leaves the palette where it is.
+TEST_F(CustomisationScreen, ABoughtSpectrumReachesTheOpenScreenOnPurchaseAndOnRestore) {
+    using Grant = void (*)();
+    struct Case {
+        const char* name;
+        Grant grant;
+        bool opensSpectrum;
+    };
+    for (const Case& c : {
+             Case{"purchase", [] { VNLIAPHelper::instance->ColorSpectrumPurchased(); }, true},
+             Case{"vip purchase", [] { VNLIAPHelper::instance->IAP_VIPPack(); }, true},
+             Case{"vip restore", [] { VNLIAPHelper::instance->RestoreIAPWithThisID(IAP_VIP_Pack); }, true},
+             Case{"spectrum restore", [] { VNLIAPHelper::instance->RestoreIAPWithThisID(IAP_ColorSpectrum); }, false},
+         }) {
+        ASSERT_TRUE(VNLIAPHelper::instance);
+        UI().ShowColorButtons(true);
+        RunFrames(2);
+        auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
+        ASSERT_TRUE(spectrum && spectrum->Selected);
+        UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+        spectrum->Selected->SetActive(false);
+        ASSERT_FALSE(UI()._SpectrumPenalGO->IsActiveSelf());
+
+        c.grant();
+        RunFrames();
+        EXPECT_EQ(UI()._SpectrumPenalGO->IsActiveSelf(), c.opensSpectrum) << c.name;
+        EXPECT_TRUE(spectrum->Selected->IsActiveSelf()) << c.name;
+        UI().CloseColorSpectrumPanelOnly();
+        ASSERT_TRUE(UI().BackButtonPressed());
+        RunFrames(2);
+    }
+}
+
+// The spectrum popup sells the spectrum pack beside this car's own prices: once it is bought the popup closes, the
+// spectrum opens on the car and the purchase is reported with the car on show.
+TEST_F(CustomisationScreen, TheSpectrumPopupsPackButtonBuysTheSpectrumAndOpensIt) {
+    UI().ShowColorButtons(true);
+    RunFrames(2);
+    UI().ShowColorSpectrumPanelWithPurchase();
+    RunFrames(2);
+    ASSERT_TRUE(UI().colorSpectrumPopupRef);
+    auto* button = UI().colorSpectrumPopupRef->Self().GetInChildren<IAPColorSpectrum>();
+    ASSERT_TRUE(button && button->_IAPValue);
+    ui::Button* buy = button->Self().Get<ui::Button>();
+    ASSERT_TRUE(buy);
+    const IAPPack& pack = *VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM);
+    EXPECT_EQ(button->_IAPValue->text, pack.IAPValue());
+    ASSERT_FALSE(pack.IsPurchased());
+
+    buy->Click();
+    RunFrames(2);
+    services::Purchasing().Confirm(true);
+    RunFrames(3);
+    EXPECT_TRUE(pack.IsPurchased());
+    EXPECT_FALSE(UI().colorSpectrumPopupRef && UI().colorSpectrumPopupRef->popup->IsActive());
+    EXPECT_TRUE(UI()._SpectrumPenalGO->IsActiveSelf());
+    EXPECT_TRUE(Car().isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS));
+    const std::string bought = LastSent("iap_buy");
+    EXPECT_NE(bought.find("item_name='Ford_Mustang'"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("product_id='com.vornel.qmrt.spectrum'"), std::string::npos) << bought;
 }
 
 // The shade field reads the pixel under its handle, rows counted from the bottom; a default colour for a car never

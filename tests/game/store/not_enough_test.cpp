@@ -1,4 +1,5 @@
 #include "engine/base/clocks.h"
+#include "engine/base/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
@@ -8,19 +9,26 @@
 #include "engine/ui/inspect.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/links/customisation_link.h"
+#include "game/core/constants/customisation.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/packs.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
+#include "game/level/screens/level_end/game_over.h"
+#include "game/property/investment_ui_manager.h"
 #include "game/store/free_video_reward_pack.h"
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/offers/offer_cells.h"
+#include "game/store/offers/special_offer_popup.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/store_names.h"
 #include "game/store/video_handler.h"
 #include "game/store/vnl_iap_helper.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 #include "services/backends/analytics_log.h"
 #include "services/backends/purchases.h"
 #include "services/services.h"
@@ -35,6 +43,19 @@ using VNLGameConstants::ChapterMode;
 /// The game's services over a screen of its own that shows popups, as the garage and the hub do.
 class NotEnoughTest : public GameTest {
 protected:
+    /// The parameters of the last event of that name, as "name='value' ...".
+    static std::string LastSent(std::string_view event) {
+        const std::vector<services::LoggedEvent> sent = services::Analytics().Sent(event);
+        if (sent.empty()) return "never sent";
+        std::string words;
+        for (const auto& [name, value] : sent.back().parameters) {
+            const std::string shown = std::visit([](const auto& held) { return Json(held).Dump(); }, value);
+            words +=
+                name + "=" + (shown.starts_with('"') ? "'" + shown.substr(1, shown.size() - 2) + "'" : shown) + " ";
+        }
+        return words;
+    }
+
     void SetUp() override {
         Launch();
         LoadScene([](Object& root) { root.AddChild("popups").Add<PopupCanvas>("Test"); });
@@ -177,7 +198,10 @@ TEST_F(NotEnoughTest, EachShortageLaysOutItsOffersInOrder) {
             const auto first = std::ranges::find(offers, "starter_pack", &SpecialOfferDataModel::SpecialOffer::name);
             ASSERT_NE(first, offers.end());
             EXPECT_EQ(starter->offer.offer_iap_id, first->offer_iap_id);
-            EXPECT_EQ(starter->price->text, first->offer_value);
+            EXPECT_EQ(starter->iapButton->value->text, first->offer_value);
+            EXPECT_EQ(starter->iapButton->productID, first->offer_iap_id);
+            EXPECT_EQ(starter->originalIAPButton->productID, first->original_iap_id);
+            EXPECT_EQ(starter->originalIAPButton->value->text, first->original_value);
             EXPECT_TRUE(starter->offerFace->IsActiveSelf());
             EXPECT_FALSE(starter->catalogueFace->IsActiveSelf());
         }
@@ -240,7 +264,7 @@ TEST_F(NotEnoughTest, TheStarterPanelSellsTheOfferElseTheCataloguePack) {
     const Ref<NotEnoughPopup> popup = Show({.priceValue = 300 + 5000, .offerTarget = Target::ITEM});
     ASSERT_TRUE(popup);
     StarterPackHandler& offer = *Row(*popup).at(1)->Get<StarterPackHandler>();
-    offer.iapButton->Click();
+    offer.iapButton->button->Click();
     Pay();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 300 + 10'000) << "the offer's coins, once";
     RunFor(0.2f);
@@ -384,6 +408,86 @@ TEST_F(NotEnoughTest, TheFreeVideoAsksForANamedPlacementWhereNoScreenGivesOne) {
         popup->Close();
         RunFrames(2);
     }
+}
+
+// The free video pack's coins and an offer's reward amounts read as the numbers they are; only the wallet's
+// counters group their digits.
+TEST_F(NotEnoughTest, TheFreeVideoCoinsAndAnOffersRewardsReadAsPlainNumbers) {
+    NotEnoughPopup* popup = Show({.priceValue = 5000, .offerTarget = Target::ITEM});
+    ASSERT_TRUE(popup);
+    auto* pack = popup->Self().GetInChildren<FreeVideoRewardPack>();
+    ASSERT_TRUE(pack);
+    Object& item = Object::Create("reward");
+    RewardItem& reward = item.Add<RewardItem>();
+    reward.value = item.AddChild("count").Add<ui::Text>();
+    for (const int amount : {1000, 25'000, 1'250'000}) {
+        pack->rewardableCoins = amount;
+        const std::string description = pack->GetDescription();
+        EXPECT_EQ(description.substr(0, description.find(' ')), std::to_string(amount)) << description;
+        reward.Init(nullptr, amount);
+        EXPECT_EQ(reward.value->text, std::to_string(amount));
+    }
+}
+
+// Over the investment window the free video's tap and reward reports say whether the rentals tab asked, and only the
+// rentals tab names the car; over the level end's police livery offer the video is the livery's. Each names the
+// option being unlocked.
+TEST_F(NotEnoughTest, TheFreeVideoReportsTheWindowOrOfferBehindIt) {
+    Object& window = Object::Create("investment");
+    window.SetActive(false);
+    InvestmentUIManager& investment = window.Add<InvestmentUIManager>();
+    Object& rentals = Object::Create("rentals");
+    investment.carRentalPanel = rentals;
+    Object& levelEnd = Object::Create("level_end");
+    levelEnd.SetActive(false);
+    CarUpsellInGameOver& upsell = levelEnd.Add<CarUpsellInGameOver>();
+    GameOver& gameOver = levelEnd.Add<GameOver>();
+    CarsCustomisation::hasCar.Join([] { return true; });  // A car model wears its customisation.
+    VNLGameConstants::currentcustomisation = 3;           // Rims.
+    VNLGameConstants::currentcustomisationnumber = 1;
+    const CarRecord car = CarDynamicData::Find("Ford_Mustang");
+    ASSERT_TRUE(car);
+    const std::string named = "item_category='" + ToLower(EnumName(car->_CarCategory)) +
+                              "' item_name='Ford_Mustang' item_no='" + std::to_string(car->_CarNumbInGarage) + "'";
+    struct Case {
+        const char* behind;
+        bool rentalsShown, levelEnd;
+        std::string tapSource, rewardHas, placement;
+        bool namesCar;
+    };
+    for (const Case& c : {
+             Case{"rentals", true, false, "not_eough_popup_car_property_investment",
+                  "source='not_eough_popup_car_property_investment' " + named, "insufficnt_currency_car", true},
+             Case{"properties", false, false, "not_eough_popup_property_investment",
+                  "source='not_eough_popup_property_investment'", "insufficnt_currency_car", false},
+             Case{"police livery", false, true, "levelend", "item_type='police_decal'", "insufficnt_currency_custmztn",
+                  true},
+         }) {
+        rentals.SetActive(c.rentalsShown);
+        InvestmentUIManager::instance = c.levelEnd ? Ref<InvestmentUIManager>() : Ref<InvestmentUIManager>(investment);
+        GameOver::_inst = c.levelEnd ? Ref<GameOver>(gameOver) : Ref<GameOver>();
+        CarUpsellInGameOver::_inst = c.levelEnd ? Ref<CarUpsellInGameOver>(upsell) : Ref<CarUpsellInGameOver>();
+        upsell.carCustomisationSelectedCarData.customiseOptions = CustomiseOptions::POLICE_DECAL;
+        NotEnoughPopup* popup = Show({.priceValue = 5000, .carName = "Ford_Mustang", .offerTarget = Target::ITEM});
+        ASSERT_TRUE(popup) << c.behind;
+        auto* pack = popup->Self().GetInChildren<FreeVideoRewardPack>();
+        ASSERT_TRUE(pack) << c.behind;
+        EXPECT_EQ(pack->placementID, c.placement) << c.behind;
+        pack->WatchVideoToGetReward();
+        VNLAdHelper::OnRewardedVideoWatched(AdType::Rewarded_Video);
+        const auto tap = services::Analytics().Sent("display_not_enough_popup");
+        ASSERT_FALSE(tap.empty()) << c.behind;
+        EXPECT_EQ(tap.back().Params()["source"].String(), c.tapSource) << c.behind;
+        const std::string reward = LastSent("unlock_item");
+        EXPECT_NE(reward.find(c.rewardHas), std::string::npos) << c.behind << ": " << reward;
+        EXPECT_EQ(reward.find("item_name") != std::string::npos, c.namesCar) << c.behind << ": " << reward;
+        EXPECT_NE(reward.find("rims_no='2'"), std::string::npos) << c.behind << ": " << reward;
+        popup->Close();
+        RunFrames(2);
+    }
+    InvestmentUIManager::instance = {};
+    GameOver::_inst = {};
+    CarUpsellInGameOver::_inst = {};
 }
 
 // Keys and blueprints from the free video refresh the popup as coins do: it closes once they cover the price, and

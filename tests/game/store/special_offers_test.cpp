@@ -15,10 +15,16 @@
 #include "game/device/languages/localisation_listener.h"
 #include "game/store/offers/offer_cells.h"
 #include "game/store/offers/special_offer_entry.h"
+#include "game/store/offers/special_offer_panels.h"
+#include "game/store/offers/special_offer_popup.h"
 #include "game/store/offers/summer_special.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
+#include "services/backends/analytics_log.h"
+#include "services/backends/purchases.h"
 #include "services/server/game_server.h"
+#include "services/services.h"
 #include "support/game_test.h"
 
 namespace {
@@ -239,6 +245,51 @@ TEST_F(SpecialOffersTest, ThePopupLeavesOutAnOfferWithoutATemplateAndShowsTheOth
     EXPECT_FALSE(PopupManager::Instance->GetCurrentPopup());
 }
 
+// The popup's view and a fixed panel each price the offer on its buy button and the regular pack on the struck-out
+// one; a tap on the buy button reports first and then asks for the offer, and a cancelled purchase leaves it shown.
+TEST_F(SpecialOffersTest, OfferViewsAndPanelsPriceTheOfferAndItsRegularPackAndReportATapBeforeAsking) {
+    LaunchWith(Document(7, [](std::string& text) {
+        Replace(text, R"("offer_value": "$ 7.99",)",
+                R"("offer_value": "$ 7.99", "original_iap_id": "com.vornel.qmrt.pack5", "original_value": "$ 19.99",)");
+    }));
+    LoadScene([](Object& root) { theme::Screen(root, "screen")->Add<PopupCanvas>("Test"); });
+    Offers().ShowOffer();
+    RunFrames(3);
+    auto* popup = dynamic_cast<SpecialOfferPopup*>(PopupManager::Instance->GetCurrentPopup());
+    ASSERT_TRUE(popup);
+    const auto view = std::ranges::find(popup->views, "road_trip",
+                                        [](const Ref<SpecialOfferView>& each) { return each->OfferData.name; });
+    ASSERT_NE(view, popup->views.end());
+    SpecialOfferHandler& panel = BuildOfferPanel(*FindObject("screen"), "panel", "store");
+    panel.init("com.vornel.qmrt.specialoffer7");
+    RunFrames();
+
+    struct Case {
+        const char* holder;
+        Ref<PurchaseButton> buy, original;
+        const Offer& offer;
+    };
+    for (const Case& c : {Case{"view", (*view)->iapButton, (*view)->originalIAPButton, (*view)->OfferData},
+                          Case{"panel", panel.iapButton, panel.originalIAPButton, panel.offer}}) {
+        ASSERT_TRUE(c.buy && c.original) << c.holder;
+        EXPECT_EQ(c.buy->productID, "com.vornel.qmrt.specialoffer7") << c.holder;
+        EXPECT_EQ(c.buy->value->text, c.offer.offer_value) << c.holder;
+        EXPECT_EQ(c.original->productID, "com.vornel.qmrt.pack5") << c.holder;
+        EXPECT_EQ(c.original->value->text, c.offer.original_value) << c.holder;
+        EXPECT_FALSE(c.offer.original_value.empty()) << c.holder;
+
+        const size_t tapped = services::Analytics().Sent("iap_get").size();
+        services::Purchasing().SetAnswer(services::Purchases::Answer::Cancel);
+        c.buy->button->Click();
+        RunFrames(3);
+        const std::vector<services::LoggedEvent> sent = services::Analytics().Sent("iap_get");
+        ASSERT_EQ(sent.size(), tapped + 1) << c.holder << ": one report a tap";
+        EXPECT_EQ(sent.back().Params()["product_id"].String(), "com.vornel.qmrt.specialoffer7") << c.holder;
+        EXPECT_TRUE(services::Analytics().Sent("iap_buy").empty()) << c.holder;
+        EXPECT_TRUE(c.buy->button->interactable) << c.holder;
+    }
+}
+
 // Several pages: the arrows stand out from the middle on a screen larger than a phone's, and never off it.
 TEST_F(SpecialOffersTest, TheCarouselsArrowsStayOnATabletsScreen) {
     LaunchWith(Document(7));
@@ -319,6 +370,29 @@ TEST_F(SpecialOffersTest, TheBannerRotatorShowsOneBannerAVisitInTurn) {
 }  // namespace
 
 namespace {
+
+// The banner is fetched and kept whether or not a start time is set; a start time that is not six numbers stops it.
+TEST_F(SpecialOffersTest, TheSummerBannerIsFetchedWithoutAStartTimeAndNotWithAnOddOne) {
+    struct Case {
+        const char* start;
+        bool fetched;
+    };
+    Launch();
+    RunFor(2);  // The remote values are in.
+    for (const Case& c : {Case{"", true}, Case{"2030:01:04:23:59:00", true}, Case{"soon", false}}) {
+        files::Remove(files::DataPath("summer_sale_image"));
+        prefs::SetString("SummerSaleStartTime", c.start);
+        Object& holder = Object::Create("summer");
+        ui::Image& banner = holder.AddChild("banner").Add<ui::Image>();
+        holder.Add<SummerSpeciaManager>().summerSaleImgSp = banner;
+        const TexturePtr before = banner.texture;
+        RunFor(3);
+        EXPECT_EQ(files::Exists(files::DataPath("summer_sale_image")), c.fetched) << "start '" << c.start << "'";
+        EXPECT_EQ(banner.texture != before, c.fetched) << "start '" << c.start << "'";
+        Destroy(holder);
+        RunFrames();
+    }
+}
 
 TEST(SummerSpecial, ReadsTheWebTimeAndTheStartAndCountsDownInHours) {
     EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2029-12-31T19:00-05:00"), DateTime::FromDate(2030, 1, 1));

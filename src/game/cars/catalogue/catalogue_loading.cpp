@@ -18,8 +18,15 @@ namespace {
 
 std::optional<CustomisationPricingData> ParsePrices(const std::string& text, bool offline) {
     if (text.empty()) return std::nullopt;
+    const auto refused = [offline](const std::string& error) {
+        LogError(
+            Format("CARDATA-->PopulateCarCustomisationPriceValues {0} e : {1}", offline ? "True" : "False", error));
+    };
     const intake::Result document = intake::Document("priceDocument", text);
-    if (!document) return std::nullopt;
+    if (!document) {
+        refused(document.error);
+        return std::nullopt;
+    }
     try {
         CustomisationPricingData table(*document);
         // A document without a single price row decodes to nothing: taking it would make every option unbuyable.
@@ -28,8 +35,7 @@ std::optional<CustomisationPricingData> ParsePrices(const std::string& text, boo
             throw std::runtime_error("the price document holds no prices");
         return table;
     } catch (const std::exception& error) {
-        LogError(Format("CARDATA-->PopulateCarCustomisationPriceValues {0} e : {1}", offline ? "True" : "False",
-                        error.what()));
+        refused(error.what());
         return std::nullopt;
     }
 }

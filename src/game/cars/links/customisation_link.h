@@ -16,6 +16,8 @@ namespace CarsCustomisation {
 /// The option of that kind which the car wears, or -1.
 inline const Answer<int, const std::string&, CustomiseOptions, CarPaintFinish::Type> selectedOption{
     [](const std::string&, CustomiseOptions, CarPaintFinish::Type) { return -1; }};
+/// A car model wears its customisation now: the customisation's own reports of an option apply.
+inline const Answer<bool> hasCar{[] { return false; }};
 /// The garage has read a newer catalogue: what shows the options of its car looks the car up again.
 inline Signal<> catalogueReread;
 /// The garage's screen is built, its own controls in place: the customisation adds its panels to `screen`.

@@ -34,8 +34,9 @@ inline const Answer<bool> mayShowSpecialOffer{[] { return false; }};
 
 /// The player asks to buy a product, from a source named for analytics; `granted` follows when it is granted.
 inline Signal<const std::string&, const std::string&, const Granted&> buyPack;
-/// The colour spectrum became the player's. The open spectrum panel takes it as bought; otherwise the car on show
-/// only hears that its spectrum is unlocked.
+/// The colour spectrum pack was bought: the open customisation screen takes it as bought and opens its spectrum.
+inline Signal<> colorSpectrumPurchased;
+/// The colour spectrum was restored for every car: the car on show redraws its spectrum card.
 inline Signal<> colorSpectrumUnlocked;
 /// The player cannot afford a car: the store offers the currency.
 inline Signal<const Shortfall&> cannotAfford;

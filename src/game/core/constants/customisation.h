@@ -10,6 +10,10 @@ namespace VNLGameConstants {
 inline constexpr int MaxCustomisationUnlockedForCarCounter = 2;
 inline constexpr int MaxCustomisationUnlockedForCarCounterPoliceDecal = 32;
 
+/// The option being unlocked by video, for the reports of the screens that pay for it. None of it is stored.
+inline int currentcustomisation = 0;  ///< Colours 1, decals 2, rims 3, spoilers 4, neons 5.
+inline int currentcustomisationnumber = 0;
+
 void UnlockCarColors(const std::string& car);
 void UnlockCarColor(const std::string& car, CarPaintFinish::Type finish, int number);
 void UnlockCarColorSpectrum(const std::string& car);

@@ -558,9 +558,21 @@ void CloseLikeBack(PoliceDecalPopup& popup) {
 }  // namespace
 
 void BuildColorSpectrumPopup(Object& root) {
-    BuildPopup<ColorSpectrumPopup>(
+    ColorSpectrumPopup& popup = BuildPopup<ColorSpectrumPopup>(
         root, {"Customise.SpectrumPopup.Title", "Customise.SpectrumPopup.Message", "paint", kPurple},
         CustomiseOptions::COLORS, ColorSpectrumIndex);
+    // Beside the ways of paying for this car's spectrum, the pack that opens it on every car; its grant makes the
+    // screen open the spectrum and close this popup.
+    const Node panel = Node(*popup.popup).Find("panel");
+    const Node pack = ui::Column(panel, kTight).Named("spectrum_pack");
+    Caption(pack, Tr("Customise.Or")).Tint(kMuted).UpperCase();
+    const Node buy = Secondary(pack, "buy_spectrum_pack", "", {}).MinSize(200, kButtonHeight);
+    IAPColorSpectrum& button = buy->Add<IAPColorSpectrum>();
+    button._packToPurchase = IAP_StorePacks::COLOR_SPECTRUM;
+    button.autoInit = true;
+    button._IAPValue = buy.As<ui::Text>();
+    button.SourceForGA = "customisation_spectrum_popup";
+    button._hideButtonOnPurchase = true;
 }
 
 void BuildNeonSpectrumPopup(Object& root) {

@@ -21,8 +21,9 @@ void ShowIf(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+/// A price reads as the number it is; only the wallet's counters group their digits.
 void Write(const Ref<ui::Text>& text, int value) {
-    if (text) text->text = VNLGameConstants::ConvertNumber(value);
+    if (text) text->text = std::to_string(value);
 }
 
 Ref<ui::Text> FirstTextOf(const Ref<Object>& row) {
@@ -45,8 +46,10 @@ void CustomOptionStatus::OnCreate() {
 void CustomOptionStatus::SetStatus(bool isLocked, CustomiseOptions custOption, int currentOpNumber,
                                    const CustomOptionPricing& pricing, PaintFinish finishType) {
     if (currentOpNumber < 0) return;
-    LogInfo(Format("Setting Status for {0}_{1}\nPricings:{2}", EnumName(custOption), currentOpNumber,
-                   pricing.Serialize().Dump()));
+    LogInfo(Format("SetStatus isLocked:{0} custOption:{1} currentOpNumber:{2} pricing:{3} finishType:{4}", isLocked,
+                   EnumName(custOption), currentOpNumber, pricing.ToString(), EnumName(finishType)));
+    LogInfo(
+        Format("Setting Status for {0}_{1}\nPricings:{2}", EnumName(custOption), currentOpNumber, pricing.ToString()));
     if (custOption == CustomiseOptions::POLICE_DECAL && Label) {
         Label->SetActive(false);
         return;
@@ -211,7 +214,7 @@ void PricedOptionButton::OnButtonClick() {
     if (!row) return;
     const Ref<PricingPanel> panel = PricingPanel::instance;
     if (panel) panel->SetPricing(*row);
-    if (kind.kind == CustomiseOptions::COLORS) LogInfo(row->Serialize().Dump());
+    if (kind.kind == CustomiseOptions::COLORS) LogInfo(row->ToString());
 
     if (row->VideoAds == 1 && row->Keys + row->Coins + row->Blueprints == 0) {
         car->WatchVideoToSetOption(n, kind.kind);
@@ -307,8 +310,8 @@ void SpectrumCustomOptionButton::Refresh(bool fromUnlock) {
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     if (!car) return;
     const int n = _index;
-    const char* word = kind == CustomiseOptions::COLORS ? "Color" : "Neon";
-    LogInfo(Format("CUSTOMISE --> Update {0} Option {1} Button", word, n));
+    // Both spectrum cards log as the colour card does.
+    LogInfo(Format("CUSTOMISE --> Update Color Option {0} Button", n));
     if (fromUnlock && kind == CustomiseOptions::COLORS) {
         VNLGameConstants::SetLineSpaceIfItIsArabic(VideoCountText ? &*VideoCountText : nullptr);
         _isLocked = n != 0 && !car->isOptionUnlocked(n, kind);
@@ -321,7 +324,7 @@ void SpectrumCustomOptionButton::Refresh(bool fromUnlock) {
     }
     // The marker follows the selection either way; an unlock leaves the price panel to the popup that sold it.
     if (IsSelected()) {
-        LogInfo(Format("CUSTOMISE --> {0} Option {1} Button Selected", word, n));
+        LogInfo(Format("CUSTOMISE --> Color Option {0} Button Selected", n));
         if (!fromUnlock) PricingPanel::Hide();
     }
 }

@@ -24,8 +24,9 @@ void Show(const Ref<ui::Button>& button, bool shown) {
     if (button) button->Self().SetActive(shown);
 }
 
+/// A price reads as the number it is; only the wallet's counters group their digits.
 void Write(const Ref<ui::Text>& text, int value) {
-    if (text) text->text = VNLGameConstants::ConvertNumber(value);
+    if (text) text->text = std::to_string(value);
 }
 
 }  // namespace

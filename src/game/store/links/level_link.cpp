@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "game/level/store_link.h"
 #include "game/store/not_enough_ui_handler.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/starter_upsell_report.h"
 #include "game/store/vnl_iap_helper.h"
@@ -34,7 +35,7 @@ void JoinStoreToLevel() {
                 // The level end reports a tap on the offer's buy button beside the purchase's own reports.
                 auto& report = root.Add<StarterUpsellGameoverFirebaseEvent>();
                 report._specialOffer = root.Get<SpecialOfferView>();
-                report.button = report._specialOffer->iapButton;
+                report.button = report._specialOffer->iapButton->button;
             });
         }
         return views;

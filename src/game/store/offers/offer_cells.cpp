@@ -15,6 +15,7 @@
 #include "game/store/discount_labels.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/offers/special_offer_manager.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 
@@ -53,26 +54,20 @@ void StarterPackHandler::Fill(const std::string& specialOfferPackID) {
     if (catalogueFace) catalogueFace->SetActive(false);
     offer = *found;
     splitLine = screen == "levelend";
-    if (iapButton) {
-        iapButton->clicked.Remove(*this);
-        iapButton->clicked.Add(*this, [this] {
-            if (!VNLIAPHelper::instance) return;
-            Report("iap_get");
-            VNLIAPHelper::instance->BuyProduct(offer.offer_iap_id, true, offer.offer_value, analyticsSource,
-                                               {*this, &StarterPackHandler::Bought});
-        });
-    }
-    if (price) price->text = offer.offer_value;
-    if (originalPrice) originalPrice->text = offer.original_value;
+    InitButtons(analyticsSource);
     Localise();
     Self().SetActive(true);
 }
 
-void StarterPackHandler::Bought(bool succeeded) {
+void StarterPackHandler::PurchaseResult(bool succeeded) {
     if (!succeeded) return;
     Report("iap_buy");
     if (SpecialOfferManager::Instance) SpecialOfferManager::Instance->OnSpecialOfferPurchased(offer.offer_iap_id);
     NotEnoughUIHandler::Refresh();
+}
+
+void StarterPackHandler::TapReport() {
+    Report("iap_get");
 }
 
 void StarterPackHandler::Report(const std::string& eventName) const {

@@ -19,7 +19,8 @@ public:
 
 private:
     void Fill(const std::string& specialOfferPackID);
-    void Bought(bool succeeded);
+    void TapReport() override;
+    void PurchaseResult(bool succeeded) override;
     void Report(const std::string& eventName) const;
 
     std::string analyticsSource;

@@ -13,6 +13,7 @@
 #include "game/device/languages/localisation_listener.h"
 #include "game/store/offers/special_offer_manager.h"
 #include "game/store/offers/special_offer_popup.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/store.h"
 #include "game/store/store_state.h"
@@ -64,12 +65,7 @@ void SpecialOfferHandler::init(const std::string& specialOfferPackID) {
         .Add("level", lastPlayedLevelInt())
         .Add("action", "shown")
         .Send();
-    if (iapButton) {
-        iapButton->clicked.Remove(*this);
-        iapButton->clicked.Add(*this, &SpecialOfferHandler::Buy);
-    }
-    if (price) price->text = offer.offer_value;
-    if (originalPrice) originalPrice->text = offer.original_value;
+    InitButtons("SpecialOfferPopup_" + screen);
     for (SpecialOfferCreative* creative : Self().GetAllInChildren<SpecialOfferCreative>(true)) {
         if (creative->isStatic) continue;
         creative->prefix = offer.name;
@@ -99,11 +95,22 @@ void SpecialOfferHandler::Report(const std::string& eventName) const {
     SendOfferPurchaseEvent(event, offer, screen);
 }
 
-void SpecialOfferHandler::Buy() {
-    if (!VNLIAPHelper::instance || offer.offer_iap_id.empty()) return;
+void SpecialOfferHandler::InitButtons(const std::string& source) {
+    if (iapButton) {
+        if (iapButton->button) {
+            iapButton->button->clicked.Remove(*this);
+            iapButton->button->clicked.Remove(*iapButton);
+            iapButton->button->clicked.Add(*this, [this] { TapReport(); });
+        }
+        iapButton->source = source;
+        iapButton->Init(true, offer.offer_iap_id, offer.offer_value,
+                        {*this, [this](bool succeeded) { PurchaseResult(succeeded); }});
+    }
+    if (originalIAPButton) originalIAPButton->Init(true, offer.original_iap_id, offer.original_value, {});
+}
+
+void SpecialOfferHandler::TapReport() {
     Report("iap_get");
-    VNLIAPHelper::instance->BuyProduct(offer.offer_iap_id, true, offer.offer_value, "SpecialOfferPopup_" + screen,
-                                       {*this, &SpecialOfferHandler::PurchaseResult});
 }
 
 void SpecialOfferHandler::PurchaseResult(bool succeeded) {

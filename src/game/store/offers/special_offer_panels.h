@@ -4,13 +4,16 @@
 #include "game/level/store_link.h"
 #include "game/store/offers/special_offer_data.h"
 
+class PurchaseButton;
+
 /// A fixed panel of one offer, in the store's offer area or on the level end: percentage, rewards, the offer's
 /// price on its buy button, the regular pack's price, and the offer's own pictures and texts. It buys the offer.
 class SpecialOfferHandler : public SpecialOfferCard {
 public:
     std::string screen;  ///< Its screen, for analytics; "levelend" puts each reward on its own line.
-    Ref<ui::Text> offerPercentage, reward, price, originalPrice;
-    Ref<ui::Button> iapButton;
+    Ref<ui::Text> offerPercentage, reward;
+    Ref<PurchaseButton> iapButton;          ///< The offer's price, which buys it.
+    Ref<PurchaseButton> originalIAPButton;  ///< The regular pack's price, shown struck out.
     SpecialOfferDataModel::SpecialOffer offer;
     bool splitLine = false;
 
@@ -20,9 +23,13 @@ public:
     void OnDisable() override;
     void Localise();
 
+protected:
+    /// Prices both buttons; a tap on the buy button runs `TapReport`, then asks for the offer, then `PurchaseResult`.
+    void InitButtons(const std::string& source);
+    virtual void TapReport();
+    virtual void PurchaseResult(bool succeeded);
+
 private:
-    void Buy();
-    void PurchaseResult(bool succeeded);
     void Report(const std::string& eventName) const;
 };
 

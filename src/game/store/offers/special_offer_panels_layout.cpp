@@ -1,5 +1,6 @@
 #include "game/store/offers/special_offer_panels.h"
 #include "game/store/offers/special_offer_popup.h"
+#include "game/store/pack_buttons.h"
 #include "game/theme/theme.h"
 
 using namespace theme;
@@ -35,11 +36,15 @@ SpecialOfferHandler& BuildOfferPanel(Node parent, std::string_view name, const s
     handler.reward = Body(info, "").Tint(kAmber).FillWidth();
     const Node prices = ui::Row(info, kGap).Named("prices");
     const Node was = ui::Row(prices).Named("was");
-    handler.originalPrice = Label(was, "").Tint(kMuted);
+    auto& original = was->Add<PurchaseButton>();
+    original.value = Label(was, "").Tint(kMuted);
+    handler.originalIAPButton = original;
     ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(3).Round(2);
     const Node buy = Primary(prices, Format("{0}_buy", name), "", {}).MinSize(180, kButtonHeight);
-    handler.iapButton = buy;
-    handler.price = buy.As<ui::Text>();
+    auto& purchase = buy->Add<PurchaseButton>();
+    purchase.button = buy.As<ui::Button>();
+    purchase.value = buy.As<ui::Text>();
+    handler.iapButton = purchase;
     return handler;
 }
 

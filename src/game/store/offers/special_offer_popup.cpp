@@ -13,6 +13,7 @@
 #include "game/core/lib/ui/timer.h"
 #include "game/device/languages/localisation_listener.h"
 #include "game/store/offers/special_offer_manager.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/vnl_iap_helper.h"
 
 using namespace VNLGameConstants;
@@ -37,7 +38,7 @@ Object& RewardHolder::AddItem(const Builder& item) {
 
 void RewardItem::Init(TexturePtr texture, int count) {
     if (image) image->texture = std::move(texture);
-    if (value) value->text = Format("{0:N0}", count);
+    if (value) value->text = std::to_string(count);
 }
 
 void SpecialOfferImage::Load() {
@@ -73,11 +74,16 @@ void SpecialOfferView::PopulateView(const SpecialOfferDataModel::SpecialOffer& o
     OfferData = offer;
     screen = source;
     if (iapButton) {
-        iapButton->clicked.Remove(*this);
-        iapButton->clicked.Add(*this, &SpecialOfferView::Buy);
+        // A tap reports first, then asks for the product.
+        if (iapButton->button) {
+            iapButton->button->clicked.Remove(*this);
+            iapButton->button->clicked.Remove(*iapButton);
+            iapButton->button->clicked.Add(*this, &SpecialOfferView::TapReport);
+        }
+        iapButton->source = "SpecialOfferPopup_" + screen;
+        iapButton->Init(true, offer.offer_iap_id, offer.offer_value, {*this, &SpecialOfferView::PurchaseResult});
     }
-    if (priceText) priceText->text = offer.offer_value;
-    if (originalPriceText) originalPriceText->text = offer.original_value;
+    if (originalIAPButton) originalIAPButton->Init(true, offer.original_iap_id, offer.original_value, {});
     if (rewardHolder) {
         AddCars(*rewardHolder, offer);
         AddRewards(*rewardHolder, rewardItem, offer.rewards_c, offer.rewards_nc.has_value());
@@ -134,11 +140,8 @@ void SpecialOfferView::Report(const std::string& eventName) const {
     SendOfferPurchaseEvent(event, OfferData, screen);
 }
 
-void SpecialOfferView::Buy() {
-    if (!VNLIAPHelper::instance) return;
+void SpecialOfferView::TapReport() {
     Report("iap_get");
-    VNLIAPHelper::instance->BuyProduct(OfferData.offer_iap_id, true, OfferData.offer_value,
-                                       "SpecialOfferPopup_" + screen, {*this, &SpecialOfferView::PurchaseResult});
 }
 
 void SpecialOfferView::PurchaseResult(bool succeeded) {

@@ -4,6 +4,7 @@
 #include "game/core/lib/ui/popup.h"
 #include "game/store/offers/special_offer_data.h"
 
+class PurchaseButton;
 class Timer;
 namespace ui {
 class Button;
@@ -63,8 +64,8 @@ public:
 /// texts and a countdown. It buys the offer.
 class SpecialOfferView : public Component {
 public:
-    Ref<ui::Button> iapButton;
-    Ref<ui::Text> priceText, originalPriceText, offerPercent;
+    Ref<PurchaseButton> iapButton, originalIAPButton;
+    Ref<ui::Text> offerPercent;
     Ref<Timer> timer;
     Ref<RewardHolder> rewardHolder;
     Builder rewardItem, plusItem;
@@ -82,7 +83,7 @@ protected:
                     const std::vector<SpecialOfferDataModel::Consumable>& rewards, bool plusFirst) const;
 
 private:
-    void Buy();
+    void TapReport();
     void PurchaseResult(bool succeeded);
     void Report(const std::string& eventName) const;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/templates.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/store/offers/special_offer_popup.h"
+#include "game/store/pack_buttons.h"
 #include "game/theme/theme.h"
 
 using namespace theme;
@@ -79,12 +80,16 @@ Node PercentBadge(Node parent, SpecialOfferView& view, bool moreValue, float siz
 Node PriceRow(Node parent, SpecialOfferView& view, Vec2 buttonSize = {240, 72}, float priceSize = kTitleSize) {
     const Node row = ui::Row(parent, kGap).Named("prices");
     const Node was = ui::Row(row).Named("was");
-    view.originalPriceText = Label(was, "").Tint(kMuted);
+    auto& original = was->Add<PurchaseButton>();
+    original.value = Label(was, "").Tint(kMuted);
+    view.originalIAPButton = original;
     ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(3).Round(2);
     const Node buy = Primary(row, "buy_offer", "", {}).MinSize(buttonSize.x, buttonSize.y);
-    view.iapButton = buy;
-    view.priceText = buy.As<ui::Text>();
-    view.priceText->fontSize = priceSize;
+    auto& purchase = buy->Add<PurchaseButton>();
+    purchase.button = buy.As<ui::Button>();
+    purchase.value = buy.As<ui::Text>();
+    purchase.value->fontSize = priceSize;
+    view.iapButton = purchase;
     buy.Pulsing(1.04f);
     return row;
 }

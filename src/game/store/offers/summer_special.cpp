@@ -72,12 +72,15 @@ void SummerSpeciaManager::OnStart() {
 }
 
 Routine SummerSpeciaManager::LoadBanner() {
-    // An empty start time is no six numbers either: the countdown keeps its own and no banner is fetched.
+    // Without a start time the countdown keeps its own and the banner is still fetched; one that is not six numbers
+    // ends here.
     const std::string start = SummerSaleStartTime;
-    const std::optional<DateTime> parsed = ParseStartTime(start);
-    if (!parsed) co_return;
-    startTime = *parsed;
-    LogInfo("summerSaleStartTime " + start);
+    if (!start.empty()) {
+        const std::optional<DateTime> parsed = ParseStartTime(start);
+        if (!parsed) co_return;
+        startTime = *parsed;
+        LogInfo("summerSaleStartTime " + start);
+    }
 
     // An address that begins with a slash lies on the game's own content server.
     const std::string stored = SummerSaleImageUrl;

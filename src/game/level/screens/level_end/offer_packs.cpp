@@ -50,7 +50,7 @@ const OfferPack* OfferPack::Find(std::string_view slotName) {
     return pack != std::end(kPacks) ? pack : nullptr;
 }
 
-bool isIAPPurchased(std::string_view slotName) {
+bool VNLGameConstants::isIAPPurchased(std::string_view slotName) {
     if (slotName == "allinone") return AllInOnePurchased;
     if (slotName == "mustHave") return AllInOnePurchased || ComboPurchased;
     return slotName == "essential" && (AllInOnePurchased || ComboPurchased || NoAdsPurchased);

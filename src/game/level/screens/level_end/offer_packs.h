@@ -22,8 +22,10 @@ struct OfferPack {
     static const OfferPack* Find(std::string_view slotName);
 };
 
+namespace VNLGameConstants {
 /// Packs of coins are never owned.
 bool isIAPPurchased(std::string_view slotName);
+}  // namespace VNLGameConstants
 
 /// The start of every report of the offer slot: the mode and the place.
 AnalyticsEvent OfferSlotEvent();
