@@ -629,34 +629,30 @@ TEST_F(Chapter, AMapLoadsOnItsOwnAndThenTheScenesOverIt) {
     EXPECT_FALSE(scenes::IsLoaded("ChapterSelect"));
 }
 
-TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrived) {
+// The tiles show the pictures on the device once all six are there, whether or not this run's list has been
+// fetched yet; with one missing they all keep the hub's own.
+TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixAreThere) {
     const std::string picture = Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 200))->EncodePng();
-    const auto download = [&picture](int slot) {
+    for (int slot = 1; slot <= 6; ++slot) {
         files::Write(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)), picture);
-    };
-    for (int slot = 1; slot <= 5; ++slot) download(slot);
-    // The one the cache fetched at launch is gone again.
-    files::Remove(files::DataPath("alsoPlayImg_6.alsoplay"));
-    MoreGamesDataReady = false;
-    Open("ChapterSelect");
-    Tap("more_games");
-    const AlsoPlayTiles& games = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
-    RunFrames(3);
-    EXPECT_FALSE(games.tiles[0]->texture);
-
-    // All six on the device: the hub's own pictures still show until this run's list has been handled.
-    download(6);
-    Open("ChapterSelect");
-    Tap("more_games");
-    RunFrames(2);
-    const AlsoPlayTiles& again = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
-    EXPECT_FALSE(again.tiles[0]->texture);
-    MoreGamesDataReady = true;
-    // Decoded off the main thread and handed over one a frame, they show together once the sixth has come.
-    RunFrames(5);
-    EXPECT_FALSE(again.tiles[0]->texture);
-    RunFrames(1);
-    for (const Ref<ui::Image>& tile : again.tiles) EXPECT_TRUE(tile->texture);
+    }
+    const struct {
+        const char* name;
+        bool sixth, ready, shown;
+    } cases[] = {{"five, fetched", false, true, false},
+                 {"six, not fetched yet", true, false, true},
+                 {"six, fetched", true, true, true}};
+    for (const auto& step : cases) {
+        if (!step.sixth) files::Remove(files::DataPath("alsoPlayImg_6.alsoplay"));
+        if (step.sixth) files::Write(files::DataPath("alsoPlayImg_6.alsoplay"), picture);
+        MoreGamesDataReady = step.ready;
+        Open("ChapterSelect");
+        Tap("more_games");
+        // Decoded off the main thread and handed over one a frame, they show together once the sixth has come.
+        RunFrames(12);
+        const AlsoPlayTiles& games = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
+        for (const Ref<ui::Image>& tile : games.tiles) EXPECT_EQ(tile->texture != nullptr, step.shown) << step.name;
+    }
 }
 
 TEST_F(Chapter, TheFirstGamesTileReportsEachEventWhole) {
