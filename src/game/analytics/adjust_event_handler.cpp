@@ -40,8 +40,8 @@ void AdjustEventHandler::OnStart() {
     logLevel = services::AttributionSettings::LogLevel::Suppress;
     environment = "production";
     services::AttributionLog& backEnd = services::Attribution();
-    for (auto* notice :
-         {&backEnd.sessionTracked, &backEnd.sessionFailed, &backEnd.eventTracked, &backEnd.eventFailed}) {
+    for (auto* notice : {&backEnd.sessionTracked, &backEnd.sessionFailed, &backEnd.eventTracked, &backEnd.eventFailed,
+                         &backEnd.attributionChanged}) {
         notice->Add(*this, [](const std::string& details) { LogInfo("Attribution: " + details); });
     }
     backEnd.Start({.appToken = appToken,

@@ -112,8 +112,8 @@ AnalyticsEvent& AnalyticsEvent::ChapterInfo() {
 
 AnalyticsEvent& AnalyticsEvent::OpenWorldInfo() {
     if (!play_context::IsFreeMode()) return Level();
-    if (EventHandler::IsEventActive()) {
-        Add("event_name", GetOWActiveEventNameOnly()).Add("event_level_no", play_context::EventId().value_or(0));
+    if (const std::optional<int> eventId = play_context::EventId(); EventHandler::IsEventActive() && eventId) {
+        Add("event_name", GetOWActiveEventNameOnly()).Add("event_level_no", *eventId);
     }
     Passenger();
     const bool hasPointer = MinimapUIHandler::instance && MinimapUIHandler::instance->mapPointerObject;

@@ -1,6 +1,7 @@
 #include "services/backends/attribution_log.h"
 
 #include "engine/base/json.h"
+#include "engine/storage/files.h"
 
 namespace services {
 
@@ -15,8 +16,14 @@ void AttributionLog::Start(const AttributionSettings& settings) {
                                        {"sendInBackground", settings.sendInBackground},
                                        {"eventBuffering", settings.eventBuffering},
                                        {"launchDeferredDeeplink", settings.launchDeferredDeeplink}});
+    const bool isFirstSession = !files::Exists(files::DataPath("attribution.jsonl")) &&
+                                !files::Exists(files::DataPath("attribution.jsonl.old"));
     file.Append(session);
     sessionTracked(session.Dump());
+    if (!isFirstSession) return;
+    const Json attribution = Json::Object({{"trackerName", "Organic"}, {"network", "Organic"}});
+    file.Append(Json::Object({{"attribution", attribution}}));
+    attributionChanged(attribution.Dump());
 }
 
 void AttributionLog::SetDeviceToken(const std::string& token) {

@@ -27,6 +27,8 @@ public:
 
     /// Each passes a description of what happened.
     Signal<const std::string&> sessionTracked, sessionFailed, eventTracked, eventFailed;
+    /// The install's attribution became known: at the first session of a data folder, which is an organic install.
+    Signal<const std::string&> attributionChanged;
 
     /// Begins a session. Without an app token it fails, and so does every event.
     void Start(const AttributionSettings& settings);

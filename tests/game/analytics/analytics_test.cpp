@@ -12,7 +12,9 @@
 #include "game/core/constants/run_state.h"
 #include "game/navigation/minimap/minimap_links.h"
 #include "game/openworld/event_handler.h"
+#include "services/backends/attribution_log.h"
 #include "services/backends/json_lines_file.h"
+#include "services/services.h"
 #include "support/services_test.h"
 
 using namespace VNLFirebaseEventsManager;
@@ -95,6 +97,29 @@ TEST_F(AnalyticsTest, AnUnlockReportsOnlyWhatAppliesAndIsAttributedHalfASecondAp
     EXPECT_EQ(events[2]["token"].String(), AdjustEventHandler::GetEventToken("car_unlock"));
     EXPECT_EQ(events[3]["token"].String(), AdjustEventHandler::GetEventToken("car_unlocked_by_video"));
     EXPECT_NEAR(events[3]["time"].Double() - events[2]["time"].Double(), 500, 40);
+}
+
+// The install is attributed at its first session only, and the attribution client listens for it as for the
+// sessions and the events.
+TEST_F(AnalyticsTest, AnInstallIsAttributedAtItsFirstSessionOnly) {
+    LaunchToEmptyScene();
+    services::AttributionLog& backEnd = services::Attribution();
+    EXPECT_TRUE(backEnd.attributionChanged.HasListeners());
+    const auto attributions = [] {
+        int count = 0;
+        for (const std::string& line : Split(files::Read(files::DataPath("attribution.jsonl")).value_or(""), '\n')) {
+            if (const auto record = Json::Parse(line); record && record->Has("attribution")) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(attributions(), 1);
+    std::vector<std::string> heard;
+    Object& listener = Object::Create("listener");
+    backEnd.attributionChanged.Add(listener, [&heard](const std::string& details) { heard.push_back(details); });
+    backEnd.Start({.appToken = "again"});
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(attributions(), 1);
+    backEnd.attributionChanged.Remove(listener);
 }
 
 TEST_F(AnalyticsTest, VideosAreCountedForTheInstallAlsoWithoutALevelSlot) {

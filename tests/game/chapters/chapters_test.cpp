@@ -11,6 +11,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
 #include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics_event.h"
 #include "game/analytics/remote/remote_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
@@ -25,6 +26,7 @@
 #include "game/chapters/level_select/level_status.h"
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/chapters/level_select/small_components.h"
+#include "game/chapters/store_link.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/chapters/tutorials/pointers.h"
 #include "game/core/constants/bookkeeping.h"
@@ -160,6 +162,20 @@ TEST_F(Chapter, CompletedLevelsUnlockTheChallengesAndThenFreeDrive) {
     EXPECT_EQ(Reported("chapter_unlock"), 2u);
 }
 
+// A remote count that is no number keeps the count stored, so that no chapter opens by a mistyped value.
+TEST_F(Chapter, ARemoteCountThatIsNoNumberOpensNoChapter) {
+    Complete(ChapterMode::SCOLVAR, 20);
+    for (const char* text : {"SCOLVAR,abc", "SCOLVAR,", "abc"}) {
+        UnlockFreeDriveByLevelCompleteWithChapterDataString = text;
+        UnlockChallengeByLevelCompleteWithChapterDataString = text;
+        VNLFirebaseEventsManager::UnlockChaptersByLevelIfPossible("levels");
+        EXPECT_FALSE(FreeDriveUnlocked.Get()) << text;
+        EXPECT_FALSE(ChallengesUnlocked.Get()) << text;
+        EXPECT_EQ(UnlockFD_LevelCount.Get(), 70) << text;
+        EXPECT_EQ(UnlockChallenge_LevelCount.Get(), 25) << text;
+    }
+}
+
 TEST_F(Chapter, CoinsUnlockTheChallengesAndArePaidAndCountedOnce) {
     prefs::SetInt("coinbalance", 20'000);
     Open("ChapterSelect");
@@ -193,17 +209,82 @@ TEST_F(Chapter, TheNightDriveNowOpensAGridThatStartsNightDrives) {
     EXPECT_EQ(levelNo, "Night_1_1");
 }
 
-TEST_F(Chapter, TheFreeDriveLockCountsTheChapterThatItsRuleCounts) {
+// The popup counts the levels of every chapter of levels, whichever chapter the remote rule counts to unlock it.
+TEST_F(Chapter, TheFreeDriveLockCountsTheLevelsOfEveryChapter) {
     UnlockFreeDriveByLevelCompleteWithChapterDataString = "SCOLVAR,30";
     Complete(ChapterMode::SCOLVAR, 20);
     Complete(ChapterMode::NIGHT, 5);
     ChapterSelect::autoOWEntryPass = true;
     Open("ChapterSelect");
-    EXPECT_TRUE(ui::ShowsText("10 more levels"));
+    EXPECT_TRUE(ui::ShowsText("5 more levels"));
 
     chapterUnlockFreeDriveByAdsCountCurrent = 1;
     EXPECT_TRUE(ChapterSelect::_inst->AttemptToUnlockFreeDrive());
     EXPECT_TRUE(ui::ShowsText("Free drive is now open"));
+}
+
+// The lock popups write their prices as the numbers stand (free drive's stands behind its entry pass), and a later on
+// the congratulations leaves its report pending until the next event begins.
+TEST_F(Chapter, TheLockPopupsShowPlainPricesAndLeaveTheLaterReportPending) {
+    struct Case {
+        ChapterMode mode;
+        const char* price;
+        Ref<ui::Text> ChapterSelect::*priceText;
+        void (ChapterSelect::*open)();
+        void (ChapterSelect::*unlock)();
+        void (ChapterSelect::*later)();
+    };
+    for (const Case& chapter :
+         {Case{ChapterMode::FREE, "60000", &ChapterSelect::RequiredCoinTextToUnlockFreeDriveLOCKED,
+               &ChapterSelect::ShowOpenWorldLockScreen, &ChapterSelect::UnlockNowFreeDriveWithCoin,
+               &ChapterSelect::LaterCongrats},
+          Case{ChapterMode::CHALLENGES, "10000", &ChapterSelect::RequiredCoinTextToUnlockChallengeENOUGHCOINLOCKED,
+               &ChapterSelect::OpenMission, &ChapterSelect::ChallengeUnlockedNowUnlocked,
+               &ChapterSelect::ChallengeLaterCongrats}}) {
+        FreeDriveUnlocked = false;
+        ChallengesUnlocked = false;
+        prefs::SetInt("coinbalance", 100'000);
+        Open("ChapterSelect");
+        ChapterSelect& hub = *ChapterSelect::_inst;
+        (hub.*chapter.open)();
+        RunFrames(3);
+        EXPECT_EQ((hub.*chapter.priceText)->text, chapter.price);
+
+        (hub.*chapter.unlock)();
+        const size_t shown = Reported("chapter_conrgats_popup_shown");
+        (hub.*chapter.later)();
+        EXPECT_EQ(Reported("chapter_conrgats_popup_shown"), shown) << chapter.price;
+        AnalyticsEvent("screen_view").Add("source", "home").Send();
+        const auto sent = services::Analytics().Sent("chapter_conrgats_popup_shown");
+        ASSERT_EQ(sent.size(), shown + 1) << chapter.price;
+        EXPECT_EQ(sent.back().Params()["action"].String(), "later");
+    }
+}
+
+// The coin unlock checks for itself that the chapter is still locked and the wallet holds its price: a call from a
+// popup left open over an unlock, or after the coins went elsewhere, charges nothing.
+TEST_F(Chapter, TheCoinUnlockChargesOnlyALockedChapterThatThePlayerCanPay) {
+    const struct {
+        const char* name;
+        bool unlocked;
+        int balance, balanceAfter;
+        bool offered;  ///< The not-enough popup was asked for.
+    } cases[] = {{"locked, paid", false, 60'000, 0, false},
+                 {"locked, a coin short", false, 59'999, 59'999, true},
+                 {"already unlocked", true, 60'000, 60'000, false}};
+    for (const auto& step : cases) {
+        FreeDriveUnlocked = step.unlocked;
+        prefs::SetInt("coinbalance", step.balance);
+        Open("ChapterSelect");
+        bool offered = false;
+        ChaptersStore::cannotAfford.Add(*ChapterSelect::_inst, [&offered](const auto&) { offered = true; });
+        ChapterSelect::_inst->UnlockNowFreeDriveWithCoin();
+        RunFrames(3);
+        EXPECT_EQ(ScoreManager::GetCoinBalance(), step.balanceAfter) << step.name;
+        EXPECT_EQ(FreeDriveUnlocked.Get(), !step.offered) << step.name;
+        EXPECT_EQ(offered, step.offered) << step.name;
+        ChaptersStore::cannotAfford.Remove(*ChapterSelect::_inst);
+    }
 }
 
 TEST_F(Chapter, TheUpdatePromptShowsThreeTimes) {
@@ -360,9 +441,7 @@ TEST_F(Chapter, TheNightTutorialShowsOnce) {
     const Builder hud = [](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); };
     LoadScene(hud);
     EXPECT_TRUE(ui::ShowsText("headlight"));
-    for (const auto lights : {NightTutorial::Lights::Dipped, NightTutorial::Lights::High}) {
-        FindComponent<NightTutorial>()->FollowLights(lights);
-    }
+    for (int press = 0; press < 2; ++press) FindComponent<NightTutorial>()->UpdateText();
     RunFor(1.6f);
     EXPECT_FALSE(FindComponent<NightTutorial>());
     LoadScene(hud);
@@ -370,48 +449,70 @@ TEST_F(Chapter, TheNightTutorialShowsOnce) {
     EXPECT_EQ(Reported("display_ftue_level_night"), 3u);
 }
 
-// The main switch turns dipped beams off and puts the high beams straight on; the panel follows the lights.
-TEST_F(Chapter, TheNightTutorialSpeaksOfTheLightsAsTheyAre) {
-    using enum NightTutorial::Lights;
+// Each press of the beam button is one step, whatever the main switch has done to the lights in between; a tutorial
+// that a day level switched off at once takes no step and reports none.
+TEST_F(Chapter, TheNightTutorialTakesOneStepForEachPressOfTheBeamButton) {
     LevelDataManager::levelData = std::make_shared<LevelData>();
-    LevelDataManager::levelData->data->timePeriod = LevelDataDayNightEnum::Night;
     struct Case {
         const char* name;
-        std::vector<NightTutorial::Lights> lights;
-        const char* shown;  ///< None once the tutorial has gone.
+        bool night;
+        int presses;
+        float wait;             ///< Seconds after the presses.
+        const char* shown;      ///< None once the tutorial has gone.
+        const char* lastEvent;  ///< The last step reported.
     };
-    for (const Case& expected : {Case{"dipped", {Dipped}, "low beams"},
-                                 Case{"dipped, then off by the switch", {Dipped, Off}, "headlight button"},
-                                 Case{"dipped again", {Dipped, Off, Dipped}, "low beams"},
-                                 Case{"high by the switch", {High}, "switches them off"},
-                                 Case{"the whole cycle", {Dipped, High, Off}, nullptr},
-                                 Case{"off after the high beams", {High, Off, Dipped}, nullptr}}) {
+    for (const Case& expected :
+         {Case{"none", true, 0, 0, "headlight button", "shown"}, Case{"one", true, 1, 0, "low beams", "tap_dim_light"},
+          Case{"two, at once", true, 2, 0, "switches them off", "tap_full_light"},
+          Case{"two, a moment later", true, 2, 1.6f, nullptr, "tap_full_light"},
+          Case{"three", true, 3, 0, nullptr, "tap_off_light"}, Case{"one by day", false, 1, 0, nullptr, nullptr}}) {
         NightTutorial::nightTutorialDone = false;
-        LoadScene([](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); });
+        for (const char* action : {"shown", "tap_dim_light", "tap_full_light", "tap_off_light"})
+            prefs::Delete(std::string("display_ftue_level_night") + action);
+        const size_t before = Reported("display_ftue_level_night");
+        LevelDataManager::levelData->data->timePeriod =
+            expected.night ? LevelDataDayNightEnum::Night : LevelDataDayNightEnum::Day;
         // Held as the HUD holds it, also once the tutorial has put itself away.
-        NightTutorial& tutorial = *FindComponent<NightTutorial>();
-        for (const NightTutorial::Lights lights : expected.lights) tutorial.FollowLights(lights);
+        NightTutorial* tutorial = nullptr;
+        LoadScene([&tutorial](Object& root) { tutorial = &BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); });
+        for (int press = 0; press < expected.presses; ++press) tutorial->UpdateText();
+        RunFor(expected.wait);
         RunFrames();
-        if (!expected.shown) {
-            EXPECT_FALSE(FindComponent<NightTutorial>()) << expected.name;
+        EXPECT_EQ(FindComponent<NightTutorial>() != nullptr, expected.shown != nullptr) << expected.name;
+        for (const char* text : {"headlight button", "low beams", "switches them off"}) {
+            EXPECT_EQ(ui::ShowsText(text), expected.shown && std::string_view(text) == expected.shown)
+                << expected.name << ": " << text;
+        }
+        const auto sent = services::Analytics().Sent("display_ftue_level_night");
+        if (!expected.lastEvent) {
+            EXPECT_EQ(sent.size(), before) << expected.name;
             continue;
         }
-        for (const char* text : {"low beams", "headlight button", "switches them off"}) {
-            EXPECT_EQ(ui::ShowsText(text), std::string_view(text) == expected.shown) << expected.name << ": " << text;
-        }
+        ASSERT_GT(sent.size(), before) << expected.name;
+        EXPECT_EQ(sent.back().Params()["action"].String(), expected.lastEvent) << expected.name;
     }
 }
 
+// The hand points up: it is mirrored for down, turned for right, and both turned and mirrored for left.
 TEST_F(Chapter, APointerTurnsOrMirrorsTowardsItsTarget) {
+    using enum OnboardingPointer::Direction;
     Object& target = Object::Create("target");
-    const Object& down =
-        OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Down, {}).Self();
-    EXPECT_EQ(down.Require<ui::Frame>().anchorMin, ui::kTop);
-    EXPECT_EQ(down.LocalScale(), Vec3(1, -1, 1));
-    const Object& right =
-        OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Right, {}).Self();
-    EXPECT_EQ(right.Require<ui::Frame>().anchorMin, ui::kLeft);
-    EXPECT_NEAR(right.LocalEuler().z, 270, 0.01f);
+    const struct {
+        OnboardingPointer::Direction direction;
+        Vec2 anchor;
+        float turn;  ///< Degrees about z.
+        Vec3 scale;
+    } cases[] = {{Up, ui::kBottom, 0, {1, 1, 1}},
+                 {Down, ui::kTop, 0, {1, -1, 1}},
+                 {Right, ui::kLeft, 270, {1, 1, 1}},
+                 {Left, ui::kRight, 90, {-1, 1, 1}}};
+    for (const auto& expected : cases) {
+        const Object& pointer = OnboardingPointer::Point(BuildHandPointer, target, expected.direction, {}).Self();
+        const int name = static_cast<int>(expected.direction);
+        EXPECT_EQ(pointer.Require<ui::Frame>().anchorMin, expected.anchor) << name;
+        EXPECT_NEAR(std::fmod(pointer.LocalEuler().z + 360.f, 360.f), expected.turn, 0.01f) << name;
+        EXPECT_EQ(pointer.LocalScale(), expected.scale) << name;
+    }
 }
 
 TEST_F(Chapter, PagesIgnoreATapWhileTheySlide) {
@@ -528,34 +629,30 @@ TEST_F(Chapter, AMapLoadsOnItsOwnAndThenTheScenesOverIt) {
     EXPECT_FALSE(scenes::IsLoaded("ChapterSelect"));
 }
 
-TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrived) {
+// The tiles show the pictures on the device once all six are there, whether or not this run's list has been
+// fetched yet; with one missing they all keep the hub's own.
+TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixAreThere) {
     const std::string picture = Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 200))->EncodePng();
-    const auto download = [&picture](int slot) {
+    for (int slot = 1; slot <= 6; ++slot) {
         files::Write(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)), picture);
-    };
-    for (int slot = 1; slot <= 5; ++slot) download(slot);
-    // The one the cache fetched at launch is gone again.
-    files::Remove(files::DataPath("alsoPlayImg_6.alsoplay"));
-    MoreGamesDataReady = false;
-    Open("ChapterSelect");
-    Tap("more_games");
-    const AlsoPlayTiles& games = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
-    RunFrames(3);
-    EXPECT_FALSE(games.tiles[0]->texture);
-
-    // All six on the device: the hub's own pictures still show until this run's list has been handled.
-    download(6);
-    Open("ChapterSelect");
-    Tap("more_games");
-    RunFrames(2);
-    const AlsoPlayTiles& again = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
-    EXPECT_FALSE(again.tiles[0]->texture);
-    MoreGamesDataReady = true;
-    // Decoded off the main thread and handed over one a frame, they show together once the sixth has come.
-    RunFrames(5);
-    EXPECT_FALSE(again.tiles[0]->texture);
-    RunFrames(1);
-    for (const Ref<ui::Image>& tile : again.tiles) EXPECT_TRUE(tile->texture);
+    }
+    const struct {
+        const char* name;
+        bool sixth, ready, shown;
+    } cases[] = {{"five, fetched", false, true, false},
+                 {"six, not fetched yet", true, false, true},
+                 {"six, fetched", true, true, true}};
+    for (const auto& step : cases) {
+        if (!step.sixth) files::Remove(files::DataPath("alsoPlayImg_6.alsoplay"));
+        if (step.sixth) files::Write(files::DataPath("alsoPlayImg_6.alsoplay"), picture);
+        MoreGamesDataReady = step.ready;
+        Open("ChapterSelect");
+        Tap("more_games");
+        // Decoded off the main thread and handed over one a frame, they show together once the sixth has come.
+        RunFrames(12);
+        const AlsoPlayTiles& games = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
+        for (const Ref<ui::Image>& tile : games.tiles) EXPECT_EQ(tile->texture != nullptr, step.shown) << step.name;
+    }
 }
 
 TEST_F(Chapter, TheFirstGamesTileReportsEachEventWhole) {

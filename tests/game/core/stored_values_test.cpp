@@ -99,9 +99,12 @@ TEST_F(StoredValues, UnlockThresholdsAreParsedFromRemoteTexts) {
     const struct {
         const char *text, *challenges, *freeDrive;
     } steps[] = {
-        {"A,B,C", "SCOLVAR,25", "OTHER,70"},      {"NIGHT,30", "NIGHT,30", "NIGHT,30"},
-        {"night,12", "SCOLVAR,12", "SCOLVAR,12"}, {"CHALLENGES,abc", "CHALLENGES,12", "CHALLENGES,12"},
-        {"40", "CHALLENGES,12", "OTHER,40"},      {"2,15", "NIGHT,15", "NIGHT,15"},
+        {"A,B,C", "SCOLVAR,25", "OTHER,70"},
+        {"NIGHT,30", "NIGHT,30", "NIGHT,30"},
+        {"night,12", "SCOLVAR,12", "SCOLVAR,12"},
+        {"CHALLENGES,abc", "CHALLENGES,12", "CHALLENGES,12"},  // Not 0: that would open them.
+        {"40", "CHALLENGES,12", "OTHER,40"},
+        {"2,15", "NIGHT,15", "NIGHT,15"},
         {"99,20", "NIGHT,20", "NIGHT,20"},  // A number that names no chapter leaves the chapter alone.
     };
     for (const auto& step : steps) {

@@ -11,6 +11,7 @@
 #include "game/traffic/ai/ai_cars.h"
 #include "game/traffic/ai/ai_markers.h"
 #include "game/traffic/course/course_rules.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/scenery/scenery_switches.h"
 #include "game/traffic/zones/car_zone.h"
 #include "game/traffic/zones/lane_zones.h"
@@ -123,6 +124,48 @@ TEST_F(RuleZonesTest, ASpeedLimitFinesOncePerPassAndOnlyAboveItsRuleSpeed) {
     Leave();
     Enter(60);
     EXPECT_EQ(Fined(), 2 * kFine);
+}
+
+// A speed zone counts the break and reports it before it keeps the break's books; a latched zone then shows the
+// damage, and the zones without a latch show none.
+TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
+    std::vector<std::string> heard;
+    Object& listener = Object::Create("listener");
+    TrafficLevel::ruleBroken.Add(listener, [&heard] { heard.emplace_back("broken"); });
+    TrafficLevel::ruleIgnored.Add(listener, [&heard] { heard.emplace_back("ignored"); });
+    TrafficHud::healthShown.Add(listener, [&heard] { heard.emplace_back("health"); });
+    const struct {
+        const char* name;
+        std::function<Object&()> add;
+        float mph;
+        std::vector<std::string> heard;  ///< In the first frame of the pass.
+    } cases[] = {
+        {"maximum", [&]() -> Object& { return AddZone<SpeedLimits>().Self(); }, 60, {"broken", "ignored", "health"}},
+        {"minimum",
+         [&]() -> Object& { return AddZone<MinSpeedLimit>().Self(); },
+         1,
+         {"broken", "ignored", "health", "health"}},
+        {"window",
+         [&]() -> Object& { return AddZone<MinMaxSpeedLimit>().Self(); },
+         50,
+         {"broken", "ignored", "health", "health"}},
+        {"day and night", [&]() -> Object& { return AddZone<MultipleSpeedLimit>().Self(); }, 80, {"broken", "ignored"}},
+    };
+    for (const auto& zone : cases) {
+        Object& volume = zone.add();
+        RunFrames();
+        heard.clear();
+        car->speed = zone.mph;
+        car->Self().SetPosition(kSite);
+        for (int frame = 0; frame < 10 && heard.empty(); ++frame) RunFrames();
+        heard.resize(std::min(heard.size(), zone.heard.size()));
+        EXPECT_EQ(heard, zone.heard) << zone.name;
+        Leave();
+        Destroy(volume);
+        RunFrames();
+    }
+    for (auto* signal : {&TrafficLevel::ruleBroken, &TrafficLevel::ruleIgnored, &TrafficHud::healthShown})
+        signal->Remove(listener);
 }
 
 TEST_F(RuleZonesTest, TheSpeedWindowComparesTwiceTheReadOut) {

@@ -20,8 +20,9 @@ struct SceneWord {
 
 /// In order of precedence.
 constexpr SceneWord kImpressionScreens[] = {
-    {"Store", "store"},           {"ChapterSelect", "home_screen"}, {"HUD", "ingame"},
-    {"InterimScreen", "interim"}, {"GameOver", "level_end"},        {"Garage", "catalogue"},
+    // The store opens under either of its names, the hub's and level select's over the hub itself.
+    {"Store", "store"},           {"Store_Android", "store"}, {"ChapterSelect", "home_screen"}, {"HUD", "ingame"},
+    {"InterimScreen", "interim"}, {"GameOver", "level_end"},  {"Garage", "catalogue"},
 };
 
 constexpr SceneWord kStatusScreens[] = {

@@ -96,6 +96,9 @@ void AdsWatchedFirebaseTrigger(AdType adsType) {
 }
 
 void GetVideoLevelWiseFirebaseEvent() {
+    // A level without a slot of its own (free drive, an event) logs its failure and is left out of the counts by
+    // level only: the video still counts for the install's milestones and its attribution, which would otherwise
+    // miss every video watched in the city.
     CountVideoInLastLevel();
     AdjustEventHandler::TrackEvent("watch_rewarded_video");
     const int videos = Raise("lifetimeVideoWatched");

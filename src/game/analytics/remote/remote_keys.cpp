@@ -99,12 +99,13 @@ void ReadDocument(const std::string& key, const Stored<std::string>& setting) {
 
 /// A failure ends only these reads and logs `failure`, an empty one nothing. A message that ends in a blank is
 /// followed by the reason.
-void Optional(const std::string& failure, const std::function<void()>& reads) {
+/// A failure text that ends in a blank is followed by the error's message, unless `isWhole`.
+void Optional(const std::string& failure, const std::function<void()>& reads, bool isWhole = false) {
     try {
         reads();
     } catch (const std::exception& error) {
         if (failure.empty()) return;
-        LogError(failure.ends_with(' ') ? failure + error.what() : failure);
+        LogError(failure.ends_with(' ') && !isWhole ? failure + error.what() : failure);
     }
 }
 
@@ -221,8 +222,9 @@ void ReadUnlocksAndFreeDrive() {
 
 void ReadCarsAndSales() {
     Read("car_dynamic_data_url", CarsDynamicData);
-    Optional("Error, car_cus_price_data is not fetched ",
-             [] { Read("car_cus_price_data", CarsCustomisationPricingDynamicData); });
+    Optional(
+        "Error, car_cus_price_data is not fetched ",
+        [] { Read("car_cus_price_data", CarsCustomisationPricingDynamicData); }, true);
     Read("RewardVideo_coins", RewardVideo_Coins);
     Read("summer_sale_image_url", SummerSaleImageUrl);
     Read("summer_sale_start_time", SummerSaleStartTime);

@@ -53,6 +53,9 @@ Routine VNLFirebaseRemoteConfig::Initialise() {
             cacheExpiration = VNLGameConstants::RemoteConfigCacheSeconds;
             cacheTime = std::chrono::duration<double>(cacheExpiration);
             co_await backEnd.Fetch(cacheTime.count());
+            // The back end's fetch never faults: a transfer or document that fails ends it with the Failure status,
+            // so only Success is a fetch completed without fault. Taking a failed fetch as completed would read
+            // the old values as online ones and report an offline start as an online read.
             if (backEnd.LastFetchStatus() == services::RemoteConfig::FetchStatus::Success) {
                 isFetchCompletedSuccessfully = true;
                 backEnd.Activate();

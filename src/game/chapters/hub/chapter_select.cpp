@@ -136,9 +136,8 @@ void ChapterSelect::SetAlsoPlayData(bool forcelocal) {
 }
 
 Routine ChapterSelect::FillPromotionTiles() {
-    // Until this run's list has been brought up to date, the hub's own games show; the cache only once it is.
-    if (MoreGamesDataReady) co_return;
-    co_await Until([] { return MoreGamesDataReady; });
+    // The pictures on the device show a frame later, also those of the last run's list while this run's is fetched.
+    if (!MoreGamesDataReady) co_await NextFrame();
     SetAlsoPlayData(false);
 }
 

@@ -47,13 +47,14 @@ void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& 
                     bool isLevelsUpperCase = false) {
     texts.levels->text = levels;
     texts.levels->upperCase = isLevelsUpperCase;
-    texts.price->text = Format("{0:N0}", chapter.price.Get());
+    texts.price->text = std::to_string(chapter.price.Get());
     SetLineSpaceIfItIsArabic(texts.levels.Get());
     WriteVideosText(texts, chapter);
 }
 
+/// The levels still to complete, counted over the lessons, the challenges and the night drives together.
 int FreeDriveLevelsLeft() {
-    return UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(UnlockFD_LevelChapterName);
+    return UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(ChapterMode::OTHER);
 }
 
 std::string FreeDriveLevelsText() {
@@ -61,8 +62,17 @@ std::string FreeDriveLevelsText() {
     return remaining < 2 ? Tr("ChapterLocked.OpenWorld.TextSingle") : Tr("ChapterLocked.OpenWorld.Text", remaining);
 }
 
-void ReportCongratulations(const LockedChapter& chapter, const std::string& action) {
-    AnalyticsEvent("chapter_conrgats_popup_shown").Add("content_name", chapter.word).Add("action", action).Send();
+AnalyticsEvent Congratulations(const LockedChapter& chapter, const std::string& action) {
+    return AnalyticsEvent("chapter_conrgats_popup_shown").Add("content_name", chapter.word).Add("action", action);
+}
+
+/// The popup's showing goes out at once; its closing waits for the next event to begin.
+void ReportCongratulations(const LockedChapter& chapter) {
+    Congratulations(chapter, "shown").Send();
+}
+
+void ReportCongratulationsLater(const LockedChapter& chapter) {
+    Congratulations(chapter, "later").LeaveOpen();
 }
 
 AnalyticsEvent UnlockEvent(const LockedChapter& chapter, const std::string& type) {
@@ -228,6 +238,8 @@ void ChapterSelect::ChallengeStoreLocked() {
 
 void ChapterSelect::UnlockWithCoins(ChapterMode mode) {
     const LockedChapter& chapter = LockedChapter::Of(mode);
+    // Its buttons check the balance before they call, but a popup left open over an unlock, or a balance spent
+    // elsewhere since, would otherwise charge a second time or take the balance below zero.
     if (chapter.unlocked) return RefreshPopupAccordingToCurrentStatus(mode);
     if (!CanAfford(chapter)) return OfferCoinsFor(chapter);
     ScoreManager::UpdateCoinBalance(-chapter.price, ConsumableChangeType::Spent);
@@ -306,21 +318,21 @@ void ChapterSelect::ShowChallengeCongratsPopup() {
     ChallengeLockedPopUp->SetActive(false);
     ChallengeUnLockedPopUp->SetActive(false);
     ChallengeCongratsPopUp->SetActive(true);
-    ReportCongratulations(Challenges(), "shown");
+    ReportCongratulations(Challenges());
 }
 
 void ChapterSelect::ShowFreeDriveUCongratsPopup() {
     FreeDriveLockedPopUp->SetActive(false);
     CongratsPopUp->SetActive(true);
-    ReportCongratulations(FreeDrive(), "shown");
+    ReportCongratulations(FreeDrive());
 }
 
 void ChapterSelect::ChallengeLaterCongrats() {
-    ReportCongratulations(Challenges(), "later");
+    ReportCongratulationsLater(Challenges());
     ChallengeCongratsPopUp->SetActive(false);
 }
 
 void ChapterSelect::LaterCongrats() {
-    ReportCongratulations(FreeDrive(), "later");
+    ReportCongratulationsLater(FreeDrive());
     CongratsPopUp->SetActive(false);
 }

@@ -56,7 +56,9 @@ std::string NumberText(const std::string& levelName) {
     std::string prefix = LevelDataManager::LevelName(curMode, 0);
     prefix.pop_back();
     std::vector<std::string> prefixes{prefix};
-    // A season's levels are named as the lessons are; a name of the weather's own kind reads as well.
+    // A season's levels are named as the lessons are; a name of the weather's own kind reads as well. With the
+    // lessons' prefix left in, a season's level would read as level 0, start offline past the grace plays and be
+    // noted as the last played by its whole name.
     if (curMode == ChapterMode::SEASONS) prefixes.emplace_back("Weather_1_");
     std::string number = levelName;
     for (const std::string& remove : prefixes) {

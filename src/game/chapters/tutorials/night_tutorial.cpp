@@ -21,6 +21,7 @@ void ReportStepOnce(const std::string& action) {
 
 void NightTutorial::OnCreate() {
     if (!LevelDataManager::isNight() || nightTutorialDone) return Hide();
+    isTeaching = true;
     ReportStepOnce("shown");
     Say("Night.Tutorial1.Text");
 }
@@ -31,24 +32,20 @@ void NightTutorial::Update() {
     }
 }
 
-void NightTutorial::FollowLights(Lights now) {
-    if (now == lights || !Self().IsActive()) return;
-    lights = now;
-    switch (now) {
-        case Lights::Dipped:
+void NightTutorial::UpdateText() {
+    // A tutorial that switched itself off at once, by day or once done, neither shows nor reports a step.
+    if (!isTeaching) return;
+    ShowFirstPanel();
+    switch (textCounter++) {
+        case 0:
             nightTutorialDone = true;
             Say("Night.Tutorial2.Text");
             return ReportStepOnce("tap_dim_light");
-        case Lights::High:
-            nightTutorialDone = true;
-            hasShownHighBeams = true;
+        case 1:
             After(kLastHintTime, &NightTutorial::Hide);
             Say("Night.Tutorial3.Text");
             return ReportStepOnce("tap_full_light");
-        case Lights::Off:
-            if (!hasShownHighBeams) return Say("Night.Tutorial1.Text");
-            Hide();
-            return ReportStepOnce("tap_off_light");
+        default: Hide(); return ReportStepOnce("tap_off_light");
     }
 }
 

@@ -9,14 +9,10 @@ class Image;
 class Text;
 }  // namespace ui
 
-/// Teaches the headlight buttons on the HUD of the first night level. It speaks of the lights as they are, whichever
-/// of the main switch and the beam button changed them.
+/// Teaches the beam button on the HUD of the first night level, one hint for each press of it.
 class NightTutorial : public Component {
 public:
     static constexpr Stored<bool> nightTutorialDone{"nightTutorialDone", false};
-
-    /// The car's lights, in the order of the beam button's cycle.
-    enum class Lights { Off, Dipped, High };
 
     Ref<ui::Image> instructorImage, instructorImage2;
     Ref<ui::Text> instructionsText, instructionsText2;
@@ -30,9 +26,9 @@ public:
     void OnCreate() override;
     void Update() override;
 
-    /// The lights have changed: dipped and high beams each bring their hint, the last one briefly, and lights that go
-    /// off after the high beams end the tutorial, while lights that go off before them ask again for the lights.
-    void FollowLights(Lights now);
+    /// One press of the beam button: the first brings the dipped beams' hint, the second the high beams' one for a
+    /// moment, and a later one ends the tutorial.
+    void UpdateText();
     /// Shows the panel again after the controls were laid out.
     void SwitchPanel();
     /// Makes way for a notice. Later presses still count.
@@ -45,8 +41,8 @@ private:
     void ShowFirstPanel();
     void Hide();
 
-    Lights lights = Lights::Off;
-    bool hasShownHighBeams = false;
+    int textCounter = 0;      ///< The next press's step.
+    bool isTeaching = false;  ///< It showed itself when it was created.
 };
 
 /// Adds the tutorial to the HUD's canvas. It switches itself off where it is not needed.

@@ -24,13 +24,13 @@ void OnboardingPointer::Face(Direction direction) {
     frame.SetAnchor(ui::kCentre - Along(direction) / 2.f);
     frame.pivot = ui::kCentre + Along(pointerDirection) / 2.f;
 
-    // Turned for a direction across its own, mirrored for the opposite one.
+    // Turned a quarter for a direction across its own, and mirrored along the direction's axis when the two stand two
+    // or three quarters apart: the hand of a pointer turned three quarters keeps its side.
     const int quarterTurns = static_cast<int>(pointerDirection) - static_cast<int>(direction);
-    if (quarterTurns % 2 != 0) {
-        Self().SetLocalEuler({0, 0, 90.f * static_cast<float>(quarterTurns)});
-    } else if (quarterTurns != 0) {
-        Self().SetLocalScale({1.f - 2.f * glm::abs(Along(direction)), 1});
-    }
+    if (quarterTurns % 2 != 0) Self().SetLocalEuler({0, 0, 90.f * static_cast<float>(quarterTurns)});
+    const float mirror = glm::abs(quarterTurns) > 1 ? -1.f : 1.f;
+    const bool isAcross = static_cast<int>(direction) % 2 != 0;
+    Self().SetLocalScale({isAcross ? mirror : 1.f, isAcross ? 1.f : mirror, 1});
 }
 
 void OnboardingPointer::Init(Vec2 inset) {

@@ -51,7 +51,13 @@ void SetThreshold(const std::string& text, const Computed<ChapterMode>& chapter,
     } else {
         LogError(Format("{0} error chapter name is : {1}", setting, parts[0]));
     }
-    count = ParseInt(parts[1]).value_or(count);
+    // A count that is no number keeps the one stored: read as 0, a mistyped remote value would open the chapter to
+    // every player at the next check of the rule.
+    if (const std::optional<int> parsed = ParseInt(Trim(parts[1]))) {
+        count = *parsed;
+    } else {
+        LogError(Format("{0} error level count is : {1}", setting, parts[1]));
+    }
 }
 
 std::string ThresholdText(ChapterMode chapter, int count) {

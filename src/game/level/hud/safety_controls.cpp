@@ -171,6 +171,7 @@ void UIManager::ToggleHeadlights() {
 
 void UIManager::ToggleUpperDipper() {
     NightTutorial::nightTutorialDone = true;
+    if (nightTutorial) nightTutorial->UpdateText();
     if (Car()) Car()->ToggleUpperDipper(true);
     if (!headlightAnimator->IsEnabled()) return;
     StopHeadlightBlink();
@@ -201,12 +202,9 @@ void UIManager::UpdateHeadlightButton(int state) {
     if (state < 0 || state >= std::ssize(kByDay)) return;
     const bool dark = IsDark();
     headlightButtonImage->sprite = (dark ? kByNight : kByDay)[state];
-    // Both switches show the same lights, whichever of them was used, and so does the night tutorial.
+    // Both switches show the same lights, whichever of them was used.
     headlightsOn = state != kLightsOffState;
     Dress(*headlightButton, headlightsOn ? headlightSwitchOn : dark ? headlightSwitchOff : headlightSwitchOffDay);
-    using Lights = NightTutorial::Lights;
-    constexpr Lights kLightsOfState[] = {Lights::High, Lights::Dipped, Lights::Off};
-    if (nightTutorial) nightTutorial->FollowLights(kLightsOfState[state]);
 }
 
 void UIManager::BlinkHeadlightsButton() {

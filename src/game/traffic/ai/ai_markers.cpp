@@ -45,6 +45,8 @@ void AIBehaviour::OnTriggerEnter(Collider& other) {
         return;
     }
     if (isPlayer || IsOtherCar(other)) myCar->SetDriving(false);
+    // Another car's body stops the vehicle as the player's does, but only the player is fined for blocking it: the
+    // player is not to pay for traffic that drove into an ambulance.
     if (isPlayer && isEmergencyVehicle) {
         rule_steps::Fine();
         rule_steps::ShowPenalty(reason, InGameNotificationType::NONE);

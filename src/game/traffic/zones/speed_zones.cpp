@@ -4,6 +4,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/game_constants.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
@@ -23,15 +24,20 @@ bool IsFasterThan(Ref<VehicleControl>& car, int limit) {
 struct Penalty {
     InGameNotificationType reminder = InGameNotificationType::NONE;
     rule_steps::Report report = rule_steps::Report::AfterNotice;
+    bool showsDamage = false;  ///< A latched zone shows the damage before the reminder; its caller tests the health.
 };
 
+/// The fine, the count, notice and report, then the break's bookkeeping, and the night reminder last.
 void PenaliseSpeed(const HeadlightTexts& zone, const VehicleControl& car, const std::string& reason,
                    Penalty penalty = {}) {
     rule_steps::Fine();
-    rule_steps::NoteBreak();
     rule_steps::CountBreakOnHud(reason, penalty.report);
+    rule_steps::NoteBreak();
+    if (penalty.showsDamage && TrafficHud::shown()) rule_steps::RefreshHealth();
     rule_steps::RemindOfHeadlights(zone, penalty.reminder, &car);
 }
+
+constexpr Penalty kLatched{.showsDamage = true};
 
 void SetGrip(float stiffness) {
     if (VehicleControl* car = player_car::Find()) car->carSetting.stiffness = stiffness;
@@ -59,8 +65,8 @@ void SpeedLimits::Penalise() {
     LogInfo(Format("Speed {0} in a limit of {1} ({2})", RuleSpeed(car->speed), speedLimit, Self().name));
     if (!rule_steps::GatingLetsAct()) return;
     if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
-    rule_steps::NoteBreak();
     rule_steps::CountBreak(isSchoolSpeedLimit ? schoolLimitText : reason);
+    rule_steps::NoteBreak();
 }
 
 bool MinSpeedLimit::IsBrokenAt(float mph) const {
@@ -68,8 +74,8 @@ bool MinSpeedLimit::IsBrokenAt(float mph) const {
 }
 
 void MinSpeedLimit::Penalise() {
-    if (slowTraffic) return PenaliseSpeed(*this, *car, "Notification.SlowTraffic.Text");
-    PenaliseSpeed(*this, *car, isDontBlockRoad ? "BlockTheBox.Text" : reason);
+    if (slowTraffic) return PenaliseSpeed(*this, *car, "Notification.SlowTraffic.Text", kLatched);
+    PenaliseSpeed(*this, *car, isDontBlockRoad ? "BlockTheBox.Text" : reason, kLatched);
 }
 
 bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
@@ -77,9 +83,9 @@ bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
 }
 
 void MinMaxSpeedLimit::Penalise() {
-    if (isDontBlockRoad) return PenaliseSpeed(*this, *car, "Notification.DontBlockRoad.Text");
+    if (isDontBlockRoad) return PenaliseSpeed(*this, *car, "Notification.DontBlockRoad.Text", kLatched);
     rule_steps::ShowAmount(-rule_steps::RoadSignFine(), reason);
-    PenaliseSpeed(*this, *car, reason);
+    PenaliseSpeed(*this, *car, reason, kLatched);
 }
 
 void MultipleSpeedLimit::OnStart() {
