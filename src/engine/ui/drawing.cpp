@@ -11,8 +11,8 @@ namespace {
 /// Shadows and outlines reach this far beyond a frame. Pixels.
 constexpr float kOverhang = 64;
 
-/// Every label of every scene, those out of sight among them: a screen built hidden (an ad's placard, before the saved
-/// language is applied) shows in the language of the moment when it opens.
+/// Every label of every scene, those out of sight among them: a screen built hidden (an ad's placard) shows in the
+/// language of the moment when it opens.
 void RetranslateLabels() {
     std::set<Text*> labels;
     for (const Object* root : SceneRoots()) {
@@ -20,6 +20,10 @@ void RetranslateLabels() {
     }
     for (Text* label : labels) label->text = localisation::Retranslate(label->text, label->key);
 }
+
+// From the start, before any screen shows: the first scene's screens are built before its hooks apply the saved
+// language.
+const bool kLabelsFollowTheLanguage = (localisation::languageChanged.Add(Forever(), RetranslateLabels), true);
 
 }  // namespace
 
@@ -34,7 +38,6 @@ void PaintAll(Painter& painter) {
 
 void StartDrawing() {
     render::SetOverlay(PaintAll);
-    localisation::languageChanged.Add(Forever(), RetranslateLabels);
 }
 
 }  // namespace ui
