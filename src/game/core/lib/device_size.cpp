@@ -61,8 +61,8 @@ void DeviceSize::OnCreate() {
     platform::screenResized.Add(*this, &DeviceSize::ScreenResized);
 }
 
-void DeviceSize::ScreenResized(Vec2 pixels) {
+void DeviceSize::ScreenResized(Vec2) {
     displayMetrics.reset();
     detectAspectRatio();
-    VNLGameConstants::isPhoneX = pixels.x >= 2 * pixels.y;
+    VNLGameConstants::isPhoneX = isAspectRatio(2160, 1080);
 }

@@ -39,7 +39,7 @@ public:
     void OnCreate() override;
 
 private:
-    /// The metrics are read again, and the shape's class and width found again.
+    /// The metrics are read again, and the shape's class found again, the wide one among them.
     void ScreenResized(Vec2 pixels);
 };
 
