@@ -132,14 +132,10 @@ std::string Apart(const Words& words) {
     return glm::length(gap) <= most ? "" : Format("{0} pixels apart", RoundToInt(glm::length(gap)));
 }
 
-/// A shape such as "720x1560", as `--size` takes it.
 Vec2 ShapeOf(const std::string& word) {
-    const std::vector<std::string> sides = Split(word, 'x');
-    const std::optional<int> width = ParseInt(sides.front()), height = ParseInt(sides.back());
-    if (sides.size() != 2 || !width || !height ||
-        glm::clamp(Vec2(*width, *height), 64.f, 8192.f) != Vec2(*width, *height))
-        Fail(Format("\"{0}\" is no screen size (WxH, each side 64 to 8192)", word));
-    return {*width, *height};
+    const std::optional<Vec2> shape = ScreenShape(word);
+    if (!shape) Fail(Format("\"{0}\" is no screen size (WxH, each side 64 to 8192)", word));
+    return *shape;
 }
 
 /// Where each visible text and control lies.
@@ -225,4 +221,12 @@ const Condition kConditions[] = {
 const View kView{"ui", Interface};
 
 }  // namespace
+
+std::optional<Vec2> ScreenShape(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const std::optional<int> width = ParseInt(sides.front()), height = ParseInt(sides.back());
+    if (sides.size() != 2 || !width || !height) return std::nullopt;
+    const Vec2 shape(*width, *height);
+    return glm::clamp(shape, 64.f, 8192.f) == shape ? std::optional(shape) : std::nullopt;
+}
 }  // namespace playtest
