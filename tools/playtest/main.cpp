@@ -43,10 +43,7 @@ Json::Member Preference(const std::string& text) {
 }
 
 void SetSize(const std::string& text) {
-    const std::vector<std::string> sides = Split(text, 'x');
-    const Vec2 size(Required(ParseInt(sides.front())), Required(ParseInt(sides.back())));
-    if (sides.size() != 2 || glm::clamp(size, 64.f, 8192.f) != size) throw CommandLine::BadValue();
-    platform::SetScreenSize(size);
+    platform::SetScreenSize(Required(playtest::ScreenShape(text)));
 }
 
 void PoseAsDevice(const std::string& quality) {

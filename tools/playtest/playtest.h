@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/math.h"
 #include "engine/base/strings.h"
 
 /// What the commands of a script are written with. Defining a `Command`, `Condition` or `View` enters it:
@@ -67,6 +69,9 @@ Json Help();
 /// Whether a level's instructor has the controls or is about to take them: from the level's opening, while the
 /// figure walks up to the car and gets in, until the controls are given back.
 bool InstructorHasTheControls();
+
+/// A screen size as `--size` and `resize` take it, "720x1560", each side 64 to 8192 pixels; none for anything else.
+std::optional<Vec2> ScreenShape(const std::string& text);
 
 /// The words of a script's line, split and quoted as in a shell, without its comment.
 Words SplitLine(const std::string& line);

@@ -132,6 +132,58 @@ std::string Apart(const Words& words) {
     return glm::length(gap) <= most ? "" : Format("{0} pixels apart", RoundToInt(glm::length(gap)));
 }
 
+Vec2 ShapeOf(const std::string& word) {
+    const std::optional<Vec2> shape = ScreenShape(word);
+    if (!shape) Fail(Format("\"{0}\" is no screen size (WxH, each side 64 to 8192)", word));
+    return *shape;
+}
+
+/// Where each visible text and control lies.
+std::vector<std::pair<std::string, Vec4>> Arrangement() {
+    std::vector<std::pair<std::string, Vec4>> rects;
+    for (const ui::VisibleItem& item : ui::VisibleItems())
+        rects.emplace_back(item.name, Vec4(item.rect.min, item.rect.max));
+    return rects;
+}
+
+/// As a player resizing the window does it: the screen takes the new size, every screen hears of it in the next frame
+/// and lays itself out again, and whatever eases to its new place (a map's icons) gets there, for at most half a
+/// second, as a player would see the window after letting go of its edge.
+void Resize(Vec2 shape) {
+    if (platform::ScreenSize() == shape) return;
+    platform::SetScreenSize(shape);
+    Step();
+    constexpr int kMostSettlingFrames = 15;
+    auto before = Arrangement();
+    for (int frame = 0; frame < kMostSettlingFrames; ++frame) {
+        Step();
+        auto now = Arrangement();
+        if (now == before) return;
+        before = std::move(now);
+    }
+}
+
+Json ResizeCommand(const Words& words) {
+    Resize(ShapeOf(words[0]));
+    return {};
+}
+
+/// Without shapes, at the screen as it is. With them, at each in turn, and back to the screen's own size after.
+std::string Untidiness(const Words& words) {
+    if (words.empty()) return Join(ui::FindUntidiness(), "; ");
+    std::vector<Vec2> shapes;
+    for (const std::string& word : words) shapes.push_back(ShapeOf(word));
+    const Vec2 own = platform::ScreenSize();
+    std::vector<std::string> complaints;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        Resize(shapes[i]);
+        const std::vector<std::string> found = ui::FindUntidiness();
+        if (!found.empty()) complaints.push_back(Format("at {0}: {1}", words[i], Join(found, "; ")));
+    }
+    Resize(own);
+    return Join(complaints, "; ");
+}
+
 Json Interface() {
     Json items = Json::Array();
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
@@ -148,7 +200,7 @@ Json Interface() {
 
 const Command kCommands[] = {
     {"tap TARGET", Tap},         {"press TARGET", Press},     {"release TARGET", Release},
-    {"drag TARGET DX DY", Drag}, {"remember NAME", Remember},
+    {"drag TARGET DX DY", Drag}, {"remember NAME", Remember}, {"resize WxH", ResizeCommand},
 };
 
 const Condition kConditions[] = {
@@ -160,7 +212,7 @@ const Condition kConditions[] = {
     {"control NAME", [](const Words& words) { return ui::FindTappable(words[0]) ? "" : Unreachable(words[0]); }},
     {"no-control NAME",
      [](const Words& words) { return ui::FindTappable(words[0]) ? words[0] + " can be tapped" : ""; }},
-    {"tidy", [](const Words&) { return Join(ui::FindUntidiness(), "; "); }},
+    {"tidy [WxH]...", Untidiness},
     {"same-texts NAME", TextsChanged},
     {"clear LEFT TOP RIGHT BOTTOM", Covering},
     {"beside CONTROL OTHER", Apart},
@@ -169,4 +221,12 @@ const Condition kConditions[] = {
 const View kView{"ui", Interface};
 
 }  // namespace
+
+std::optional<Vec2> ScreenShape(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const std::optional<int> width = ParseInt(sides.front()), height = ParseInt(sides.back());
+    if (sides.size() != 2 || !width || !height) return std::nullopt;
+    const Vec2 shape(*width, *height);
+    return glm::clamp(shape, 64.f, 8192.f) == shape ? std::optional(shape) : std::nullopt;
+}
 }  // namespace playtest

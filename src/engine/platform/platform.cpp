@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/input.h"
+#include "engine/platform/screen_size.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
@@ -52,7 +53,9 @@ Vec2 ScreenSize() {
     return screenSize;
 }
 void SetScreenSize(Vec2 pixels) {
-    screenSize = glm::max(pixels, Vec2(1));
+    const Vec2 size = glm::max(pixels, Vec2(1));
+    if (std::exchange(screenSize, size) == size) return;
+    frame::Post([] { screenResized.Raise(screenSize); });
 }
 Vec4 SafeInsets() {
     return safeInsets;

@@ -1,6 +1,7 @@
 #include "game/chapters/hub/hub_layout.h"
 
 #include "engine/platform/platform.h"
+#include "engine/platform/screen_size.h"
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/also_play.h"
@@ -64,11 +65,43 @@ void AddStartHint(const Poster& tile, ChapterSelect& hub) {
     hub.containerItemsToDisable.push_back(hint);
 }
 
-/// On a screen wider than the tiles, the row stands in the middle rather than against the left edge.
+/// On a screen wider than the tiles, the row stands in the middle rather than against the left edge: worked out when
+/// the hub is built and again whenever the screen changes size.
+class CentredWhenItFits : public Component {
+public:
+    Ref<ui::Canvas> canvas;
+    float rowWidth = 0;  ///< Canvas units.
+
+    void OnCreate() override {
+        const ui::Frame& frame = Self().Require<ui::Frame>();
+        filling = {frame.anchorMin, frame.anchorMax, frame.pivot, frame.size, frame.fitsWidth};
+        Fit();
+        platform::screenResized.Add(*this, [this](Vec2) { Fit(); });
+    }
+
+private:
+    /// The view as built, across the whole screen.
+    struct Filling {
+        Vec2 anchorMin, anchorMax, pivot, size;
+        bool fitsWidth = false;
+    } filling;
+
+    void Fit() {
+        ui::Frame& frame = Self().Require<ui::Frame>();
+        frame.anchorMin = filling.anchorMin;
+        frame.anchorMax = filling.anchorMax;
+        frame.pivot = filling.pivot;
+        frame.size = filling.size;
+        frame.fitsWidth = filling.fitsWidth;
+        const float screenWidth = platform::ScreenSize().x / canvas->Scale();
+        if (rowWidth < screenWidth) Node(Self()).Width(rowWidth);
+    }
+};
+
 void CentreWhenItFits(Node screen, Node view, int tiles) {
-    const float rowWidth = static_cast<float>(tiles) * (widgets::kPosterWidth + kMargin) + kMargin;
-    const float screenWidth = platform::ScreenSize().x / screen.As<ui::Canvas>().Scale();
-    if (rowWidth < screenWidth) view.Width(rowWidth);
+    auto& centred = view->Add<CentredWhenItFits>();
+    centred.canvas = screen;
+    centred.rowWidth = static_cast<float>(tiles) * (widgets::kPosterWidth + kMargin) + kMargin;
 }
 
 void BuildCarousel(Node screen, ChapterSelect& hub) {

@@ -1,4 +1,5 @@
 #include "engine/platform/platform.h"
+#include "engine/platform/screen_size.h"
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_card.h"
@@ -50,7 +51,7 @@ struct GridShape {
     float Height() const { return static_cast<float>(rows) * (buttonTall + kGap) + kGap; }
 };
 
-void BuildLevelButton(Node column, int level, Vec2 size, const LevelFace& face) {
+Ref<Object> BuildLevelButton(Node column, int level, Vec2 size, const LevelFace& face) {
     const Node button = Card(column, Format("Level_{0}", level))
                             .Size(size.x, size.y)
                             .Gradient(kBlue, kBlue.Shaded(0.7f))
@@ -79,9 +80,43 @@ void BuildLevelButton(Node column, int level, Vec2 size, const LevelFace& face) 
     const Node stars = Stars(button, 0, 36).At(ui::kBottom, {0, kGap});
     for (int i = 0; i < std::ssize(status.star); ++i) status.star[i] = Node(stars->Child(i));
     Icon(button, "lock", 36).Named("lock").Tint(kMuted).At(ui::kBottom, {0, kGap});
+    return button;
 }
 
-/// The levels run down each column and then on to the right.
+/// The levels run down each column and then on to the right, in as many rows as the screen's height leaves room for:
+/// worked out when the grid is built and again whenever the screen changes size.
+class GridFitting : public Component {
+public:
+    Ref<ui::Canvas> canvas;
+    Ref<Object> content;
+    std::vector<Ref<Object>> buttons;  ///< In the order of the levels.
+
+    void OnCreate() override {
+        platform::screenResized.Add(*this, [this](Vec2) { Fit(); });
+    }
+
+    void Fit() {
+        const GridShape shape = GridShape::Of(platform::ScreenSize().y / canvas->Scale());
+        Node(Self()).Height(shape.Height());
+        for (const Ref<Object>& button : buttons) button->Require<ui::Frame>().size.y = shape.buttonTall;
+        int& rows = Self().Require<LevelSelectContainerPosition>().rows;
+        if (std::exchange(rows, shape.rows) == shape.rows) return;
+
+        // The levels move into new columns in their order, and the old columns go.
+        std::vector<Object*> old;
+        for (int i = 0; i < content->ChildCount(); ++i) old.push_back(&content->Child(i));
+        for (size_t first = 0; first < buttons.size(); first += static_cast<size_t>(rows)) {
+            Object& column = ui::Column(*content, kGap);
+            for (size_t level = first; level < std::min(first + rows, buttons.size()); ++level)
+                buttons[level]->SetParent(&column, false);
+        }
+        for (Object* column : old) {
+            column->SetActive(false);
+            Destroy(*column);
+        }
+    }
+};
+
 void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int levelCount) {
     const GridShape shape = GridShape::Of(platform::ScreenSize().y / screen.As<ui::Canvas>().Scale());
     const Vec2 size(kLevelsPerColumn * LevelSelectContainerPosition::StepOf(chapter) - kGap, shape.buttonTall);
@@ -90,10 +125,13 @@ void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int le
     auto& position = grid.view->Add<LevelSelectContainerPosition>();
     position.levelSelectContainerRectTransform = grid.view;
     position.rows = shape.rows;
+    auto& fitting = grid.view->Add<GridFitting>();
+    fitting.canvas = screen;
+    fitting.content = grid.content;
     for (int first = 1; first <= levelCount; first += shape.rows) {
         const Node column = ui::Column(grid.content, kGap);
         for (int level = first; level < std::min(first + shape.rows, levelCount + 1); ++level)
-            BuildLevelButton(column, level, size, LevelCardFace(look.chapterAsset, level));
+            fitting.buttons.push_back(BuildLevelButton(column, level, size, LevelCardFace(look.chapterAsset, level)));
     }
 }
 

@@ -23,7 +23,7 @@ public:
     static inline float screenWidth = 0, screenHeight = 0;  ///< Inches, as of the last `isPhone`.
     static inline double devSize = 0;                       ///< The diagonal, likewise.
     static inline ScreenAspect m_curAspectRatio = ScreenAspect::ASPECT_3_2;
-    /// Read when first asked for and kept for the run; none until then.
+    /// Read when first asked for and kept until the screen changes size; none until then.
     static inline std::optional<DisplayMetrics> displayMetrics;
 
     static const DisplayMetrics& Metrics();
@@ -37,6 +37,10 @@ public:
     static void detectAspectRatio();
 
     void OnCreate() override;
+
+private:
+    /// The metrics are read again, and the shape's class found again, the wide one among them.
+    void ScreenResized(Vec2 pixels);
 };
 
 /// The platform's build, as a phone reports it.

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen_size.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -41,6 +42,7 @@ Ref<Object> followed;
 constexpr float kPlaceArrival = 50;  ///< Metres: a place chosen by its icon is reached this near.
 constexpr float kRideArrival = 5;    ///< Metres: a ride's drop.
 constexpr float kTextShown = 3;      ///< Seconds that a tapped place shows its name.
+constexpr int kFramesBetweenSizings = 15;
 
 bool RideActive() {
     return OpenWorld::passengerRideActive();
@@ -122,6 +124,8 @@ void MiniMapView::OnCreate() {
         MiniMapRotation = MiniMapUIRoot->Self().LocalEuler();
     }
     instance = this;
+    // A resized window sizes the picture again in the same frame, not at the next look.
+    platform::screenResized.Add(*this, [this](Vec2) { framesSinceSized = kFramesBetweenSizings; });
     DefaultRotationMode = DynamicRotation;
     if (rig) DeafultMapRot = rig->EulerAngles();
     DefaultRotationCircle = useCompassRotation;
@@ -240,9 +244,9 @@ bool MiniMapView::IsDrawing() const {
 }
 
 void MiniMapView::SizeTarget() {
-    // The picture's size is looked at again when the map changes size, and now and then for a turned screen.
+    // The picture's size is looked at again when the map or the screen changes size, and now and then besides.
     const bool changed = sizedFull != isFullScreen || !miniMapCamera->target;
-    if (!changed && ++framesSinceSized < 15) return;
+    if (!changed && ++framesSinceSized < kFramesBetweenSizings) return;
     framesSinceSized = 0;
     sizedFull = isFullScreen;
     MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();

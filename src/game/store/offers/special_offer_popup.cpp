@@ -1,5 +1,6 @@
 #include "game/store/offers/special_offer_popup.h"
 
+#include "engine/platform/screen_size.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/node.h"
@@ -207,6 +208,9 @@ void SpecialOfferPopup::Init(std::shared_ptr<IPopupData> data) {
     scrollRect->snapped.Add(*this, &SpecialOfferPopup::OfferShown);
     if (!views.empty()) scrollRect->ScrollToItem(static_cast<int>(views.size()) - 1, false);
     if (!DeviceSize::isPhone()) PlaceArrowsForTablet();
+    platform::screenResized.Add(*this, [this](Vec2) {
+        if (!DeviceSize::isPhone()) PlaceArrowsForTablet();
+    });
 }
 
 void SpecialOfferPopup::PlaceArrowsForTablet() {
