@@ -10,7 +10,6 @@
 #include "game/level/session/level_test.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
-#include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/car_template.h"
 
 namespace {
@@ -91,18 +90,7 @@ TEST_F(SwitchCarTest, EachCheckpointHandsTheWheelToTheNextCarAndTheLastTargetWin
 
 TEST_F(SwitchCarTest, PastTheLastCarEveryCarIsParked) {
     LoadRelay(3, 2);
-    MyCarControl& first = *Level().myCar;
-    first.CarAccelForward(1);
-    first.accelBack = 1;
-    first.steerAmount = 0.5f;
     switcher->Switch();
-    // The car taken over starts from its own pedals and wheel, whatever the one left behind held.
-    const MyCarControl& next = *Level().myCar;
-    ASSERT_NE(&next, &first);
-    EXPECT_EQ(next.accelFwd, 0);
-    EXPECT_FALSE(next.isGasOn);
-    EXPECT_EQ(next.accelBack, 0);
-    EXPECT_EQ(next.steerAmount, 0);
     EXPECT_EQ(Driven(), 2);
     switcher->Switch();
     EXPECT_EQ(Driven(), -1);

@@ -1,6 +1,5 @@
 #include <list>
 
-#include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/core/constants/run_state.h"
 #include "game/events/hud/events_hud_manager.h"
@@ -75,11 +74,6 @@ TEST_F(EventsHudTest, TheSpeedReadsRedUnderTheTargetOfAStartedRun) {
         EXPECT_EQ(hud->eventsSpeedText->text, test.text) << test.speed << " for " << test.target;
     }
     SprintVariables::SprintDriveStarted = false;
-    // The targets are in miles an hour in every language, and so is the read-out.
-    ASSERT_TRUE(localisation::TrySetLanguage("Kazakh"));
-    hud->UpdateSpeed(30);
-    EXPECT_EQ(hud->eventsSpeedText->text, "<color=white>30</color> mph");
-    localisation::TrySetLanguage(localisation::kEnglish);
 }
 
 /// During a speed run the panel counts the hits taken since the health counted down from its maximum, and the

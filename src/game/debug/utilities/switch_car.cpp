@@ -24,9 +24,22 @@ void Park(Object& car) {
     }
 }
 
+/// The pedals and the wheel are the player's, not the car's: what is held down as the wheel passes drives the new car.
+/// The lessons of several cars hand the wheel over in motion, and a car that started from pedals of its own would stand
+/// still under the player's pressed pedal.
+void CarryControls(const VehicleControl& from, VehicleControl& to) {
+    to.accelFwd = to.slowSpeedValue = from.accelFwd;
+    to.isGasOn = from.isGasOn;
+    to.accelBack = from.accelBack;
+    to.steerAmount = from.steerAmount;
+}
+
 void Drive(Object& car, CarCameras* cam) {
     if (GameManager* level = GameManager::Current()) {
-        level->myCar = car.Get<MyCarControl>();
+        auto* next = car.Get<MyCarControl>();
+        if (const MyCarControl* before = level->myCar.Get(); before && next && before != next)
+            CarryControls(*before, *next);
+        level->myCar = next;
         level->myCarRigidbody = car.Get<Body>();
     }
     if (auto* body = car.Get<Body>()) body->SetKinematic(false);

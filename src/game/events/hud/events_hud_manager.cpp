@@ -85,8 +85,8 @@ std::string EventsHUDManager::SpeedText(float speed) {
     const int shown = RoundToInt(speed);
     const auto run = SprintUIManager::instance;
     const bool under = run && SprintVariables::SprintDriveStarted && run->targetSpeedLimit > static_cast<float>(shown);
-    // The run's targets are in miles an hour in every language, so the read-out is too.
-    return Format("{0}{1}</color> mph", under ? "<color=red>" : "<color=white>", shown);
+    // Each language writes the unit its own way ("HUD.Speed"); a bare "mph" would read as English to most players.
+    return Tr("HUD.Speed", Format("{0}{1}</color>", under ? "<color=red>" : "<color=white>", shown));
 }
 
 void EventsHUDManager::UpdateSpeed(float speed) {
