@@ -21,7 +21,8 @@ const std::vector<int> kSpeeds{120, 130, 140, 150, 150, 160, 160, 170, 170, 180,
                                220, 220, 230, 230, 240, 240, 250, 250, 260, 260, 270, 280, 290, 300, 310, 320, 340};
 // clang-format on
 
-/// Made up for each install, so that it tells nothing about the machine.
+/// Made up once for each install, so that it tells nothing about the machine; the engine offers no device identifier
+/// to take in its place.
 std::string NewUserId() {
     Random random(clocks::UtcNow().ticks);
     return std::to_string(random.Next());
@@ -71,10 +72,9 @@ void GameConstants::ShowRateUsPopUp() {
 }
 
 int GameConstants::gamePlayCount() {
-    if (!constants) return kGameplayCount;
-    constants->gameplayCount += kGameplayCount;
-    kGameplayCount = constants->gameplayCount;
-    return constants->gameplayCount;
+    gameplayCount += kGameplayCount;
+    kGameplayCount = gameplayCount;
+    return gameplayCount;
 }
 
 void GameConstants::ShowNotification(const std::string& text) {

@@ -70,8 +70,9 @@ public:
     static constexpr Stored<bool> ShowNewxCarBlip{"ShowNewxCarBlip", false};
     static constexpr Stored<bool> ShowNewChapterBlip{"ShowNewChapterBlip", true};
 
+    static inline int gameplayCount = 0;  ///< Levels started in this run; counts with or without a kept instance.
+
     Scenes currentScene = Scenes::MAIN_MENU;
-    int gameplayCount = 0;  ///< Levels started in this run.
     Modes currentMode = Modes::Licence_test;
     Scenario currentScenario = Scenario::Night;
     std::string _currentMode;

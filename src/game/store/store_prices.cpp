@@ -14,11 +14,13 @@ using namespace VNLGameConstants;
 namespace store_prices {
 namespace {
 
-/// The price texts kept apart from the catalogue's entries, by their product.
+/// The price texts kept apart from the catalogue's entries, by their product. The category packs' texts are not
+/// among them: no screen shows them, so they keep their defaults.
 struct PriceText {
     const char* productId;
     const Stored<std::string>& text;
 };
+// clang-format off
 const PriceText kPriceTexts[] = {
     {IAP_PACK_1, Coin_Pack_1_IAP},
     {IAP_PACK_2, Coin_Pack_2_IAP},
@@ -28,21 +30,10 @@ const PriceText kPriceTexts[] = {
     {IAP_Combo_MegaPack, Combo_Pack_IAP},
     {IAP_All_In_One, AllInOne_Pack_IAP},
     {IAP_No_Ads, NOADS},
-    {IAP_SPORTS_Pack, SPORTS_Pack_IAP},
-    {IAP_CONCEPT_Pack, CONCEPT_Pack_IAP},
-    {IAP_SUV_Pack, SUV_Pack_IAP},
-    {IAP_VINTAGE_Pack, VINTAGE_Pack_IAP},
-    {IAP_TRUCKS_Pack, TRUCKS_Pack_IAP},
-    {IAP_MUSCLE_Pack, MUSCLE_Pack_IAP},
-    {IAP_SEDAN_Pack, SEDAN_Pack_IAP},
-    {IAP_911_Pack, _911_Pack_IAP},
-    {IAP_HATCH_Pack, HATCH_Pack_IAP},
-    {IAP_CRAZY_Pack, CRAZY_Pack_IAP},
-    {IAP_BUS_Pack, BUS_Pack_IAP},
-    {IAP_DESIGNER_Pack, DESIGNER_Pack_IAP},
     {IAP_Pack_Of_4_Cars, Pack_of_4_cars_IAP},
     {IAP_SUV_Pack_old, Pack_of_4_SUVs_IAP},
 };
+// clang-format on
 
 std::optional<std::string> Listed(const std::string& productId) {
     for (const services::Purchases::Product& product : services::Purchasing().Products()) {

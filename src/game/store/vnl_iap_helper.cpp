@@ -615,6 +615,7 @@ void VNLIAPHelper::IAP_PACKPurchaseConsumableProductResult(int number, const std
     if (number < 1 || number > std::ssize(kCoinPacks)) return;
     const CoinPack& coins = kCoinPacks[number - 1];
     if (productId != coins.productId) return;
+    if (coins.pack == IAP_StorePacks::IAP_PACK_3) BestBuyPurchased = true;  // The third pack is the best buy.
     GiveCoins(coins.coins, productId, coins.price, true);
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
+#include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
 #include "support/game_test.h"
 
@@ -232,6 +233,26 @@ TEST(StoredTexts, ReadAsTheLevelNumberTheyName) {
         lastPlayedLevel = text;
         EXPECT_EQ(lastPlayedLevelInt(), level) << '"' << text << '"';
     }
+}
+
+TEST_F(StoredValues, TheLastChapterIsReadOnlyFromItsExactName) {
+    // A text in another case is no chapter's name: the chapter known so far stands.
+    const std::pair<const char*, ChapterMode> cases[] = {{"SEASONS", ChapterMode::SEASONS},
+                                                         {"night", ChapterMode::SEASONS},
+                                                         {"NIGHT", ChapterMode::NIGHT},
+                                                         {"Seasons", ChapterMode::NIGHT},
+                                                         {"CHALLENGES", ChapterMode::CHALLENGES}};
+    for (const auto& [text, chapter] : cases) {
+        LastPlayedChapterName = text;
+        EXPECT_EQ(LastPlayedChapter.Get(), chapter) << '"' << text << '"';
+    }
+}
+
+TEST_F(StoredValues, TheOlderPlayCountAddsThisRunsLevelsWithoutItsComponent) {
+    prefs::SetInt("gameplaycount", 4);
+    GameConstants::gameplayCount = 2;  // Two levels started, and no component kept.
+    EXPECT_EQ(GameConstants::gamePlayCount(), 6);
+    EXPECT_EQ(prefs::GetInt("gameplaycount"), 6);
 }
 
 class VideoTexts : public GameTest {};

@@ -145,6 +145,21 @@ TEST_F(PacksTest, ACoinPackGrantsItsCoinsOnceAndItsCallbackRunsOnceForItsOwnRequ
     EXPECT_EQ(granted.size(), 2u);
 }
 
+TEST_F(PacksTest, OnlyTheThirdCoinPackMarksTheBestBuy) {
+    Launch();
+    RunFor(3);
+    Owner owner;
+    const struct {
+        const char* productId;
+        bool bestBuy;
+    } kCases[] = {
+        {IAP_PACK_1, false}, {IAP_PACK_2, false}, {IAP_PACK_4, false}, {IAP_PACK_5, false}, {IAP_PACK_3, true}};
+    for (const auto& pack : kCases) {
+        BuyAndConfirm([&] { Helper().BuyCoinPack(pack.productId, "", "test", {owner, [](const std::string&) {}}); });
+        EXPECT_EQ(BestBuyPurchased.Get(), pack.bestBuy) << pack.productId;
+    }
+}
+
 TEST_F(PacksTest, APaymentThatWasNeverDeliveredIsGrantedAtTheNextStartAndOneAlreadyGrantedIsNot) {
     const std::string keys = PayWithoutDelivery(IAP_Keys_Pack2, Purchases::Kind::Consumable);
     const std::string noAds = PayWithoutDelivery(IAP_No_Ads, Purchases::Kind::OneTime);

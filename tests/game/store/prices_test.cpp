@@ -94,6 +94,19 @@ TEST_F(PricesTest, EveryPriceOfTheStoreIsTheOneTheSheetAsksAndTheBackEndCharges)
     EXPECT_EQ(Coin_Pack_2_IAP.Get(), store_prices::Of(IAP_PACK_2));
 }
 
+TEST_F(PricesTest, TheCategoryPackPriceTextsAreNeverWrittenByTheStore) {
+    const Stored<std::string>* const texts[] = {
+        &SPORTS_Pack_IAP, &CONCEPT_Pack_IAP, &SUV_Pack_IAP,   &VINTAGE_Pack_IAP, &TRUCKS_Pack_IAP, &MUSCLE_Pack_IAP,
+        &SEDAN_Pack_IAP,  &_911_Pack_IAP,    &HATCH_Pack_IAP, &CRAZY_Pack_IAP,   &BUS_Pack_IAP,    &DESIGNER_Pack_IAP};
+    for (const auto* text : texts)
+        prefs::SetString(std::string(text->Key()), "$ 0.49");  // As an older build left them.
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && SpecialOfferManager::Instance->IsReady; }));
+    scenes::Load(StoreSceneName, scenes::Mode::Additive);
+    RunFrames(6);
+    for (const auto* text : texts) EXPECT_EQ(text->Get(), "$ 0.49") << text->Key();
+}
+
 TEST_F(PricesTest, TheOfferPopupAndTheShortfallPopupAskWhatTheirCardsSay) {
     Launch();
     LoadScene([](Object& root) { root.AddChild("popups").Add<PopupCanvas>("Test"); });

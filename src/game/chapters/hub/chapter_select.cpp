@@ -46,7 +46,7 @@ void ReportChoice(const std::string& word, bool isUnlocked, const std::string& a
 }
 
 void ReportFirstVisitTap(const std::string& word) {
-    if (FtueChapterContentSelect != 0) return;
+    if (FtueChapterContentSelect == 1) return;  // The flag reads set only as 1, as every flag does.
     AnalyticsEvent("display_ftue_chapter_select").Add("action", "tap").Add("content_name", word).Send();
     FtueChapterContentSelect = 1;
 }

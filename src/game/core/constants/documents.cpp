@@ -82,7 +82,7 @@ bool KeepsToCap(std::string_view key) {
 }
 
 void SetVIPCrateData(const std::string& document) {
-    LogInfo(Format("Vip crate: data of {0} bytes", document.size()));
+    LogInfo("Vip crate: data : " + document);
     if (!document.empty()) KeepDocument("vip_crate_reward_data", document, crateDocumentFault);
 }
 

@@ -11,7 +11,8 @@
 
 class Json;
 
-/// Lists, documents and addresses that remote configuration delivers. An empty text means no document.
+/// Lists, documents and addresses that remote configuration delivers. A document that is absent reads as the empty
+/// text, as a text has no null: every reader takes the empty text for no document, so the two cannot be told apart.
 namespace VNLGameConstants {
 
 inline constexpr Stored<std::vector<std::string>> FeaturePromoLevels{"FeaturePromoLevels"};

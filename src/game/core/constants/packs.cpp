@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace VNLGameConstants {
@@ -50,7 +51,13 @@ double ConvertCurencyText(const std::string& price) {
         ' ');
     std::vector<std::string> numbers = Split(spaced, ' ');
     std::erase_if(numbers, [](const std::string& part) { return part.empty() || part == "."; });
-    return numbers.size() == 1 ? ParseDouble(Replace(numbers[0], ",", "")).value_or(0) : 0;
+    if (numbers.size() != 1) {
+        LogWarning(Format("No one price in \"{0}\": {1} numbers", price, numbers.size()));
+        return 0;
+    }
+    const std::optional<double> value = ParseDouble(Replace(numbers[0], ",", ""));
+    if (!value) LogWarning(Format("The price \"{0}\" is not a number", price));
+    return value.value_or(0);
 }
 
 }  // namespace VNLGameConstants

@@ -99,8 +99,8 @@ constinit const Computed<std::string> LastPlayedChapterName{
     [](const std::string& name) { kLastPlayedChapter = name; }};
 constinit const Computed<ChapterMode> LastPlayedChapter{
     [] {
-        // A stored name is always a chapter's own; any other text keeps the chapter known so far.
-        _lastPlayedChapter = ParseEnum<ChapterMode>(ToUpper(LastPlayedChapterName.Get())).value_or(_lastPlayedChapter);
+        // The stored name is matched exactly, case and all; any other text keeps the chapter known so far.
+        _lastPlayedChapter = ParseEnum<ChapterMode>(LastPlayedChapterName.Get()).value_or(_lastPlayedChapter);
         return _lastPlayedChapter;
     },
     [](const ChapterMode& mode) {

@@ -37,6 +37,9 @@ extern const Computed<bool> VNLGDPRPopupShown;
 extern const Computed<bool> MopubGDPRConsentDone;
 inline constexpr Stored<int> ftue_location_permission_popup{"ftue_location_permission_popup", 0};
 
+/// Kept for older saves and read by no one: the level-won screen asks for a rating by the days since install and
+/// the event reward screen by its own count of completed events. A fifth-check prompt beside them would show the
+/// player more prompts, and one in front of them would hide the first days' prompts.
 inline constexpr Stored<int> RateUsPopupCount{"RateUsPopupCount", 0};
 inline constexpr Stored<bool> RateUsDone{"RateUsDone", false};
 inline constexpr Stored<int> AskedForReviewCounter{"AskedForReviewCounter", 0};

@@ -1,6 +1,10 @@
 #include "game/core/constants/rewards.h"
 
 #include <algorithm>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
@@ -66,7 +70,18 @@ bool DailyRewardAvailable() {
 
 std::string GetCurrentDate() {
     const DateTime today = clocks::LocalNow();
-    return Format("{0}-{1:D2}-{2:D2}", today.Year(), today.Month(), today.Day());
+    std::tm date{};
+    date.tm_year = today.Year() - 1900;
+    date.tm_mon = today.Month() - 1;
+    date.tm_mday = today.Day();
+    std::ostringstream text;
+    try {
+        text.imbue(std::locale(""));  // The device's own culture.
+    } catch (const std::runtime_error&) {
+        // A culture the system does not know: the classic one.
+    }
+    text << std::put_time(&date, "%x");
+    return text.str();
 }
 
 }  // namespace VNLGameConstants

@@ -41,8 +41,10 @@ void ShowNoInternetPopup() {
 }
 
 void ShowNoInternetAlert(const std::string& closedLog) {
+    // The alert's one button is its neutral one, so closing it always answers neutral.
+    static constexpr char kResponse[] = "Neutral";
     PopupManager::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)),
-                            Tr(GetOkButtonLocaliseKey), {Forever(), [closedLog] { LogInfo(closedLog + "closed"); }});
+                            Tr(GetOkButtonLocaliseKey), {Forever(), [closedLog] { LogInfo(closedLog + kResponse); }});
 }
 
 }  // namespace VNLGameConstants

@@ -139,7 +139,7 @@ void GameManager::ResetForPlay() {
 
     GameConstants::citydamage = 0;
     GameConstants::signaldemage = 0;
-    if (GameConstants::constants) ++GameConstants::constants->gameplayCount;
+    ++GameConstants::gameplayCount;
     currentStarCount = 0;
     // Rules broken in a lost level, in free drive or in the garage must not lower this level's stars.
     noOfRulesNotFollowed = 0;
