@@ -142,6 +142,8 @@ void AssetBundleDownloadManager::OnCreate() {
 }
 
 void AssetBundleDownloadManager::OnDestroy() {
+    // Only the facade in use stops the downloads: a second one goes as soon as it is made, and the downloads it would
+    // stop are the facade's own, ended with no callback, so a map or car download would vanish under its dialog.
     if (instance.Get() == this) StopDownloads();
 }
 

@@ -33,6 +33,15 @@ protected:
 
     static bool Shows(std::string_view control) { return ui::FindTappable(control).has_value(); }
     static bool CityIsDownloaded() { return AssetHandler::IsAssetDownloaded("Washington_Scene"); }
+
+    /// Picks the new city on a slow line, and `meanwhile` happens during its download; whether it got downloaded.
+    static bool IsDownloadedAfter(void (*meanwhile)()) {
+        network::SetThrottle(300);
+        Tap("washington");
+        EXPECT_TRUE(RunUntil([] { return ui::ShowsText("%") && Shows("cancel"); }, 10));
+        meanwhile();
+        return RunUntil(CityIsDownloaded, 20);
+    }
 };
 
 TEST_F(MapFlowTest, ChoosingTheNewCityDownloadsItWithAPercentageAndGivesItsCar) {
@@ -46,6 +55,16 @@ TEST_F(MapFlowTest, ChoosingTheNewCityDownloadsItWithAPercentageAndGivesItsCar) 
     EXPECT_EQ(VNLGameConstants::CurrentCar.Get(), VNLGameConstants::WashingtonCar);
     EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::WASHINGTON);
     EXPECT_FALSE(Shows("cancel"));
+}
+
+TEST_F(MapFlowTest, ASecondFacadeGoesWithoutStoppingTheDownloadOfTheFirst) {
+    EXPECT_TRUE(IsDownloadedAfter([] { Object::Create("Second").Add<AssetBundleDownloadManager>(); }));
+    EXPECT_EQ(FindComponents<AssetBundleDownloadManager>().size(), 1u);
+}
+
+TEST_F(MapFlowTest, TheFacadeGoingStopsItsDownload) {
+    EXPECT_FALSE(IsDownloadedAfter([] { Destroy(AssetBundleDownloadManager::instance->Self()); }));
+    EXPECT_FALSE(Shows("cancel")) << "the stopped download's dialog has closed";
 }
 
 TEST_F(MapFlowTest, TheTestersShortcutGoesIntoWashingtonWithItsCarWithoutTheDownloadDialogs) {

@@ -395,6 +395,8 @@ bool CacheManager::SaveCacheInfo() {
     Log("SaveCacheInfo");
     if (!isSetUp) return false;
     if (inSaveThread) {
+        // Queued, not dropped: the running save wrote a snapshot taken before this change, so dropping the request
+        // would lose the last entry stored (a finished download forgotten at the next start, and fetched again).
         saveAgain = true;
         return true;
     }
