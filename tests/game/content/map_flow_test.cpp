@@ -1,9 +1,11 @@
 #include "engine/net/network.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/links/level_link.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
@@ -65,6 +67,23 @@ TEST_F(MapFlowTest, ASecondFacadeGoesWithoutStoppingTheDownloadOfTheFirst) {
 TEST_F(MapFlowTest, TheFacadeGoingStopsItsDownload) {
     EXPECT_FALSE(IsDownloadedAfter([] { Destroy(AssetBundleDownloadManager::instance->Self()); }));
     EXPECT_FALSE(Shows("cancel")) << "the stopped download's dialog has closed";
+}
+
+TEST_F(MapFlowTest, WhereNoDownloadCanBeKeptTheMapDownloadDoesNotStart) {
+    // Measured, then a file where the cache folder should be: nothing downloaded could be kept.
+    const std::string folder = VNL::Downloader::CacheManager::CacheFolder();
+    ASSERT_TRUE(files::Remove(folder));
+    ASSERT_TRUE(files::Write(folder, "not a folder"));
+    bool done = false;
+    AssetBundleDownloadManager::StartDownloadingMap(FreeDriveCity::WASHINGTON, {Forever(), [&done] { done = true; }},
+                                                    784);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        ASSERT_FALSE(Shows("cancel")) << "the map's progress dialog came up";
+        ASSERT_FALSE(ui::ShowsText("We will try again")) << "the map's error came up";
+    }
+    EXPECT_FALSE(done || CityIsDownloaded());
+    EXPECT_EQ(files::Read(folder), "not a folder");
 }
 
 TEST_F(MapFlowTest, TheTestersShortcutGoesIntoWashingtonWithItsCarWithoutTheDownloadDialogs) {

@@ -165,6 +165,14 @@ std::string CacheManager::CacheFolder() {
     return files::DataPath(files::IsSafeName(configured) ? configured : std::string(CacheFolderName));
 }
 
+bool CacheManager::IsReady() {
+    const std::string folder = CacheFolder();
+    const std::string probe = folder + "/.writable";
+    if (!files::MakeFolders(folder) || !files::Write(probe, "")) return false;
+    files::Remove(probe);
+    return true;
+}
+
 std::string CacheManager::CacheInfoPath() {
     return files::DataPath(CacheInfoName);
 }
