@@ -205,7 +205,7 @@ TEST_F(AdServiceTest, WithoutFillTheSearchGivesUpAfterFifteenSeconds) {
     EXPECT_TRUE(Ads().Showing());
 }
 
-TEST_F(AdServiceTest, ASearchGivenUpOfflineEndsTheNextRequestOnlineWithoutAds) {
+TEST_F(AdServiceTest, GivingUpOfflineDoesNotSpoilTheNextRequest) {
     Ads().SetSupply(Supply::NoFill);
     StartAds();
     AskForVideo();
@@ -215,14 +215,9 @@ TEST_F(AdServiceTest, ASearchGivenUpOfflineEndsTheNextRequestOnlineWithoutAds) {
     EXPECT_EQ(outcomes, "offline");
     EXPECT_TRUE(ui::IsAlertShown());
     EXPECT_TRUE(LastSent("display_searching_ads").ends_with("button_name='cancel' count=1 time=7"));
-    EXPECT_TRUE(VNLAdHelper::isAdSearchFailed);
 
-    // Only the no-ads ending clears the given-up search; an offline request leaves it for the next one.
     network::SetConnected(true);
     Ads().SetSupply(Supply::Fill);
-    AskForVideo();
-    EXPECT_EQ(outcomes, "no ads");
-    EXPECT_FALSE(Ads().Showing());
     AskForVideo();
     EXPECT_TRUE(Ads().Showing());
 }

@@ -72,7 +72,7 @@ void VNLAdHelper::ClearRewardedVideoSubscribers() {
 void VNLAdHelper::ShowRewardedVideo(const std::string& placementName) {
     currentRewardedAdPlacement = placementName;
     if (!IsInternetAvailable()) {
-        EndWithoutInternet();  // A search given up stays given up: the next request online ends without ads.
+        EndWithoutInternet();
     } else if (isAdSearchFailed) {
         EndWithoutAds();
     } else if (IsRewardedReady()) {
@@ -178,6 +178,9 @@ void VNLAdHelper::EndUnpaid() {
 }
 
 void VNLAdHelper::EndWithoutInternet() {
+    // A search given up offline ends here, so its failure goes too: kept, it would end the next request, made online
+    // with a video ready, as one without ads.
+    isAdSearchFailed = false;
     doubleCoins = false;
     DropWatchedListeners();
     if (OnRewardedVideo_NoInternet.HasListeners()) {
