@@ -16,9 +16,16 @@ void SetEnabled(AudioSource* source, bool on) {
     if (source) source->SetEnabled(on);
 }
 
+bool HasAudioOwner() {
+    return static_cast<bool>(AudioManager::aud);
+}
+
+bool HasMasterMixer() {
+    return HasAudioOwner() && AudioManager::aud->audioMaster;
+}
+
 void SetMasterVolume(float decibels) {
-    const auto& audio = AudioManager::aud;
-    if (audio && audio->audioMaster) audio->audioMaster->SetFloat("MasterVolume", decibels);
+    AudioManager::aud->audioMaster->SetFloat("MasterVolume", decibels);
 }
 
 }  // namespace
@@ -28,12 +35,16 @@ void Announce(bool isOpen) {
     (isOpen ? VNLAdHelper::OnInterstitialOrRewardedVideoOpen : VNLAdHelper::OnInterstitialOrRewardedVideoClose).Raise();
 }
 
+// Without the audio owner there is nothing to mute, and the ad is not announced either: the open and the close are
+// announced under the same condition, so no listener is left waiting for a close.
 void MuteMaster() {
+    if (!HasMasterMixer()) return;
     SetMasterVolume(AudioMixer::kSilence);
     Announce(true);
 }
 
 void RestoreMaster() {
+    if (!HasMasterMixer()) return;
     Announce(false);
     SetMasterVolume(VNLGameConstants::MasterVolume);
 }
@@ -45,13 +56,13 @@ void SetEffectsOn(bool on) {
 
 void MuteLevel() {
     SetEffectsOn(false);
-    Announce(true);
+    if (HasAudioOwner()) Announce(true);
     SetEnabled(AdsLevel::policeStopSiren(), false);
     SetEnabled(AdsLevel::playerSiren(), false);
 }
 
 void RestoreLevel() {
-    Announce(false);
+    if (HasAudioOwner()) Announce(false);
     SetEffectsOn(true);
     // The police stop's siren stays off: a paid video has ended the stop, and an unpaid one plays it again itself.
     SetEnabled(AdsLevel::playerSiren(), true);

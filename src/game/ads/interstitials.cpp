@@ -114,6 +114,8 @@ void VNLAdHelper::OnInterstitialShowFailed() {
     ReportInterstitial(AdStatus::AdShowFailed);
     OnInterstitialOrRewardedVideoDisplayFailed.Clear();
     ad_muting::Announce(false);
+    // A stand-in that never showed pays nothing, yet still ends its request as an early close: the asking screen
+    // would otherwise wait for ever for an outcome, with the request's flags left set for the next video to pay.
     if (std::exchange(isRewardedInterstitial, false)) EndUnpaid();
     if (OpenWorldVariables::IsOpenWorldInterstitialWatched) AdsFreeDrive::adBreakShowFailed.Raise();
 }

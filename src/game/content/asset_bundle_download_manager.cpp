@@ -142,6 +142,8 @@ void AssetBundleDownloadManager::OnCreate() {
 }
 
 void AssetBundleDownloadManager::OnDestroy() {
+    // Only the facade in use stops the downloads: a second one goes as soon as it is made, and the downloads it would
+    // stop are the facade's own, ended with no callback, so a map or car download would vanish under its dialog.
     if (instance.Get() == this) StopDownloads();
 }
 
@@ -443,8 +445,14 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete)
         {});
 }
 
+bool AssetBundleDownloadManager::IsBundleCacheReady() {
+    const bool isReady = VNL::Downloader::CacheManager::IsReady();
+    Log(isReady ? "MT1 Caching Ready" : "MT1 Caching Not Ready");
+    return isReady;
+}
+
 void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size) {
-    Log("MT1 Caching Ready");
+    if (!IsBundleCacheReady()) return;
     Log(Format("Start download of Map of Size {0}", size));
     const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadBundlePackRequest(PackageOf(map));
     MapDownloadPopup* popup = MakePopup<MapDownloadPopup>("MapDownloadPopup");
@@ -467,7 +475,7 @@ void AssetBundleDownloadManager::DownloadMap(Map map) {
 
 void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size,
                                                      [[maybe_unused]] bool isbackground) {
-    Log("MT1 Caching Ready");
+    if (!IsBundleCacheReady()) return;
     Log(Format("Start download of Map of Size {0}", size));
     BundleRequestProcessor().ProcessBatchDownloadRequest(
         AssetHandler::LoadBundlePackRequest(PackageOf(map)),

@@ -114,6 +114,8 @@ public:
     static void DeleteAssetBundleCache();
 
 private:
+    /// A map's download starts only where its files can be kept; says which in the log.
+    static bool IsBundleCacheReady();
     static void OnInitialisationDone();
     static void AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised,
                                     Action onFailed);

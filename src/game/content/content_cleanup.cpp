@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "game/content/bundles/utility.h"
+#include "game/content/downloader/cache_manager.h"
 #include "game/content/links/cars_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/versions.h"
@@ -60,6 +61,7 @@ std::string DeleteOldCars::GetPlatformName() {
 Routine DeleteOldCars::CleanUp() {
     LogInfo("DeleteOldCars==> clean-up started");
     DeleteOldFiles();
+    ClearBundleCache();
     oldCarsDeleted();
     co_await NextFrame();
 }
@@ -81,6 +83,12 @@ void DeleteOldCars::DeleteOldFiles() {
     for (const std::string& name : shared) {
         if (CheckAndDeleteFile(name)) LogInfo("DeleteOldCars==> Deleted Car dependencies " + name);
     }
+}
+
+void DeleteOldCars::ClearBundleCache() {
+    // The downloaded bundles of the old layout go with their folder; the downloader makes it anew when it starts.
+    const std::string folder = VNL::Downloader::CacheManager::CacheFolder();
+    if (files::Exists(folder) && !files::Remove(folder)) LogError("DeleteOldCars==> cannot clear " + folder);
 }
 
 Routine DeleteOldCars::DeleteCars() {

@@ -31,4 +31,6 @@ private:
     Routine CleanUp();
     /// Deletes every old file; true when one could not be read or deleted.
     static void DeleteOldFiles();
+    /// Empties the folder of downloaded bundles.
+    static void ClearBundleCache();
 };

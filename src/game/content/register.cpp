@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/cars_prefab_container_bundle.h"
 #include "game/content/content_cleanup.h"
 #include "game/content/links/device_link.h"
 #include "game/content/map_loading_panel.h"
@@ -51,4 +52,6 @@ void AddContentServices(Object& root) {
     Object& content = root.AddChild("AssetBundleDownloadManager");
     content.Add<AssetBundleDownloadManager>();
     content.Add<UpdateScenarioAssetBundleHandler>().deleteOldCars = content.Add<DeleteOldCars>();
+    // A shipped build is locked: the player's lessons open as they are won, never all at once at the start.
+    root.AddChild("CarsPrefabContainerBundle").Add<CarsPrefabContainerBundle>().lockedBuild = true;
 }

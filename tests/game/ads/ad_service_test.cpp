@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/dialog.h"
+#include "game/ads/ad_muting.h"
 #include "game/ads/ad_panels.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/rewarded/video_rewards.h"
@@ -219,6 +220,51 @@ TEST_F(AdServiceTest, GivingUpOfflineDoesNotSpoilTheNextRequest) {
     Ads().SetSupply(Supply::Fill);
     AskForVideo();
     EXPECT_TRUE(Ads().Showing());
+}
+
+TEST_F(AdServiceTest, ANamedRequestIsShownUnderItsNameWhateverItsSource) {
+    StartAds();
+    struct Case {
+        IsWatchVideoSource source;
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{IsWatchVideoSource::FreeCrate, "rv_crate_free_named", "rv_crate_free_named"},
+                          Case{IsWatchVideoSource::VIPCrate, "rv_crate_vip_named", "rv_crate_vip_named"},
+                          Case{IsWatchVideoSource::FreeCrateDoubleIt, "double_named", "double_named"},
+                          Case{IsWatchVideoSource::VIPCrateDoubleIt, "double_vip_named", "double_vip_named"}}) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        Owner watching;
+        Ads().impressionReady.Add(watching, [&shown](const services::Impression& seen) { shown = seen.placement; });
+        isWatchVideoSource = c.source;
+        VNLAdHelper::ShowRewardedVideo(c.name);
+        RunFrames(3);
+        ASSERT_TRUE(Ads().Showing());
+        EXPECT_EQ(shown, c.shown);
+        Ads().impressionReady.Remove(watching);
+        RunFor(8);
+        Tap("close");
+        RunFrames(3);
+    }
+}
+
+TEST_F(AdServiceTest, WithoutTheAudioOwnerAnAdIsNeitherAnnouncedOpenNorClosed) {
+    int opened = 0, closed = 0;
+    VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Add(Forever(), [&opened] { ++opened; });
+    VNLAdHelper::OnInterstitialOrRewardedVideoClose.Add(Forever(), [&closed] { ++closed; });
+    Destroy(AudioManager::aud->Self());
+    RunFrames(2);
+    ASSERT_FALSE(AudioManager::aud);
+    for (const auto& [step, name] : {std::pair<void (*)(), const char*>{ad_muting::MuteMaster, "master muted"},
+                                     {ad_muting::MuteLevel, "level muted"},
+                                     {ad_muting::RestoreMaster, "master restored"},
+                                     {ad_muting::RestoreLevel, "level restored"}}) {
+        SCOPED_TRACE(name);
+        step();
+        EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen);
+        EXPECT_EQ(opened + closed, 0);
+    }
 }
 
 TEST_F(AdServiceTest, InterstitialsKeepToTheirTimer) {

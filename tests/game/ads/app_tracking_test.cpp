@@ -37,6 +37,25 @@ protected:
     ui::Button* deny = nullptr;
 };
 
+class FirstSceneTrackingTest : public ServicesTest {};
+
+TEST_F(FirstSceneTrackingTest, TheFirstSceneHoldsTheApplicationForTheWholeRunAndItAsksNothing) {
+    LaunchToEmptyScene();
+    AppTrackingTransparencyApplication* application = AppTrackingTransparencyApplication::Instance();
+    ASSERT_TRUE(application) << "found in the open scenes";
+    LoadScene([](Object&) {});
+    RunFrames(2);
+    EXPECT_EQ(AppTrackingTransparencyApplication::Instance(), application) << "kept across the load";
+    application->InitATT();
+    EXPECT_FALSE(AppTrackingData::AppTrackingTransparencyState.Exists());
+    EXPECT_FALSE(AppTrackingData::AppTrackingTransparencyPopUpCount.Exists());
+    EXPECT_EQ(CountSent("display_att_popup_custom"), 0u);
+
+    Destroy(application->Self());
+    RunFrames(1);
+    EXPECT_EQ(AppTrackingTransparencyApplication::Instance(), nullptr);
+}
+
 TEST_F(AppTrackingTest, NeverStartsOnThisPlatformNorOnAnOlderOne) {
     EXPECT_EQ(AppTrackingTransparencyApplication::Instance(), primer);
     primer->InitATT();

@@ -359,7 +359,7 @@ TEST_F(CacheTest, BackgroundSavesWriteTheLatestEntriesAndAClearEmptiesEverything
     EXPECT_FALSE(CacheManager::InSaveThread());
     Entries read;
     ASSERT_TRUE(CacheManager::Decode(files::Read(IndexPath()).value(), read));
-    EXPECT_EQ(read.size(), 2u) << "the later entry reached the file too";
+    EXPECT_EQ(read.size(), 2u) << "a save asked for while one runs is queued: dropped, the index would lose car_b";
 
     // A save taken before a clear must not bring its entries back.
     ASSERT_TRUE(CacheManager::SaveCacheInfo());

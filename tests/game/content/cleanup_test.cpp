@@ -25,8 +25,9 @@ protected:
             std::ranges::count_if(old, [](const std::string& name) { return files::Exists(files::DataPath(name)); }));
     }
 
-    const std::vector<std::string> old = {"Android.bytes", "VNLCacheInfo", "VNL/car_common", "VNL/car_shared2",
-                                          "car_shared4"};
+    /// The old layout's files, and a bundle of the download cache that no list names.
+    const std::vector<std::string> old = {"Android.bytes",   "VNLCacheInfo", "VNL/car_common",
+                                          "VNL/car_shared2", "car_shared4",  "VNL/Android/washington"};
     Ref<DeleteOldCars> cleanup;
     int done = 0;
 };

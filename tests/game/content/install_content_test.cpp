@@ -106,6 +106,16 @@ TEST_F(InstallContentTest, ACarsModelAndPictureAreHandedOverAFrameAfterTheirBund
     EXPECT_TRUE(RunUntil([&handed] { return handed.size() == 1; }, 1));
 }
 
+TEST_F(InstallContentTest, TheFirstScenesCarHolderIsLockedAndOutlivesSceneLoads) {
+    ASSERT_TRUE(CarsPrefabContainerBundle::instance);
+    EXPECT_TRUE(CarsPrefabContainerBundle::instance->lockedBuild);
+    LoadScene([](Object&) {});
+    RunFrames(2);
+    ASSERT_TRUE(CarsPrefabContainerBundle::instance) << "kept across the load";
+    EXPECT_EQ(FindComponents<CarsPrefabContainerBundle>().size(), 1u);
+    for (const int level : {0, 1, 49}) EXPECT_FALSE(prefs::Has(Format("islevelunlocked_Level_1_{0}", level))) << level;
+}
+
 TEST_F(InstallContentTest, AnUnlockedBuildsCarHolderOpensTheFirstLessonsAtEveryStart) {
     const auto start = [](bool locked) {
         LoadScene(

@@ -1,9 +1,11 @@
 #include "engine/net/network.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/links/level_link.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
@@ -33,6 +35,15 @@ protected:
 
     static bool Shows(std::string_view control) { return ui::FindTappable(control).has_value(); }
     static bool CityIsDownloaded() { return AssetHandler::IsAssetDownloaded("Washington_Scene"); }
+
+    /// Picks the new city on a slow line, and `meanwhile` happens during its download; whether it got downloaded.
+    static bool IsDownloadedAfter(void (*meanwhile)()) {
+        network::SetThrottle(300);
+        Tap("washington");
+        EXPECT_TRUE(RunUntil([] { return ui::ShowsText("%") && Shows("cancel"); }, 10));
+        meanwhile();
+        return RunUntil(CityIsDownloaded, 20);
+    }
 };
 
 TEST_F(MapFlowTest, ChoosingTheNewCityDownloadsItWithAPercentageAndGivesItsCar) {
@@ -46,6 +57,33 @@ TEST_F(MapFlowTest, ChoosingTheNewCityDownloadsItWithAPercentageAndGivesItsCar) 
     EXPECT_EQ(VNLGameConstants::CurrentCar.Get(), VNLGameConstants::WashingtonCar);
     EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::WASHINGTON);
     EXPECT_FALSE(Shows("cancel"));
+}
+
+TEST_F(MapFlowTest, ASecondFacadeGoesWithoutStoppingTheDownloadOfTheFirst) {
+    EXPECT_TRUE(IsDownloadedAfter([] { Object::Create("Second").Add<AssetBundleDownloadManager>(); }));
+    EXPECT_EQ(FindComponents<AssetBundleDownloadManager>().size(), 1u);
+}
+
+TEST_F(MapFlowTest, TheFacadeGoingStopsItsDownload) {
+    EXPECT_FALSE(IsDownloadedAfter([] { Destroy(AssetBundleDownloadManager::instance->Self()); }));
+    EXPECT_FALSE(Shows("cancel")) << "the stopped download's dialog has closed";
+}
+
+TEST_F(MapFlowTest, WhereNoDownloadCanBeKeptTheMapDownloadDoesNotStart) {
+    // Measured, then a file where the cache folder should be: nothing downloaded could be kept.
+    const std::string folder = VNL::Downloader::CacheManager::CacheFolder();
+    ASSERT_TRUE(files::Remove(folder));
+    ASSERT_TRUE(files::Write(folder, "not a folder"));
+    bool done = false;
+    AssetBundleDownloadManager::StartDownloadingMap(FreeDriveCity::WASHINGTON, {Forever(), [&done] { done = true; }},
+                                                    784);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        ASSERT_FALSE(Shows("cancel")) << "the map's progress dialog came up";
+        ASSERT_FALSE(ui::ShowsText("We will try again")) << "the map's error came up";
+    }
+    EXPECT_FALSE(done || CityIsDownloaded());
+    EXPECT_EQ(files::Read(folder), "not a folder");
 }
 
 TEST_F(MapFlowTest, TheTestersShortcutGoesIntoWashingtonWithItsCarWithoutTheDownloadDialogs) {

@@ -36,21 +36,28 @@ TEST_F(PopupHandlerTest, AFailureIsRetriedOnceByTheReturningConnectionOrByThePla
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(ui::Dialog::ShownCount(), 0) << "the retry closes the dialog it answers, without a second retry";
 
+    // Once retried, the next failure starts the cycle again.
+    handler->OnDownloadRequestFailed("NetworkError");
+    RunFrames(2);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 1);
+    RunFor(3);
+    EXPECT_EQ(retries, 2);
+
     // The player's Ok retries at once, and the connection's return then does nothing more.
     DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("TimeOut");
     RunFrames(2);
     Tap("ok");
-    EXPECT_EQ(retries, 2);
+    EXPECT_EQ(retries, 3);
     RunFor(3);
-    EXPECT_EQ(retries, 2);
+    EXPECT_EQ(retries, 3);
 
     // The map's error dialog retries on its one button, which answers Cancel.
     MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("NoConnectionToServer");
     RunFrames(2);
     Tap("cancel");
-    EXPECT_EQ(retries, 3);
+    EXPECT_EQ(retries, 4);
     RunFor(3);
-    EXPECT_EQ(retries, 3);
+    EXPECT_EQ(retries, 4);
 }
 
 TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialogWhoseOneButtonRetries) {

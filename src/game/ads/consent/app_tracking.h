@@ -40,7 +40,7 @@ struct AppTrackingData {
     bool IsCompleted() const;
 };
 
-/// The popup that explains ad tracking before a platform's own prompt. No scene holds it on this platform.
+/// The popup that explains ad tracking before a platform's own prompt. Only its application is on the first scene.
 namespace VNL::ATT {
 
 class AppTrackingTransparencyApplication;

@@ -71,10 +71,9 @@ void VNLAdHelper::ClearRewardedVideoSubscribers() {
 
 void VNLAdHelper::ShowRewardedVideo(const std::string& placementName) {
     currentRewardedAdPlacement = placementName;
-    const bool hasGivenUp = std::exchange(isAdSearchFailed, false);
     if (!IsInternetAvailable()) {
         EndWithoutInternet();
-    } else if (hasGivenUp) {
+    } else if (isAdSearchFailed) {
         EndWithoutAds();
     } else if (IsRewardedReady()) {
         ad_muting::MuteLevel();
@@ -154,6 +153,8 @@ void VNLAdHelper::OnVideoShowFailed(const std::string& error) {
     LogError("Rewarded ad failed to display with error code: " + error);
     Report(AdStatus::AdShowFailed, currentRewardedAdPlacement);
     isVideoAdRewarded = false;  // Whatever paid before, this video did not.
+    // Ended as an early close, though the failure itself only needs reporting: the game was muted for this video and
+    // only a close unmutes it, and the asking screen waits for an outcome that a video never shown would not give.
     EndVideo();
 }
 
@@ -177,6 +178,9 @@ void VNLAdHelper::EndUnpaid() {
 }
 
 void VNLAdHelper::EndWithoutInternet() {
+    // A search given up offline ends here, so its failure goes too: kept, it would end the next request, made online
+    // with a video ready, as one without ads.
+    isAdSearchFailed = false;
     doubleCoins = false;
     DropWatchedListeners();
     if (OnRewardedVideo_NoInternet.HasListeners()) {
@@ -189,6 +193,7 @@ void VNLAdHelper::EndWithoutInternet() {
 }
 
 void VNLAdHelper::EndWithoutAds() {
+    isAdSearchFailed = false;
     doubleCoins = false;
     if (OnRewardedVideo_NoAds.HasListeners()) return RaiseOnce(OnRewardedVideo_NoAds);
     DropWatchedListeners();

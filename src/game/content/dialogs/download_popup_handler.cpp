@@ -112,7 +112,10 @@ DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(IDownloadPopup* pop
     : DownloadPopupHandler(popup), RetryAction(std::move(retry)) {}
 
 void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& message) {
-    // A failure while this handler's retry still waits joins it: one error dialog, one retry.
+    // A failure while this handler's retry still waits joins it: one error dialog, one retry. Handled apart, each
+    // failure would stack its own error dialog and, once the connection is back, run the flow once more at the same
+    // time as the others: the same package downloaded side by side, and its completion (a map's start of free drive)
+    // run once for each. A failure after the retry has run is handled in full again.
     if (!*hasRetried) return ClosePopup();
     hasRetried = std::make_shared<bool>(false);
     waitForInternetCancellation = {};

@@ -165,6 +165,14 @@ std::string CacheManager::CacheFolder() {
     return files::DataPath(files::IsSafeName(configured) ? configured : std::string(CacheFolderName));
 }
 
+bool CacheManager::IsReady() {
+    const std::string folder = CacheFolder();
+    const std::string probe = folder + "/.writable";
+    if (!files::MakeFolders(folder) || !files::Write(probe, "")) return false;
+    files::Remove(probe);
+    return true;
+}
+
 std::string CacheManager::CacheInfoPath() {
     return files::DataPath(CacheInfoName);
 }
@@ -395,6 +403,8 @@ bool CacheManager::SaveCacheInfo() {
     Log("SaveCacheInfo");
     if (!isSetUp) return false;
     if (inSaveThread) {
+        // Queued, not dropped: the running save wrote a snapshot taken before this change, so dropping the request
+        // would lose the last entry stored (a finished download forgotten at the next start, and fetched again).
         saveAgain = true;
         return true;
     }

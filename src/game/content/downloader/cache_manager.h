@@ -88,6 +88,8 @@ public:
     /// The entry of the address; else a new one with that relative path, whose folder is made.
     static CacheInfo& Store(const std::string& uri, const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
+    /// Whether downloaded files can be kept: the cache folder is there, or can be made, and takes a file.
+    static bool IsReady();
     /// Deletes the entry's file and, when asked, forgets the entry; a kept entry has its counts reset (the length to
     /// -1). True also when there was no entry.
     static bool DeleteCacheFile(const std::string& uri, bool removeFromLibrary = true);
