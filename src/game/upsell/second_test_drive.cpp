@@ -47,7 +47,7 @@ bool CarUpsellInGameOver::SecondCarEligible(const _DynamicCarProperties& car) co
     const bool owned = Owns(car);
     if (owned && car._CarName == CurrentCar.Get()) return false;
     if (!car._IsTestDrive) return false;
-    if (car.isAssetBundle && !AssetBundleDownloadManager::IsCarDownloaded(car._CarName)) return false;
+    if (car._IsAssetBundle() && !AssetBundleDownloadManager::IsCarDownloaded(car._CarName)) return false;
     // The first offer's own car stands beside it already.
     return car._CarName != ShownCarName();
 }

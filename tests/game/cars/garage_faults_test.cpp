@@ -231,6 +231,25 @@ TEST_F(GarageTest, TheDetailsFollowTheCarOnShow) {
     }
 }
 
+// A drive out of the garage goes on at the last unlocked level of the mode it goes on in; a mode without levels of its
+// own starts from the first, whatever the lessons have reached.
+TEST_F(GarageTest, TheDriveRouteNamesTheLastUnlockedLevelOfItsOwnMode) {
+    for (int level = 2; level <= 5; ++level) prefs::SetBool(Format("islevelunlocked_Level_1_{0}", level), true);
+    for (int level = 2; level <= 3; ++level) prefs::SetBool(Format("islevelunlocked_Mission_1_{0}", level), true);
+    const struct {
+        ChapterMode mode;
+        const char* level;
+    } cases[] = {
+        {ChapterMode::SCOLVAR, "Level_1_5"}, {ChapterMode::CHALLENGES, "Mission_1_3"},
+        {ChapterMode::NIGHT, "Night_1_1"},   {ChapterMode::SEASONS, "Level_1_1"},
+        {ChapterMode::OTHER, "Level_1_1"},
+    };
+    for (const auto& [mode, level] : cases) {
+        curMode = mode;
+        EXPECT_EQ(BaseGarage::GetLevelName(), level) << EnumName(mode);
+    }
+}
+
 // A car browsed past is hidden and moved aside at once, and destroyed only once the browsing has paused; stale cars
 // of an earlier visit are skipped.
 TEST_F(GarageTest, BrowsedCarsGoAtOnceFromSightAndLaterFromTheScene) {

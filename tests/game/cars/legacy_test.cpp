@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -13,6 +14,7 @@
 #include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
+#include "game/core/score_manager.h"
 #include "game/vehicle/cars.h"
 #include "support/services_test.h"
 
@@ -163,6 +165,42 @@ TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
     screen.ForceDisplayCar();
     RunFrames(1);
     EXPECT_EQ(shown(), first) << "the 26th shows the first again";
+}
+
+// The screen sells its car for coins; a player who owns it already drives it without paying again.
+TEST_F(LegacyTest, DriveNowChargesTheCoinPriceOnlyForACarNotYetOwned) {
+    NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
+        made.popup1 = object.AddChild("popup1").SetActive(false);
+        made.popup2 = object.AddChild("popup2").SetActive(false);
+        made.CarPos_Ros = object.AddChild("stand");
+        made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
+    });
+    const CarRecord& car = CarDynamicData::carDynamicData->SortedDynamicCars.at(screen.CarNoToinstantiate);
+    ASSERT_FALSE(VNLGameConstants::IsCarUnlocked(car->_CarName)) << "the offered car starts locked";
+    car->_CoinValue = 1250;
+    ScoreManager::UpdateCoinBalance(car->_CoinValue * 2, ConsumableChangeType::EarnedCheat);
+    const struct {
+        const char* what;
+        int charged;
+    } cases[] = {{"locked: pays its price", car->_CoinValue}, {"owned: pays nothing", 0}};
+    for (const auto& [what, charged] : cases) {
+        const int before = ScoreManager::GetCoinBalance();
+        screen.DriveNow();
+        EXPECT_EQ(before - ScoreManager::GetCoinBalance(), charged) << what;
+        EXPECT_TRUE(VNLGameConstants::IsCarUnlocked(car->_CarName)) << what;
+    }
+}
+
+// A body on the turntable's object turns with the finger only: the physics may not spin it.
+TEST_F(LegacyTest, TheTurntableFreezesTheRotationOfABodyOnItsObject) {
+    Object& base = Object::Create("Base");
+    Body* body = nullptr;
+    Put<GarageTurntable>([&](Object& object, GarageTurntable& piece) {
+        piece.garageBaseObject = base;
+        body = &object.Add<Body>();
+    });
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->freezeRotation);
 }
 
 // A finger turns the car only above the bottom fifth of the screen. Below it, the spin goes on as it was; a finger held

@@ -242,7 +242,10 @@ TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) 
     EXPECT_EQ(priced._DecalsPricingLabel.at(2), OptionTier::BASIC1);
     EXPECT_EQ(priced._DecalsPricing.at(2).VideoAds, 2);
     EXPECT_EQ(priced.Serialize()["ColorP"]["Mtt"].Int(), 1111);
-    EXPECT_FALSE(priced.Serialize()["ColorP"].Has("Chr")) << "a finish without tiers is not written";
+    for (const auto& [finish, packed] : {std::pair{"Gls", 0}, {"Mtl", 22222}, {"Chr", 0}, {"Mtt", 1111}}) {
+        ASSERT_TRUE(priced.Serialize()["ColorP"].Has(finish)) << finish << ": every finish is written";
+        EXPECT_EQ(priced.Serialize()["ColorP"][finish].Int(), packed) << finish;
+    }
 
     // What the writer puts down, the reader takes up again unchanged.
     _DynamicCarProperties reread = Copy();

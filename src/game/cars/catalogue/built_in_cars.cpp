@@ -44,7 +44,7 @@ CarRecord RecordOf(const Json& car, int position, const CustomisationPricingData
     record->title = car["title"].String();
     record->_CarNumbInGarage = position;
     record->_Speed = car["speed"].Int();
-    record->isAssetBundle = car["download"].Bool();
+    record->_IsAssetBundle(car["download"].Bool());
     record->_CarCategory = ParseEnum<VehicleCategory>(car["category"].String()).value();
     record->_CarType = ParseEnum<VehicleTypes>(car["type"].String()).value();
     record->_GarageCamMargin = car["cameraMargin"].Float(1);

@@ -155,6 +155,9 @@ std::optional<CarData> CarDynamicData::Overlaid(const std::string& text) const {
 CarData CarDynamicData::ChooseCars(bool offline, const std::string& text) const {
     if (text.empty()) return PricedBuiltInList();
     std::optional<CarData> given = Overlaid(text);
+    // A remote document that does not overlay is logged and passed over for what an offline start would take (the
+    // cache when it is newer, else the built-in document): stopping at the bare built-in list would put back every
+    // price and unlock the documents changed.
     if (!given) return offline ? PricedBuiltInList() : ChooseCars(true, localCarDataSO.txtCD_android);
 
     const bool hasVersion = given->_carDynamicData.Has("Version");
@@ -170,6 +173,9 @@ CarData CarDynamicData::ChooseCars(bool offline, const std::string& text) const 
 void CarDynamicData::PopulateValues(bool offline, const std::string& text) {
     _dynamicCarDataSO = ChooseCars(offline, text);
     DynamicCars = _dynamicCarDataSO.cardata;
+    // Every load, a failed one too, replaces each record: the category lists are rebuilt from the new records and the
+    // owned packs granted on them again, or the garage would show records the catalogue no longer holds, and a
+    // bought pack's cars as locked.
     UpdateCategoryLists();
     CheckForAddedCarsUnlocked();
 }

@@ -105,7 +105,7 @@ Json PackedColorTiers(const Car& car) {
         int packed = 0, index = 0;
         for (const FinishOptionPricing& option : car._ColorPricing)
             packed = Car::SetDigit(static_cast<int>(option.*finish.label), index++, packed);
-        if (packed > 0) tiers.Set(finish.key, packed);  // A finish whose options have no tier is left out.
+        tiers.Set(finish.key, packed);  // All four, a finish without tiers as 0, which reads back the same.
     }
     return tiers;
 }

@@ -54,6 +54,9 @@ struct _DynamicCarProperties {
 
     bool IsUnlockedForLiveEvent() const;
     /// Whether test-drive levels are left.
+    bool _IsAssetBundle() const { return isAssetBundle; }
+    void _IsAssetBundle(bool fromBundle) { isAssetBundle = fromBundle; }
+
     bool IsUnlockedForTestDrive() const;
     /// Rewarded videos still to watch before a test drive, and before it is owned.
     int TestDriveVideosLeft() const;

@@ -60,7 +60,9 @@ public:
     Ref<Object> CarRedownloadPopup, DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup;
     Ref<ui::Image> FillImage;
     Ref<ui::Text> DownloadingPercentageText;
-    float tempCarCounter = 0;  ///< Cars of a batch still to download.
+    /// Cars of a batch still to download; a change is logged.
+    float tempCarCounter() const { return tempCarCounterREf; }
+    void tempCarCounter(float count);
     bool startDownloadAnim = false;
 
     void OnCreate() override;
@@ -178,6 +180,12 @@ private:
     void RefreshAfterPack();
 
     void TakeDriveRoute(Drive drive);
+    /// Back to the driving the garage was opened from, each clearing its own entry flag.
+    static void FromPauseScreen();
+    static void FromIngameScreen();
+    static void FromInterimScreen();
+    static void FromEndScreen();
+    static void FromGargeRentalDrive();
     void DriveOnFromLevelEnd();
 
     Ref<Object> _currentVisibleCar;
@@ -185,4 +193,5 @@ private:
     std::string previousCategory;
     CarTypeData carTypeData;
     float t = 0;  ///< How far the download bar's idle creep has sped up.
+    float tempCarCounterREf = 0;
 };

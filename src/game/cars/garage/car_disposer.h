@@ -15,11 +15,17 @@ public:
     static void QueueForDispose(Object& car);
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static constexpr float _movementOffset = 50;  ///< Metres: out of the way of the next car.
     static inline std::deque<Ref<Object>> _carsToDispose;
     static inline double _lastDisposeCarTime = 0;
+
+    /// Set when the disposer goes with its scene; the next queueing clears it.
+    static inline bool stopDispose = false;
+    /// A disposal may run; cleared, it stops the running one at its next car.
+    static inline bool isDisposing = false;
 
     Routine StartDisposing();
 

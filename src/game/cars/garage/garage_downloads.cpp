@@ -119,7 +119,12 @@ void BaseGarage::ShowDownloadFill(float fill) {
 
 void BaseGarage::ShowDownloadProgress() {
     const float batch = static_cast<float>(AssetBundleDownloadCarCount);
-    ShowDownloadFill(Lerp(kCreepShare, 1, (batch - tempCarCounter + 1) / (batch + 1)));
+    ShowDownloadFill(Lerp(kCreepShare, 1, (batch - tempCarCounter() + 1) / (batch + 1)));
+}
+
+void BaseGarage::tempCarCounter(float count) {
+    LogInfo(Format("tempCarCounter old: {0} ,changed : {1}", tempCarCounterREf, count));
+    tempCarCounterREf = count;
 }
 
 void BaseGarage::ShowDownloadAnim() {

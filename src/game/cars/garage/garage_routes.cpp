@@ -157,11 +157,37 @@ void BaseGarage::TestDriveCar() {
 void BaseGarage::TakeDriveRoute(Drive drive) {
     if (GarageFromLevelEnd) return DriveOnFromLevelEnd();
     if (Consume(GarageFromLevelSelect)) return DriveOnFromLevelSelect(drive == Drive::Test);
-    if (Consume(GarageFromPause) || Consume(GarageFrominGame) || Consume(GarageFromInterimScreen))
-        return StartOpenWorldIfValid();
+    if (GarageFromPause) return FromPauseScreen();
+    if (GarageFrominGame) return FromIngameScreen();
+    if (GarageFromInterimScreen) return FromInterimScreen();
     if (!Consume(GarageRentalDrive) && drive == Drive::Selection) return GoToHub();
     curMode = LastPlayedChapter;
-    curMode == ChapterMode::FREE ? StartOpenWorldIfValid() : StartLevel(GetLevelName());
+    curMode == ChapterMode::FREE ? FromGargeRentalDrive() : StartLevel(GetLevelName());
+}
+
+void BaseGarage::FromPauseScreen() {
+    GarageFromPause = false;
+    StartOpenWorldIfValid();
+}
+
+void BaseGarage::FromIngameScreen() {
+    GarageFrominGame = false;
+    StartOpenWorldIfValid();
+}
+
+void BaseGarage::FromInterimScreen() {
+    GarageFromInterimScreen = false;
+    StartOpenWorldIfValid();
+}
+
+void BaseGarage::FromEndScreen() {
+    GarageFromLevelEnd = false;
+    StartOpenWorldIfValid(true);
+}
+
+void BaseGarage::FromGargeRentalDrive() {
+    GarageRentalDrive = false;
+    StartOpenWorldIfValid();
 }
 
 void BaseGarage::DriveOnFromLevelEnd() {
@@ -182,17 +208,18 @@ void BaseGarage::DriveOnFromLevelEnd() {
 void BaseGarage::BackButtonPressed() {
     if (CloseWhatCoversGarage()) return;
     LogInfo(Format("BackButtonPressed? GarageFromPause? {0}", GarageFromPause));
-    if (Consume(GarageFromPause) || Consume(GarageFrominGame)) return StartOpenWorldIfValid();
-    if (Consume(GarageFromLevelEnd)) return StartOpenWorldIfValid(true);
-    if (Consume(GarageFromInterimScreen)) return StartOpenWorldIfValid();
+    if (GarageFromPause) return FromPauseScreen();
+    if (GarageFrominGame) return FromIngameScreen();
+    if (GarageFromLevelEnd) return FromEndScreen();
+    if (GarageFromInterimScreen) return FromInterimScreen();
     BackToChapterSelectButton();
 }
 
 std::string BaseGarage::GetLevelName() {
-    // The seasons name their levels as the lessons do, and count their own.
-    const bool ownCount = CurrentChapter() || curMode == ChapterMode::SEASONS;
-    const ChapterMode mode = ownCount ? curMode : ChapterMode::SCOLVAR;
-    return CarsLevels::lastUnlockedLevel(mode);
+    // The chapters name their own levels and any other mode names them as the lessons do; each counts its own, so a
+    // mode without levels of its own starts from the first.
+    const ChapterMode named = CurrentChapter() ? curMode : ChapterMode::SCOLVAR;
+    return ScoreManager::ProgressName(named, ScoreManager::GetLastUnlockLevelForChapter(curMode));
 }
 
 void BaseGarage::StartLevel(const std::string& levelName) {

@@ -80,6 +80,8 @@ void NewCarUnlocked::OK() {
 
 void NewCarUnlocked::DriveNow() {
     const std::string& name = offered->_CarName;
+    // A car the player owns already is driven for nothing: charging its price again would take coins for nothing
+    // bought. The balance is checked first, so coins never run below zero.
     const int price = IsCarUnlocked(name) ? 0 : offered->_CoinValue;
     if (ScoreManager::GetCoinBalance() < price) return CarsStore::cannotAfford.Raise({.price = price, .carName = name});
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);

@@ -19,8 +19,6 @@ struct LevelLeft {
 
 /// The level played last, while its controller can still be read; none without one.
 inline const Answer<std::optional<LevelLeft>> levelLeft{[] { return std::optional<LevelLeft>(); }};
-/// The name of the level that a chapter goes on with: its last unlocked one, such as "Level_1_7".
-inline const Answer<std::string, ChapterMode> lastUnlockedLevel{[](ChapterMode) { return std::string(); }};
 /// Whether a level may start with the connection as it is; a refusal is reported.
 inline const Answer<bool, int> passesOfflineGrace{[](int) { return true; }};
 

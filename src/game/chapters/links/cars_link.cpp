@@ -6,7 +6,6 @@
 #include "game/chapters/level_select/level_start.h"
 
 void JoinChaptersToCars() {
-    CarsLevels::lastUnlockedLevel.Join(level_start::LastUnlockedLevel);
     CarsLevels::passesOfflineGrace.Join(level_start::PassesOfflineGrace);
     CarsLevels::startFreeDrive.Add(Forever(),
                                    [](bool isEntryPass) { LevelDataManager::instance->StartFreeDrive(isEntryPass); });

@@ -52,7 +52,7 @@ Node Choices(Node panel, UIManager& hud) {
     handler.WatchAdVideoText = video;
 
     // The handler writes the price again when the stop begins; until then the button says the stored one.
-    const std::string price = Format("{0:N0}", VNLGameConstants::copBustingReviveCoinCount.Get());
+    const std::string price = std::to_string(VNLGameConstants::copBustingReviveCoinCount.Get());
     const Node pay = theme::Primary(buttons, "pay", price, {handler, &CopBustingUIHandler::CoinButtonPressed}, "coin");
     handler.reviveCoinsButton = pay;
     handler.reviveUsingCoinsText = pay;

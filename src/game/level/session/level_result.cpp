@@ -99,9 +99,9 @@ void GameManager::Win() {
     }
 
     Level_win_lose = true;
-    // Read without the stored value's own default of 2, so that the first win stores its next level.
+    // Raised only above what it reads as, its default of 2 included: the first level's win leaves it unwritten.
     const Stored<int>& lastUnlocked = isMissionMode ? LastUnlockedLevelMission : LastUnlockedLevel;
-    if (prefs::GetInt(lastUnlocked.Key(), 0) < nextLevelNumber) lastUnlocked = nextLevelNumber;
+    if (lastUnlocked.Get() < nextLevelNumber) lastUnlocked = nextLevelNumber;
 
     const bool graceStars = IsLessonUpTo(Grace_plays_star);
     const int stars = graceStars ? 3 : StarCalculatorBasedOnRulesFollowedPercent();

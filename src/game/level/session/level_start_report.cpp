@@ -85,12 +85,14 @@ void AddEventData(AnalyticsEvent& event) {
 /// A free drive in a car on test drive uses up one of its levels; the last one hands the old car back.
 void CountTestDriveLevel() {
     const std::string car = CurrentCar.Get();
-    if (CarBeforeTestDrive.Get() == car || !CarDynamicData::Find(car)) return;
+    const CarRecord record = CarDynamicData::Find(car);
+    if (CarBeforeTestDrive.Get() == car || !record) return;
     if (IsCarUnlocked(car)) {
         return LogError(
             "ERROR, Hey programmer, Here is the error current car is unlocked already currentSelectedCarName : " + car);
     }
-    const int videosLeft = prefs::GetInt(car + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 0);
+    // Without a stored count, the car still owes all of its test-drive videos.
+    const int videosLeft = record->TestDriveVideosLeft();
     if (videosLeft >= 1) {
         return LogError(
             Format("ERROR, Hey programmer, Here is the error user using the car and user not watched the "

@@ -126,17 +126,29 @@ TEST_F(LevelTest, EachChapterKeepsItsOwnProgressAndTables) {
     EXPECT_EQ(lastUnlockedLevelGA.Get(), "CHALLENGES : Level 8");
 }
 
-TEST_F(LevelTest, TheFirstWinOfAChapterStoresItsLastUnlockedLevel) {
+// The last unlocked level reads as 2 until a win raises it above that; it never goes down.
+TEST_F(LevelTest, AWinRaisesTheLastUnlockedLevelOnlyAboveWhatItReadsAs) {
+    const struct {
+        std::optional<int> stored;
+        int next;
+        std::optional<int> after;  ///< Nothing: still unwritten, so still read as 2.
+    } cases[] = {{std::nullopt, 2, std::nullopt}, {std::nullopt, 3, 3}, {5, 3, 5}, {5, 6, 6}};
     for (const bool mission : {false, true}) {
-        curMode = mission ? ChapterMode::CHALLENGES : ChapterMode::SCOLVAR;
-        isMissionMode = mission;
-        LoadLevel([](GameManager& level) {
-            level.thisLevelNumber = 1;
-            level.nextLevelNumber = 2;
-        });
-        Win();
-        const Stored<int>& stored = mission ? LastUnlockedLevelMission : LastUnlockedLevel;
-        EXPECT_EQ(prefs::GetInt(stored.Key(), -1), 2) << stored.Key();
+        for (const auto& [stored, next, after] : cases) {
+            curMode = mission ? ChapterMode::CHALLENGES : ChapterMode::SCOLVAR;
+            isMissionMode = mission;
+            const Stored<int>& last = mission ? LastUnlockedLevelMission : LastUnlockedLevel;
+            prefs::Delete(last.Key());
+            if (stored) last = *stored;
+            LoadLevel([next](GameManager& level) {
+                level.thisLevelNumber = next - 1;
+                level.nextLevelNumber = next;
+            });
+            Win();
+            const std::string what = Format("{0} stored {1} next {2}", last.Key(), stored.value_or(0), next);
+            EXPECT_EQ(prefs::Has(last.Key()), after.has_value()) << what;
+            EXPECT_EQ(last.Get(), after.value_or(2)) << what;
+        }
     }
 }
 

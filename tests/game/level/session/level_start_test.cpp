@@ -64,6 +64,35 @@ TEST_F(LevelTest, ACityStartsPlayAsSoonAsItsCarIsPlaced) {
     EXPECT_EQ(lastPlayedLevel.Get(), "free_drive");
 }
 
+// A free drive in a car on test drive uses up one of its levels only once its videos are watched; a car with no
+// stored count still owes all of its record's videos.
+TEST_F(LevelTest, AFreeDriveCountsATestDriveLevelOnlyOnceItsVideosAreWatched) {
+    const CarRecord car = CarDynamicData::Find(LockedCar());
+    ASSERT_TRUE(car);
+    ASSERT_GT(car->_TestDriveAdsValue, 0);
+    const std::string levels = car->_CarName + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT;
+    const std::string videos = car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT;
+    const struct {
+        const char* what;
+        std::optional<int> videosLeft;
+        bool counted;
+    } cases[] = {{"no stored count", std::nullopt, false}, {"one video owed", 1, false}, {"all watched", 0, true}};
+    for (const auto& [what, videosLeft, counted] : cases) {
+        prefs::Delete(videos);
+        if (videosLeft) prefs::SetInt(videos, *videosLeft);
+        prefs::SetInt(levels, 2);
+        CarBeforeTestDrive = DefaultCar;
+        curMode = ChapterMode::FREE;
+        const size_t starts = CountSent("start_level");
+        LoadLevel([&](GameManager& level) {
+            level.isFreeMode = true;
+            CurrentCar = car->_CarName;
+        });
+        ASSERT_TRUE(RunUntil([&] { return CountSent("start_level") > starts; }, 10)) << what;
+        EXPECT_EQ(prefs::GetInt(levels), counted ? 1 : 2) << what;
+    }
+}
+
 TEST_F(LevelTest, ALevelStartsWithNothingLeftOverFromTheLastOne) {
     noOfRulesNotFollowed = 4;
     bonusCoinsEarned = 35;

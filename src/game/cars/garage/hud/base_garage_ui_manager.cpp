@@ -138,9 +138,10 @@ void BaseGarageUIManager::ShowStats(const _DynamicCarProperties& car) {
 
 void BaseGarageUIManager::ShowPrices(const _DynamicCarProperties& car) {
     Say(IAPButtonText, prefs::GetString(car._CarName + "_IAP", car._IAPValue));
-    Say(CoinButtonText, Format("{0:N0}", car._CoinValue));
-    Say(BluePrintsButtonText, Format("{0:N0}", car._BluePrintsValue));
-    Say(KeysButtonText, Format("{0:N0}", car._KeysValue));
+    // Prices read as the plain number; only the wallet counter above groups its digits.
+    Say(CoinButtonText, std::to_string(car._CoinValue));
+    Say(BluePrintsButtonText, std::to_string(car._BluePrintsValue));
+    Say(KeysButtonText, std::to_string(car._KeysValue));
     Say(WatchVideoButtonText, GetTheLocaliseTextOfRemainingVideoAds(car.UnlockVideosLeft(), true));
     // This caption is picked at random, and would flicker when the same car is drawn again.
     const std::string captioned = Format("{0} {1}", car._CarName, car.TestDriveVideosLeft());

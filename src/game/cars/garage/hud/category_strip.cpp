@@ -46,10 +46,10 @@ void CategoryButton::SetInteractable(bool enabled) {
 }
 
 void CategoryButton::SelectCategoryToggle(bool isOn) {
+    // Switched on: the garage shows the category first, then the button lights up and the tap is reported.
+    if (isOn) SelectCategory();
     CategorySetUI();
-    if (!isOn) return;
-    SelectCategory();
-    garage_reports::CategoryTapped(EnumName(CarCategory));
+    if (isOn) garage_reports::CategoryTapped(EnumName(CarCategory));
 }
 
 void CategoryButton::CategorySetUI() {

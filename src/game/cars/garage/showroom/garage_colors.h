@@ -8,15 +8,17 @@
 /// Gives the showroom one of its colour schemes at each visit.
 class GarageColors : public Component {
 public:
-    /// A part of the walls and its material in each scheme.
-    struct WallPart {
-        Ref<MeshRenderer> renderer;
-        std::vector<MaterialPtr> colors;
-    };
-    std::array<WallPart, 4> parts;
+    /// The four parts of the walls, and the material of each in every scheme, in matching order.
+    Ref<MeshRenderer> garage1, garage2, garage3, garage4;
+    std::vector<MaterialPtr> garage1Colors, garage2Colors, garage3Colors, garage4Colors;
 
     void OnStart() override {
-        const int scheme = Rng().Range(0, static_cast<int>(parts.front().colors.size()));
-        for (const WallPart& part : parts) part.renderer->materials.at(0) = part.colors.at(scheme);
+        const int scheme = Rng().Range(0, static_cast<int>(garage1Colors.size()));
+        const std::array<std::pair<MeshRenderer*, const std::vector<MaterialPtr>*>, 4> parts{
+            {{garage1.Get(), &garage1Colors},
+             {garage2.Get(), &garage2Colors},
+             {garage3.Get(), &garage3Colors},
+             {garage4.Get(), &garage4Colors}}};
+        for (const auto& [renderer, colors] : parts) renderer->materials.at(0) = colors->at(scheme);
     }
 };

@@ -1,5 +1,6 @@
 #include "game/cars/garage/showroom/garage_turntable.h"
 
+#include "engine/physics/body.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 
@@ -12,6 +13,8 @@ constexpr float kFriction = 0.1f;  ///< Share of the spin lost in a second.
 }  // namespace
 
 void GarageTurntable::OnStart() {
+    // A body on the turntable is turned by the finger alone, never by the physics.
+    if (Body* body = Self().Get<Body>()) body->freezeRotation = true;
     x = Self().EulerAngles().y;
     original = {Self().LocalPosition(), Self().LocalRotation()};
 }

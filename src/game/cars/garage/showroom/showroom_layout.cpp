@@ -152,13 +152,15 @@ void BuildRoom(Object& room, Object& platform) {
     AddPart(room, "Workshop", Workshop(), Material::Lit(kWhite.Shaded(0.7f)));
 
     GarageColors& colors = room.Add<GarageColors>();
-    colors.parts[0].renderer = AddPart(room, "Panels", WallPanels());
-    colors.parts[1].renderer = AddPart(room, "Dado", Dado());
-    colors.parts[2].renderer = AddPart(room, "Tubes", LightTubes());
-    colors.parts[3].renderer = AddPart(platform, "Ring", PlatformRing());
+    colors.garage1 = AddPart(room, "Panels", WallPanels());
+    colors.garage2 = AddPart(room, "Dado", Dado());
+    colors.garage3 = AddPart(room, "Tubes", LightTubes());
+    colors.garage4 = AddPart(platform, "Ring", PlatformRing());
     for (const Scheme& scheme : kSchemes) {
-        for (size_t part = 0; part < colors.parts.size(); ++part)
-            colors.parts[part].colors.push_back(Material::Unlit(part < 2 ? scheme.wall : scheme.glow));
+        colors.garage1Colors.push_back(Material::Unlit(scheme.wall));
+        colors.garage2Colors.push_back(Material::Unlit(scheme.wall));
+        colors.garage3Colors.push_back(Material::Unlit(scheme.glow));
+        colors.garage4Colors.push_back(Material::Unlit(scheme.glow));
     }
 }
 

@@ -16,9 +16,10 @@ void CopBustingUIHandler::Init(const _DynamicCarProperties* car) {
     LogInfo(Format("CopBustingUIHandler Init : {0}", car ? car->_CarName : std::string("none")));
     // Kept as the catalogue's own record, which outlives this frame.
     if (car) carProperties = CarDynamicData::Find(car->_CarName);
-    // The fine is a setting that can change between stops, so the button says what it costs now.
+    // The fine is a setting that can change between stops, so the button says what it costs now (as the
+    // plain number, like every other price).
     if (reviveUsingCoinsText)
-        reviveUsingCoinsText->text = Format("{0:N0}", VNLGameConstants::copBustingReviveCoinCount.Get());
+        reviveUsingCoinsText->text = std::to_string(VNLGameConstants::copBustingReviveCoinCount.Get());
     if (WatchAdVideoButton && VNLGameConstants::CopBustingReviveVideoOn > 0) {
         WatchAdVideoButton->SetActive(true);
         if (WatchAdVideoText) WatchAdVideoText->text = Tr("Drive.text");

@@ -20,7 +20,7 @@ void Checkpointer::OnStart() {
     }
     cp.clear();
     Collect(Self());
-    LogInfo(Format("The checkpoint course has {0} entries", cp.size()));
+    LogInfo(std::to_string(cp.size()));
     Every(kPointingPeriod, kPointingPeriod, &Checkpointer::PointAt);
 }
 
