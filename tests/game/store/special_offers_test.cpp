@@ -19,6 +19,7 @@
 #include "game/store/offers/special_offer_popup.h"
 #include "game/store/offers/summer_special.h"
 #include "game/store/pack_buttons.h"
+#include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
 #include "services/backends/analytics_log.h"
@@ -288,6 +289,23 @@ TEST_F(SpecialOffersTest, OfferViewsAndPanelsPriceTheOfferAndItsRegularPackAndRe
         EXPECT_TRUE(services::Analytics().Sent("iap_buy").empty()) << c.holder;
         EXPECT_TRUE(c.buy->button->interactable) << c.holder;
     }
+}
+
+// A reward count reads as the number it is; only an amount that its caller writes with separators shows them, as the
+// store's coin tiles do.
+TEST_F(SpecialOffersTest, RewardCountsReadAsTheyStandAndOnlyAGroupedAmountShowsSeparators) {
+    LaunchWith(Document(7));
+    const Offer* roadTrip = Offers().GetOfferFromIAPID("com.vornel.qmrt.specialoffer7");
+    ASSERT_TRUE(roadTrip);
+    const struct {
+        std::string shown, expected;
+    } cases[] = {
+        {OfferRewardText(*roadTrip, "store", false), Tr("road_trip.store.car") + " + 20000 coins"},
+        {Tr("IAP.KeysReward", 12500), "12500 keys"},
+        {Tr("IAP.BluePrintsReward", 1000), "1000 blueprints"},
+        {Tr("Store.AmountCoins.Text", VNLGameConstants::ConvertNumber(20000)), "20,000 coins"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
 }
 
 // Several pages: the arrows stand out from the middle on a screen larger than a phone's, and never off it.
