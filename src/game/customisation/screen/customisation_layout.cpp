@@ -381,7 +381,9 @@ void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
     picker.pickerObj = ui::Shape(bar, "handle", kWhite).Size(30, 56).Round(10).Rim(kNight, 3).Shadow(8).Float();
     picker.defaultPositionTransform = ui::Box(bar, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
     ui::Control& drag = bar->Add<ui::Control>();
-    drag.pressed.Bind(picker, &ColorPickerXOnly::OnEnter);
+    // A press enters the bar and picks at once; a drag goes on picking.
+    drag.pressed.Bind(picker, [&picker] { picker.OnEnter(); });
+    drag.pressed.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.dragged.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.released.Bind(picker, [&picker] { picker.OnExit(); });
 
@@ -397,7 +399,8 @@ void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
     shades.pickerObj = ui::Shape(field, "handle", kClear).Size(26).Round().Rim(kWhite, 4).Shadow(8).Float();
     shades.defaultPositionTransform = ui::Box(field, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
     ui::Control& press = field->Add<ui::Control>();
-    press.pressed.Bind(shades, &ColorPicker::OnEnter);
+    press.pressed.Bind(shades, [&shades] { shades.OnEnter(); });
+    press.pressed.Bind(shades, &ColorPicker::OnClick);
     press.dragged.Bind(shades, &ColorPicker::OnClick);
     press.released.Bind(shades, [&shades] { shades.OnExit(); });
 
