@@ -410,14 +410,14 @@ void CarCustomisationUI::NeonOptionClickedForNeonSpectrum() {
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanel() {
-    SelectSpectrum(PaletteOf(Options::COLORS), ColorSpectrumIndex);
-    if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = ColorSpectrumIndex;
+    SelectSpectrum(PaletteOf(Options::COLORS), CarCustomisation::ColorSpectrumIndex);
+    if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = CarCustomisation::ColorSpectrumIndex;
     ShowSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanelWithPurchase() {
-    SelectSpectrum(PaletteOf(Options::COLORS), ColorSpectrumIndex);
+    SelectSpectrum(PaletteOf(Options::COLORS), CarCustomisation::ColorSpectrumIndex);
     ShowSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
     ShowColorSpectrumPurchasePopup();
@@ -462,8 +462,8 @@ void CarCustomisationUI::ListenToNeonPicker() {
 
 void CarCustomisationUI::ShowNeonSpectrumPanel() {
     ListenToNeonPicker();
-    SelectSpectrum(PaletteOf(Options::NEONS), NeonSpectrumIndex);
-    if (CarCustomisation::instance) CarCustomisation::instance->_neonNumber = NeonSpectrumIndex;
+    SelectSpectrum(PaletteOf(Options::NEONS), CarCustomisation::NeonSpectrumIndex);
+    if (CarCustomisation::instance) CarCustomisation::instance->_neonNumber = CarCustomisation::NeonSpectrumIndex;
     const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
     if (colorPicker && stored.size() == 2) colorPicker->SetHandlePosition({stored[0], stored[1]});
     ShowSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO);
@@ -471,7 +471,7 @@ void CarCustomisationUI::ShowNeonSpectrumPanel() {
 
 void CarCustomisationUI::ShowNeonSpectrumPanelWithPurchase() {
     ListenToNeonPicker();
-    SelectSpectrum(PaletteOf(Options::NEONS), NeonSpectrumIndex);
+    SelectSpectrum(PaletteOf(Options::NEONS), CarCustomisation::NeonSpectrumIndex);
     const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
     if (colorPicker && stored.size() == 2)
         colorPicker->SetHandlePosition({stored[0], stored[1]});
@@ -573,10 +573,10 @@ void CarCustomisationUI::CustomOptionUnlocked(int optionIndex, Options customise
             if (policeDecalPopupRef && policeDecalPopupRef->IsShown()) policeDecalPopupRef->Close();
             return;
         case Options::NEONS:
-            if (optionIndex == NeonSpectrumIndex) NeonSpectrumPurchased();
+            if (optionIndex == CarCustomisation::NeonSpectrumIndex) NeonSpectrumPurchased();
             return;
         case Options::COLORS:
-            if (optionIndex == ColorSpectrumIndex) ColorSpectrumPurchased();
+            if (optionIndex == CarCustomisation::ColorSpectrumIndex) ColorSpectrumPurchased();
             return;
         default: return;
     }

@@ -247,7 +247,7 @@ TEST_F(CustomisationScreen, BackFromASpectrumShowsItsPaletteAsTheSpectrumLeftIt)
         {"paint", [] { UI().ShowColorButtons(true); }, [] { UI().ShowColorSpectrumPanelWithPurchase(); },
          UI()._ColorPallete, UI()._SpectrumPenalGO, 2},
         {"neon", [] { UI().ShowNeonButtons(true); }, [] { UI().ShowNeonSpectrumPanelWithPurchase(); },
-         UI()._NeonPallete, UI()._NeonSpectrumPanelGO, NeonSpectrumIndex},
+         UI()._NeonPallete, UI()._NeonSpectrumPanelGO, CarCustomisation::NeonSpectrumIndex},
     };
     for (const auto& each : kinds) {
         each.open();
@@ -277,7 +277,8 @@ TEST_F(CustomisationScreen, BackFromASpectrumShowsItsPaletteAsTheSpectrumLeftIt)
 
 // Opening the neon spectrum chooses it on the palette first, so the palette's tap meets the neon number as it was.
 TEST_F(CustomisationScreen, TheNeonSpectrumIsChosenOnThePaletteBeforeItsNumberIsSet) {
-    Car().UnlockOption(NeonSpectrumIndex, CustomiseOptions::NEONS, PriceOptions::COINS, 0, PaintFinish::GLOSSY, false);
+    Car().UnlockOption(CarCustomisation::NeonSpectrumIndex, CustomiseOptions::NEONS, PriceOptions::COINS, 0,
+                       PaintFinish::GLOSSY, false);
     Car()._neonNumber = 1;
     UI().ShowNeonButtons(true);
     RunFrames();
@@ -287,7 +288,7 @@ TEST_F(CustomisationScreen, TheNeonSpectrumIsChosenOnThePaletteBeforeItsNumberIs
     Car().NeonSelected.Remove(UI());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), 1);
-    EXPECT_EQ(static_cast<int>(Car()._neonNumber), NeonSpectrumIndex);
+    EXPECT_EQ(static_cast<int>(Car()._neonNumber), CarCustomisation::NeonSpectrumIndex);
 }
 
 TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClosesItsPrice) {
@@ -418,7 +419,7 @@ TEST_F(CustomisationScreen, AnUnlockedSpectrumMarksItsCardSelectedAndLeavesThePr
     RunFrames(2);
     auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
     ASSERT_TRUE(spectrum && spectrum->Selected);
-    UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+    UI()._ColorPallete->SetSelectedIndex(CarCustomisation::ColorSpectrumIndex);
     spectrum->Selected->SetActive(false);
     PricingPanel::instance->SetIsShowing(true);
 
@@ -447,7 +448,7 @@ TEST_F(CustomisationScreen, ABoughtSpectrumReachesTheOpenScreenOnPurchaseAndOnRe
         RunFrames(2);
         auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
         ASSERT_TRUE(spectrum && spectrum->Selected);
-        UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+        UI()._ColorPallete->SetSelectedIndex(CarCustomisation::ColorSpectrumIndex);
         spectrum->Selected->SetActive(false);
         ASSERT_FALSE(UI()._SpectrumPenalGO->IsActiveSelf());
 
@@ -484,7 +485,7 @@ TEST_F(CustomisationScreen, TheSpectrumPopupsPackButtonBuysTheSpectrumAndOpensIt
     EXPECT_TRUE(pack.IsPurchased());
     EXPECT_FALSE(UI().colorSpectrumPopupRef && UI().colorSpectrumPopupRef->popup->IsActive());
     EXPECT_TRUE(UI()._SpectrumPenalGO->IsActiveSelf());
-    EXPECT_TRUE(Car().isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS));
+    EXPECT_TRUE(Car().isOptionUnlocked(CarCustomisation::ColorSpectrumIndex, CustomiseOptions::COLORS));
     const std::string bought = LastSent("iap_buy");
     EXPECT_NE(bought.find("item_name='Ford_Mustang'"), std::string::npos) << bought;
     EXPECT_NE(bought.find("product_id='com.vornel.qmrt.spectrum'"), std::string::npos) << bought;

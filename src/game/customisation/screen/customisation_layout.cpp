@@ -9,6 +9,7 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_covers.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/customisation/screen/color_pickers.h"
 #include "game/customisation/screen/customise_option.h"
@@ -563,7 +564,7 @@ void CloseLikeBack(PoliceDecalPopup& popup) {
 void BuildColorSpectrumPopup(Object& root) {
     ColorSpectrumPopup& popup = BuildPopup<ColorSpectrumPopup>(
         root, {"Customise.SpectrumPopup.Title", "Customise.SpectrumPopup.Message", "paint", kPurple},
-        CustomiseOptions::COLORS, ColorSpectrumIndex);
+        CustomiseOptions::COLORS, CarCustomisation::ColorSpectrumIndex);
     // Beside the ways of paying for this car's spectrum, the pack that opens it on every car; its grant makes the
     // screen open the spectrum and close this popup.
     const Node panel = Node(*popup.popup).Find("panel");
@@ -580,7 +581,7 @@ void BuildColorSpectrumPopup(Object& root) {
 
 void BuildNeonSpectrumPopup(Object& root) {
     BuildPopup<NeonSpectrumPopup>(root, {"Customise.NeonPopup.Title", "Customise.NeonPopup.Message", "neon", kBlue},
-                                  CustomiseOptions::NEONS, NeonSpectrumIndex);
+                                  CustomiseOptions::NEONS, CarCustomisation::NeonSpectrumIndex);
 }
 
 void BuildPoliceDecalPopup(Object& root) {
