@@ -61,7 +61,7 @@ protected:
     /// Starts with `document` served, and waits until its pictures have been tried.
     static void LaunchWith(const std::string& document) {
         Launch({.remoteOverrides = {{"special_offer", document}}});
-        ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && Offers().dataModel.ver != 2; }));
+        ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && Offers().DataModel.ver != 2; }));
         ASSERT_TRUE(RunUntil([] { return Offers().imageLoadingCompleted; }));
         RunFor(2);
     }
@@ -70,7 +70,7 @@ protected:
 TEST_F(SpecialOffersTest, ALiveDocumentIsReadWithItsPicturesAndAnswersEveryQuery) {
     LaunchWith(Document(7));
     ASSERT_TRUE(Offers().IsReady);
-    const SpecialOfferDataModel& model = Offers().dataModel;
+    const SpecialOfferDataModel& model = Offers().DataModel;
     ASSERT_EQ(model.offers.size(), 2u);
     EXPECT_EQ(model.offers[0].rewards_c.at(0).count, 10000) << "a quoted count";
     EXPECT_FALSE(model.offers[0].rewards_nc.has_value());
@@ -154,7 +154,7 @@ TEST_F(SpecialOffersTest, ASwitchedOffDocumentShowsAndSellsNothingThoughTheOneBe
     VNLGameConstants::Special_Offer_Data = Document(
         8, [](std::string& text) { Replace(text, R"({"is_enabled": 1, "ver")", R"({"is_enabled": 0, "ver")"); });
     Offers().Populate();
-    EXPECT_EQ(Offers().dataModel.ver, 8);
+    EXPECT_EQ(Offers().DataModel.ver, 8);
     EXPECT_FALSE(Offers().CanShowSpecialOffer());
     EXPECT_FALSE(Offers().CanShowSpecialOffer(0));
     EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
@@ -167,7 +167,7 @@ TEST_F(SpecialOffersTest, ALiveDocumentWhoseTextBecomesUnusableGivesWayToTheBuil
     ASSERT_TRUE(Offers().CanShowSpecialOffer(0));
     VNLGameConstants::Special_Offer_Data = std::string("not json");
     Offers().Populate();
-    EXPECT_EQ(Offers().dataModel.ver, 2);
+    EXPECT_EQ(Offers().DataModel.ver, 2);
     EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
     EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
 }
@@ -185,14 +185,14 @@ TEST_F(SpecialOffersTest, TextsThatAreNoUsableDocumentLeaveTheBuiltInOneWithNoth
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         VNLGameConstants::Special_Offer_Data = std::string(text);
-        Offers().dataModel = {};
+        Offers().DataModel = {};
         Offers().Populate();
-        const bool isBuiltIn = Offers().dataModel.ver == 2;
-        const bool isOddButUsable = Offers().dataModel.ver == 3;
+        const bool isBuiltIn = Offers().DataModel.ver == 2;
+        const bool isOddButUsable = Offers().DataModel.ver == 3;
         EXPECT_TRUE(isBuiltIn || isOddButUsable);
         if (isOddButUsable) {
-            ASSERT_EQ(Offers().dataModel.offers.size(), 1u) << "what is no record is left out";
-            EXPECT_TRUE(Offers().dataModel.offers[0].rewards_c.empty()) << "an unknown reward type is left out";
+            ASSERT_EQ(Offers().DataModel.offers.size(), 1u) << "what is no record is left out";
+            EXPECT_TRUE(Offers().DataModel.offers[0].rewards_c.empty()) << "an unknown reward type is left out";
         }
         EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
     }
@@ -217,8 +217,8 @@ TEST_P(OfferCopyFromAnotherClockTest, GivesWayToTheServedOneAtTheFirstFetch) {
     ASSERT_TRUE(RunUntil([&] { return VNLGameConstants::Special_Offer_Data.Get() != kept; })) << "no fetch";
     RunFrames(2);
 
-    ASSERT_FALSE(Offers().dataModel.offers.empty());
-    for (int i = 0; i < static_cast<int>(Offers().dataModel.offers.size()); ++i) {
+    ASSERT_FALSE(Offers().DataModel.offers.empty());
+    for (int i = 0; i < static_cast<int>(Offers().DataModel.offers.size()); ++i) {
         EXPECT_GT(Offers().OfferTimeInSecs(i), 0) << i;
         EXPECT_LT(Offers().OfferTimeInSecs(i), 7 * kDay) << i;
     }
