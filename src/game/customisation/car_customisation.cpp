@@ -180,6 +180,8 @@ VehicleControl* CarCustomisation::CarControlScript() {
     return _carControlScript ? &*_carControlScript : nullptr;
 }
 
+// A model without a car component still binds by the car it shows: the level end's podium builds the player's car as a
+// bare model, and left unbound it would stand there in its factory paint whatever the player chose.
 std::string CarCustomisation::CarName() const {
     if (_carScript) return _carScript->carName;
     if (const Cars* cars = Self().Get<Cars>()) return cars->carName;

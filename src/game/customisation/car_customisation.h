@@ -63,6 +63,9 @@ public:
     static inline Ref<CarCustomisation> instance;
     /// One flag for all: a display car shows one offered option over its stored look.
     static inline bool isForUpsell = false;
+    /// The free colour and the free neon colour among the options of their kinds.
+    static constexpr int ColorSpectrumIndex = 4;
+    static constexpr int NeonSpectrumIndex = 4;
 
     // The texts a not-enough request hands back to the video callbacks.
     static constexpr char NotEnoughCoinFirebasePostfixText[] = "_not_enough_coin";
@@ -220,9 +223,11 @@ public:
     TexturePtr GetSpoilerIcon(int number) const;
 
     // Unlock state and video counts.
-    std::vector<CustomOptionPricing> GetCustomOptionPricings(
+    /// The record's own rows of a kind, not a copy; the colours' rows of a finish are worked out anew at each call,
+    /// so a caller that keeps them across another call copies them.
+    const std::vector<CustomOptionPricing>& GetCustomOptionPricings(
         CustomiseOptions kind, CarPaintFinish::Type finish = CarPaintFinish::Type::GLOSSY) const;
-    std::vector<CustomOptionPricing> GetColorOptionPricing(CarPaintFinish::Type finish) const {
+    const std::vector<CustomOptionPricing>& GetColorOptionPricing(CarPaintFinish::Type finish) const {
         return GetCustomOptionPricings(CustomiseOptions::COLORS, finish);
     }
     bool isOptionUnlocked(int number, CustomiseOptions kind) const;
@@ -287,6 +292,7 @@ public:
     struct Currency;
 
 private:
+    mutable std::vector<CustomOptionPricing> workedOutRows;  ///< The colours' rows that the last call worked out.
     /// One stored choice seen as an int.
     class Choice {
     public:

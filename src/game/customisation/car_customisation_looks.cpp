@@ -28,7 +28,8 @@ std::vector<MeshMatIndex> CarCustomisation::GetMatIndices(const std::vector<Mate
     for (const MaterialPtr& wanted : defaults) {
         if (!wanted) continue;
         for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] && slots[i]->name == wanted->name) found.push_back({slots[i], static_cast<int>(i)});
+            // The authored material is what a slot goes back to, whatever copy of it the slot holds now.
+            if (slots[i] && slots[i]->name == wanted->name) found.push_back({wanted, static_cast<int>(i)});
         }
     }
     return found;
@@ -47,6 +48,8 @@ std::vector<MaterialPtr> CarCustomisation::GetModifiedMaterials(std::vector<Mate
     return slots;
 }
 
+// The slots are the model's own renderers rather than the car component's lists, for the same podium model, which
+// has no car component and still shows the player's paint.
 void CarCustomisation::SetColorMatIndices() {
     _bodyColorMatIndices = GetMatIndices(_defaultColorMaterials, SlotsOf(bodyRenderer));
     if (!SlotsOf(leftDoorRenderer).empty())
@@ -216,6 +219,8 @@ Object& CarCustomisation::InstantiateAsChild(const Builder& part, Object& parent
 
 // Rims.
 
+// The wheels come from the model's own list, not from the driving component: the level end's podium shows the
+// player's car as a bare model, with no driving component, and its rims must still be the ones the player chose.
 std::vector<Ref<Object>> CarCustomisation::WheelHolders() {
     std::vector<Ref<Object>> holders;
     for (const Ref<Object>& wheel : wheels) {

@@ -254,11 +254,6 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
         const auto click = kind.click;
         palette->valueChanged.Add(*this, [this, click](int index) {
             if (const Ref<CarCustomisation> owner = CarCustomisation::instance) ((*owner).*click)(index);
-            // What was tapped is shown where it sits on the car, even if the camera was elsewhere.
-            if (HasOwnCamera(static_cast<Options>(CurrentMode))) {
-                Cancel(&CarCustomisationUI::PreviousCam);
-                PreviousCam();
-            }
         });
         if (kind.kind == Options::COLORS) palette->SetSelectedIndex(-1);
         palette->SetSelectedIndex(car->StoredNumber(kind.kind));
@@ -391,12 +386,14 @@ Ref<Popup> CarCustomisationUI::CreatePopup(const std::vector<Builder>& templates
 
 // The spectrum panels.
 
-void CarCustomisationUI::OpenSpectrum(SegmentedControl* palette, const Ref<Object>& panel, int spectrum) {
+void CarCustomisationUI::SelectSpectrum(SegmentedControl* palette, int spectrum) {
     // Cleared first, so that the selection really changes and the car takes the spectrum colour.
-    if (palette) {
-        palette->SetSelectedIndex(-1);
-        palette->SetSelectedIndex(spectrum);
-    }
+    if (!palette) return;
+    palette->SetSelectedIndex(-1);
+    palette->SetSelectedIndex(spectrum);
+}
+
+void CarCustomisationUI::ShowSpectrum(SegmentedControl* palette, const Ref<Object>& panel) {
     ShowIf(panel, true);
     if (palette) palette->Self().SetActive(false);
     ShowIf(ButtonsPanel, false);
@@ -413,13 +410,15 @@ void CarCustomisationUI::NeonOptionClickedForNeonSpectrum() {
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanel() {
-    OpenSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO, ColorSpectrumIndex);
-    if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = ColorSpectrumIndex;
+    SelectSpectrum(PaletteOf(Options::COLORS), CarCustomisation::ColorSpectrumIndex);
+    if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = CarCustomisation::ColorSpectrumIndex;
+    ShowSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanelWithPurchase() {
-    OpenSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO, ColorSpectrumIndex);
+    SelectSpectrum(PaletteOf(Options::COLORS), CarCustomisation::ColorSpectrumIndex);
+    ShowSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
     ShowColorSpectrumPurchasePopup();
 }
@@ -463,20 +462,22 @@ void CarCustomisationUI::ListenToNeonPicker() {
 
 void CarCustomisationUI::ShowNeonSpectrumPanel() {
     ListenToNeonPicker();
-    if (CarCustomisation::instance) CarCustomisation::instance->_neonNumber = NeonSpectrumIndex;
+    SelectSpectrum(PaletteOf(Options::NEONS), CarCustomisation::NeonSpectrumIndex);
+    if (CarCustomisation::instance) CarCustomisation::instance->_neonNumber = CarCustomisation::NeonSpectrumIndex;
     const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
     if (colorPicker && stored.size() == 2) colorPicker->SetHandlePosition({stored[0], stored[1]});
-    OpenSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO, NeonSpectrumIndex);
+    ShowSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO);
 }
 
 void CarCustomisationUI::ShowNeonSpectrumPanelWithPurchase() {
     ListenToNeonPicker();
+    SelectSpectrum(PaletteOf(Options::NEONS), CarCustomisation::NeonSpectrumIndex);
     const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
-    OpenSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO, NeonSpectrumIndex);
     if (colorPicker && stored.size() == 2)
         colorPicker->SetHandlePosition({stored[0], stored[1]});
     else if (colorPicker)
         colorPicker->SetDefaultColor();
+    ShowSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO);
     ShowNeonSpectrumPurchasePopup();
 }
 
@@ -525,13 +526,15 @@ void CarCustomisationUI::LeaveSpectrumPanel() {
     if (IsShown(_SpectrumPenalGO)) {
         CloseColorSpectrumPanelOnly();
         OpenColorPalletePanel();
-        // A locked colour seen in the spectrum goes with it, and the finishes show the stored one again.
+        // The spectrum hid the finish strip and closing it alone does not bring it back: without it the paint
+        // palette would stand there with no way to change the finish until the kind is opened again.
         const Ref<CarCustomisation> car = CarCustomisation::instance;
-        if (car) car->ApplyCustomOptions(false);
         if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) {
             finishes->Show();
             if (car) finishes->SetToggleOn(car->CurrentFinish());
         }
+        // The colour cards last drew themselves before the spectrum took the colour number; choosing the stored
+        // colour again redraws them, or the colour they showed before would still look chosen beside the spectrum.
         if (car && _ColorPallete) {
             _ColorPallete->SetSelectedIndex(-1);
             _ColorPallete->SetSelectedIndex(car->_colorNumber);
@@ -539,12 +542,6 @@ void CarCustomisationUI::LeaveSpectrumPanel() {
     } else if (IsShown(_NeonSpectrumPanelGO)) {
         CloseNeonSpectrumPanelOnly();
         OpenNeonPalletePanel();
-        const Ref<CarCustomisation> car = CarCustomisation::instance;
-        if (car) car->ApplyCustomOptions(false);
-        if (car && _NeonPallete) {
-            _NeonPallete->SetSelectedIndex(-1);
-            _NeonPallete->SetSelectedIndex(car->_neonNumber);
-        }
     }
 }
 
@@ -576,10 +573,10 @@ void CarCustomisationUI::CustomOptionUnlocked(int optionIndex, Options customise
             if (policeDecalPopupRef && policeDecalPopupRef->IsShown()) policeDecalPopupRef->Close();
             return;
         case Options::NEONS:
-            if (optionIndex == NeonSpectrumIndex) NeonSpectrumPurchased();
+            if (optionIndex == CarCustomisation::NeonSpectrumIndex) NeonSpectrumPurchased();
             return;
         case Options::COLORS:
-            if (optionIndex == ColorSpectrumIndex) ColorSpectrumPurchased();
+            if (optionIndex == CarCustomisation::ColorSpectrumIndex) ColorSpectrumPurchased();
             return;
         default: return;
     }
@@ -679,6 +676,8 @@ bool CarCustomisationUI::BackButtonPressed() {
     SetGarageLights(true);
     DefaultCamera();
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
+    // The price bubble stands over the whole area, not inside the kind's: left alone it would go on pointing at an
+    // option of the kind that has just closed.
     PricingPanel::Hide();
     ShowCustomiseOptions();
     if (CarCustomisation::instance) CarCustomisation::instance->ApplyCustomOptions(false);

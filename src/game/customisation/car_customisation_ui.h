@@ -130,7 +130,8 @@ private:
     void ResetColor();
     SegmentedControl* PaletteOf(CustomiseOptions kind) const;
     void ShowPalette(const Ref<SegmentedControl>& palette, bool shown);
-    void OpenSpectrum(SegmentedControl* palette, const Ref<Object>& panel, int spectrum);
+    void SelectSpectrum(SegmentedControl* palette, int spectrum);
+    void ShowSpectrum(SegmentedControl* palette, const Ref<Object>& panel);
     void ListenToNeonPicker();
     template <class Popup>
     Ref<Popup> CreatePopup(const std::vector<Builder>& templates, const Ref<Object>& parent, int index,

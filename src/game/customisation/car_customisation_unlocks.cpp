@@ -92,27 +92,30 @@ int latestVideoRequest = 0;
 
 // Unlock state.
 
-std::vector<CustomOptionPricing> CarCustomisation::GetCustomOptionPricings(Options kind, PaintFinish finish) const {
-    if (!IsOneKind(kind)) return std::vector<CustomOptionPricing>(4);
-    if (!thisCar) return {};
+const std::vector<CustomOptionPricing>& CarCustomisation::GetCustomOptionPricings(Options kind,
+                                                                                  PaintFinish finish) const {
+    static const std::vector<CustomOptionPricing> none, fourEmpty(4);
+    if (!IsOneKind(kind)) return fourEmpty;
+    if (!thisCar) return none;
     switch (kind) {
         case Options::COLORS: {
-            std::vector<CustomOptionPricing> prices;
-            prices.reserve(thisCar->_ColorPricing.size());
-            for (const FinishOptionPricing& color : thisCar->_ColorPricing) prices.push_back(color.GetPricings(finish));
-            return prices;
+            workedOutRows.clear();
+            workedOutRows.reserve(thisCar->_ColorPricing.size());
+            for (const FinishOptionPricing& color : thisCar->_ColorPricing)
+                workedOutRows.push_back(color.GetPricings(finish));
+            return workedOutRows;
         }
         case Options::DECALS: return thisCar->_DecalsPricing;
         case Options::RIMS: return thisCar->_RimPricing;
         case Options::SPOILERS: return thisCar->_SpoilerPricing;
         case Options::NEONS: return thisCar->_NeonPricing;
         case Options::POLICE_DECAL: return thisCar->_PoliceDecalPricing;
-        default: return std::vector<CustomOptionPricing>(4);
+        default: return fourEmpty;
     }
 }
 
 CustomOptionPricing CarCustomisation::RowOf(Options kind, int number, PaintFinish finish) const {
-    const std::vector<CustomOptionPricing> rows = GetCustomOptionPricings(kind, finish);
+    const std::vector<CustomOptionPricing>& rows = GetCustomOptionPricings(kind, finish);
     return number >= 0 && static_cast<size_t>(number) < rows.size() ? rows[number] : CustomOptionPricing{};
 }
 

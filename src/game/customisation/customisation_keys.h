@@ -9,9 +9,6 @@
 #include "game/store/currency_purchaser.h"
 #include "game/upsell/customisation_offer.h"
 
-inline constexpr int ColorSpectrumIndex = 4;
-inline constexpr int NeonSpectrumIndex = 4;
-
 /// The preference keys under which each car keeps its choices, by the car's name.
 namespace customisation_keys {
 

@@ -46,15 +46,15 @@ bool IAPPack::IsPurchased() const {
     return prefs::GetBool(KeyOf(*this, "Purchased"));
 }
 
-void IAPPack::SetPurchased(bool purchased) {
+void IAPPack::IsPurchased(bool purchased) {
     prefs::SetBool(KeyOf(*this, "Purchased"), purchased);
     prefs::Save();
     if (!purchased) return;
     OnPurchase(_isConsumable && !rewards.empty() ? rewards.front().rewardValue : 0);
-    SetUnlocked(true);
+    _isUnlocked(true);
 }
 
-void IAPPack::SetUnlocked(bool unlocked) {
+void IAPPack::_isUnlocked(bool unlocked) {
     prefs::SetBool(KeyOf(*this, "Purchased"), unlocked);
     prefs::Save();
     if (unlocked) OnUnlock();

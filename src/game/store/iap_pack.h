@@ -51,9 +51,9 @@ public:
 
     bool IsPurchased() const;
     /// Stores the flag; set, it raises `OnPurchase` and then unlocks the pack.
-    void SetPurchased(bool purchased);
+    void IsPurchased(bool purchased);
     /// Stores the same flag; set, it raises `OnUnlock`.
-    void SetUnlocked(bool unlocked);
+    void _isUnlocked(bool unlocked);
     std::string IAPValue() const;
     void SetIAPValue(const std::string& price);
     int StorePosition() const;

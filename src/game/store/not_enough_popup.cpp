@@ -95,7 +95,7 @@ std::string ProductOf(const std::string& tileName, const char* fallback) {
 
 std::string StarterPackId() {
     if (const Ref<SpecialOfferManager>& offers = SpecialOfferManager::Instance) {
-        for (const SpecialOfferDataModel::SpecialOffer& offer : offers->dataModel.offers)
+        for (const SpecialOfferDataModel::SpecialOffer& offer : offers->DataModel.offers)
             if (offer.name == "starter_pack") return offer.offer_iap_id;
     }
     return {};

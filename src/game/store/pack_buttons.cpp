@@ -322,7 +322,7 @@ std::string IAPColorSpectrum::StarterDescription(const std::string& format, int 
 void IAPColorSpectrum::PurchaseConsumableProductResult(const std::string& productId) {
     IAPPack* pack = Get_IAPPack();
     if (!pack || productId != pack->_productID) return;
-    pack->SetPurchased(true);
+    pack->IsPurchased(true);
     prefs::Save();
 }
 
@@ -352,7 +352,7 @@ void IAPColorSpectrum::PurchaseNonConsumableProductResult(const std::string& pro
             LogError("color_get is not triggered because car is not avalible : the garage shows no car there");
         }
     }
-    pack->SetPurchased(true);
+    pack->IsPurchased(true);
 }
 
 // PurchaseButton ---------------------------------------------------------------------------------------------------

@@ -526,7 +526,7 @@ void VNLIAPHelper::Grant(const std::string& productId) {
     } else {
         // The spectrum, the VIP pack and the offers are granted by their entries' bindings; cars and options below.
         for (IAPPack& pack : Store_IAPPacks) {
-            if (pack._productID == productId && productId != IAP_ColorSpectrum) pack.SetPurchased(true);
+            if (pack._productID == productId && productId != IAP_ColorSpectrum) pack.IsPurchased(true);
         }
         RunWaitingCallback(productId);
     }
@@ -583,7 +583,7 @@ void VNLIAPHelper::GiveCoins(const std::string& offerIAPIDPara) {
     if (const CoinPack* coins = CoinPackOf(offerIAPIDPara))
         return GiveCoins(coins->coins, offerIAPIDPara, coins->price, false);
     for (IAPPack& pack : Store_IAPPacks) {
-        if (pack._productID == offerIAPIDPara) pack.SetPurchased(true);
+        if (pack._productID == offerIAPIDPara) pack.IsPurchased(true);
     }
 }
 
@@ -694,7 +694,7 @@ void VNLIAPHelper::IAP_No_AdsPurchaseNonConsumableProductResult(const std::strin
 
 void VNLIAPHelper::IAP_VIPPack() {
     if (IAPPack* vip = GetIAPPack(IAP_StorePacks::VIP_PACK)) {
-        vip->SetUnlocked(true);
+        vip->_isUnlocked(true);
     } else {
         LogError("VNLADHELPER IAP_VIPPack did not call because iap_StorePacks don't have the vip pack");
     }
@@ -713,7 +713,7 @@ void VNLIAPHelper::ColorSpectrumPurchased() {
             "VNLADHELPER ColorSpectrumPurchased did not call because iap_StorePacks don't have the color "
             "spectrum data in that");
     }
-    spectrum->SetUnlocked(true);
+    spectrum->_isUnlocked(true);
     CarsStore::colorSpectrumPurchased();
 }
 
@@ -761,7 +761,7 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
     if (productId == IAP_VIP_Pack) {
         ColorSpectrumPurchased();
         if (IAPPack* vip = GetIAPPack(IAP_StorePacks::VIP_PACK)) {
-            vip->SetUnlocked(true);
+            vip->_isUnlocked(true);
         } else {
             LogError("VNLADHELPER IAP_VIPPack did not call because iap_StorePacks don't have the vip pack");
         }
@@ -788,7 +788,7 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
         if (const std::vector<CarRecord>* cars = Cars()) {
             for (const CarRecord& car : *cars) UnlockCarColorSpectrum(car->_CarName);
         }
-        if (IAPPack* spectrum = GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM)) spectrum->SetUnlocked(true);
+        if (IAPPack* spectrum = GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM)) spectrum->_isUnlocked(true);
         CarsStore::colorSpectrumUnlocked();
     }
     for (const CategoryPack& pack : kCategoryPacks) {
@@ -807,7 +807,7 @@ void VNLIAPHelper::RestoreIAPWithThisIDForConsumable(const std::string& productI
     if (InList(coinsIAPList, productId)) return GiveCoins(productId);
     if (InList(blueprintsIAPList, productId) || InList(keysIAPList, productId)) {
         for (IAPPack& pack : Store_IAPPacks) {
-            if (pack._productID == productId) pack.SetPurchased(true);
+            if (pack._productID == productId) pack.IsPurchased(true);
         }
         return;
     }

@@ -160,8 +160,17 @@ TEST_F(CarCatalogue, APriceTextThatIsNoTableKeepsTheSoundTableAndIsNotCached) {
     catalogue->PopulateCarCustomisationPriceValues(false, PriceDocument(builtIn + 1));
     EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn + 1);
     EXPECT_EQ(dynamicCarCustomisationPriceDataVersion.Get(), builtIn + 1);
-    catalogue->PopulateCarCustomisationPriceValues(false, "[]");
-    EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn + 1) << "the cached table stands";
+    // A served text that is no table leaves the built-in one in force, the cached one on disk for the next start; an
+    // empty one is no document and goes by the cache.
+    const struct {
+        const char* text;
+        float version;
+    } afterACache[] = {{"[]", builtIn}, {"{\"Version\": 9, \"ColorPrc\": 3}", builtIn}, {"", builtIn + 1}};
+    for (const auto& c : afterACache) {
+        catalogue->PopulateCarCustomisationPriceValues(false, c.text);
+        EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), c.version) << c.text;
+        EXPECT_TRUE(Cached(CarDynamicData::fileNameCarCustomisationData)) << c.text;
+    }
 }
 
 TEST_F(CarCatalogue, TheBuiltInFleetHasEveryCarThatTheGameNamesAndOpensEachListOffline) {
@@ -341,7 +350,7 @@ TEST(PriceTable, TiersResolveToTheFirstRowOfTheirKindAndCarryTheirNameIntoTheOpt
              {Tier::HOT, CustomiseOptions::COLORS, 0, 0, 0, 0, CustomOptionType::BASIC1, false},    // no rows at all
              {Tier::HOT, static_cast<CustomiseOptions>(3), 0, 0, 0, 0, CustomOptionType::BASIC1, false},
          }) {
-        const CustomOptionPricing price(table.GetPricingDataFromType(each.tier, each.kind));
+        const CustomOptionPricing price(table.GetPricingDataFromType(each.tier, each.kind), "", "");
         const std::string what = EnumName(each.tier) + " of " + std::to_string(static_cast<int>(each.kind));
         EXPECT_EQ(price.VideoAds, each.videos) << what;
         EXPECT_EQ(price.Keys, each.keys) << what;
@@ -356,9 +365,15 @@ TEST(PriceTable, TiersResolveToTheFirstRowOfTheirKindAndCarryTheirNameIntoTheOpt
     EXPECT_EQ(table.GetPricingDataIndexFromType(Tier::IAP, CustomiseOptions::RIMS), 2);
     EXPECT_EQ(table.GetPricingDataIndexFromType(Tier::PERFECT, CustomiseOptions::RIMS), 0);
     EXPECT_EQ(table.rimPricingData[0].ToString(), "V:2,K:0,C:300,B:0,Lab:HOT");
-    const CustomOptionPricing hot(table.rimPricingData[0]);
+    const CustomOptionPricing hot(table.rimPricingData[0], "", "");
     EXPECT_EQ(hot.ToString(), "V:2,K:0,C:300,B:0,Label:HOT");
-    EXPECT_TRUE(CustomOptionPricing(table.GetPricingDataFromType(Tier::MAX, CustomiseOptions::RIMS)).isAllZero());
+    EXPECT_TRUE(
+        CustomOptionPricing(table.GetPricingDataFromType(Tier::MAX, CustomiseOptions::RIMS), "", "").isAllZero());
+    // A product id and price text are kept when given, and an empty one leaves the field as it was.
+    const CustomOptionPricing sold(table.rimPricingData[0], "com.vornel.qmrt.rims", "$ 0.99");
+    EXPECT_EQ(sold.iapId, "com.vornel.qmrt.rims");
+    EXPECT_EQ(sold.iapValue, "$ 0.99");
+    EXPECT_TRUE(hot.iapId.empty() && hot.iapValue.empty());
 
     FinishOptionPricing color;
     color.SetPricing(hot, static_cast<CarPaintFinish::Type>(7));

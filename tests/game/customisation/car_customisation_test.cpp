@@ -1,4 +1,5 @@
 #include "game/customisation/car_customisation.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -267,3 +268,19 @@ TEST_F(Customisation, ThePoliceLiveryBringsItsLightBarAndLeavesItWithThePaintMod
 }
 
 }  // namespace
+
+// Each paint slot is recorded with the authored material of its name, so that a reset puts that material back even
+// where the slot already held a copy of it.
+TEST(PaintSlots, AreRecordedWithTheAuthoredMaterialOfTheirName) {
+    const MaterialPtr paint = Material::Paint({0.8f, 0.1f, 0.1f, 1});
+    paint->name = "Body_Paint";
+    const MaterialPtr copy = paint->Copy();
+    const MaterialPtr glass = Material::Glass();
+    glass->name = "Glass";
+    const std::vector<MeshMatIndex> found = CarCustomisation::GetMatIndices({paint}, {glass, copy, paint});
+    ASSERT_EQ(found.size(), 2u);
+    for (const auto& [material, index] : found) EXPECT_EQ(material, paint) << "slot " << index;
+    const std::vector<MaterialPtr> reset =
+        CarCustomisation::GetModifiedMaterials({glass, Material::Lit(), glass}, found);
+    EXPECT_EQ(reset, (std::vector<MaterialPtr>{glass, paint, paint}));
+}

@@ -17,6 +17,7 @@
 #include "game/customisation/screen/customise_option.h"
 #include "game/customisation/screen/option_buttons.h"
 #include "game/customisation/screen/pricing_panel.h"
+#include "game/customisation/screen/screen_panels.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
 #include "game/store/pack_buttons.h"
@@ -229,6 +230,67 @@ TEST_F(CustomisationScreen, BackLeavesTheNeonSpectrumFirstAndTheKindNext) {
     EXPECT_FALSE(UI().isShowingButtons());
 }
 
+// The back key from a spectrum panel only closes it and shows its palette again: the neon palette as the spectrum left
+// it, the paint palette with its finish strip and the stored colour chosen again, so that its cards redraw. The kind's
+// own back then returns the car to what was saved.
+TEST_F(CustomisationScreen, BackFromASpectrumShowsItsPaletteAsTheSpectrumLeftIt) {
+    UnlockCarColor(kCar, PaintFinish::GLOSSY, 2);
+    Car()._colorNumber = 2;
+    Car()._neonNumber = -1;
+    const struct {
+        const char* kind;
+        std::function<void()> open, spectrum;
+        Ref<SegmentedControl> palette;
+        Ref<Object> panel;
+        int chosen;
+    } kinds[] = {
+        {"paint", [] { UI().ShowColorButtons(true); }, [] { UI().ShowColorSpectrumPanelWithPurchase(); },
+         UI()._ColorPallete, UI()._SpectrumPenalGO, 2},
+        {"neon", [] { UI().ShowNeonButtons(true); }, [] { UI().ShowNeonSpectrumPanelWithPurchase(); },
+         UI()._NeonPallete, UI()._NeonSpectrumPanelGO, CarCustomisation::NeonSpectrumIndex},
+    };
+    for (const auto& each : kinds) {
+        each.open();
+        RunFrames();
+        each.spectrum();
+        RunFrames();
+        ASSERT_TRUE(each.panel->IsActive()) << each.kind;
+        EXPECT_FALSE(UI().BackButtonPressed()) << each.kind;
+        RunFrames();
+        EXPECT_FALSE(each.panel->IsActive()) << each.kind;
+        EXPECT_TRUE(each.palette->Self().IsActive()) << each.kind;
+        EXPECT_EQ(each.palette->SelectedIndex(), each.chosen) << each.kind;
+        EXPECT_TRUE(UI().BackButtonPressed()) << each.kind;
+        RunFrames();
+    }
+    EXPECT_EQ(static_cast<int>(Car()._colorNumber), 2);
+    EXPECT_EQ(static_cast<int>(Car()._neonNumber), -1);
+
+    UI().ShowColorButtons(true);
+    RunFrames();
+    UI().ShowColorSpectrumPanel();
+    RunFrames();
+    ASSERT_FALSE(CarPaintFinishOptionPanel::Instance()->IsShown());
+    EXPECT_FALSE(UI().BackButtonPressed());
+    EXPECT_TRUE(CarPaintFinishOptionPanel::Instance()->IsShown()) << "the finishes come back with the palette";
+}
+
+// Opening the neon spectrum chooses it on the palette first, so the palette's tap meets the neon number as it was.
+TEST_F(CustomisationScreen, TheNeonSpectrumIsChosenOnThePaletteBeforeItsNumberIsSet) {
+    Car().UnlockOption(CarCustomisation::NeonSpectrumIndex, CustomiseOptions::NEONS, PriceOptions::COINS, 0,
+                       PaintFinish::GLOSSY, false);
+    Car()._neonNumber = 1;
+    UI().ShowNeonButtons(true);
+    RunFrames();
+    std::vector<int> seen;
+    Car().NeonSelected.Add(UI(), [&seen] { seen.push_back(Car()._neonNumber); });
+    UI().ShowNeonSpectrumPanel();
+    Car().NeonSelected.Remove(UI());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 1);
+    EXPECT_EQ(static_cast<int>(Car()._neonNumber), CarCustomisation::NeonSpectrumIndex);
+}
+
 TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClosesItsPrice) {
     UI().ShowRimButtons(true);
     RunFrames(2);
@@ -239,9 +301,12 @@ TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClo
     EXPECT_FALSE(PricingPanel::instance->IsShowing());
     EXPECT_EQ(CustomOptionButton::clickedIndex, 2);
     EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1) << "a locked rim is only shown";
+    Tap("rim_2");
+    ASSERT_TRUE(PricingPanel::instance->IsShowing());
     ASSERT_TRUE(UI().BackButtonPressed());
     RunFrames();
     EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1);
+    EXPECT_FALSE(PricingPanel::instance->IsShowing()) << "the price goes with its kind";
 }
 
 // A price reads as the number it is, on the option's own status and in the bubble its tap opens.
@@ -354,7 +419,7 @@ TEST_F(CustomisationScreen, AnUnlockedSpectrumMarksItsCardSelectedAndLeavesThePr
     RunFrames(2);
     auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
     ASSERT_TRUE(spectrum && spectrum->Selected);
-    UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+    UI()._ColorPallete->SetSelectedIndex(CarCustomisation::ColorSpectrumIndex);
     spectrum->Selected->SetActive(false);
     PricingPanel::instance->SetIsShowing(true);
 
@@ -383,7 +448,7 @@ TEST_F(CustomisationScreen, ABoughtSpectrumReachesTheOpenScreenOnPurchaseAndOnRe
         RunFrames(2);
         auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
         ASSERT_TRUE(spectrum && spectrum->Selected);
-        UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+        UI()._ColorPallete->SetSelectedIndex(CarCustomisation::ColorSpectrumIndex);
         spectrum->Selected->SetActive(false);
         ASSERT_FALSE(UI()._SpectrumPenalGO->IsActiveSelf());
 
@@ -420,7 +485,7 @@ TEST_F(CustomisationScreen, TheSpectrumPopupsPackButtonBuysTheSpectrumAndOpensIt
     EXPECT_TRUE(pack.IsPurchased());
     EXPECT_FALSE(UI().colorSpectrumPopupRef && UI().colorSpectrumPopupRef->popup->IsActive());
     EXPECT_TRUE(UI()._SpectrumPenalGO->IsActiveSelf());
-    EXPECT_TRUE(Car().isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS));
+    EXPECT_TRUE(Car().isOptionUnlocked(CarCustomisation::ColorSpectrumIndex, CustomiseOptions::COLORS));
     const std::string bought = LastSent("iap_buy");
     EXPECT_NE(bought.find("item_name='Ford_Mustang'"), std::string::npos) << bought;
     EXPECT_NE(bought.find("product_id='com.vornel.qmrt.spectrum'"), std::string::npos) << bought;
@@ -469,6 +534,48 @@ TEST_F(CustomisationScreen, TheShadeFieldPicksUnderItsHandleAndTheShadesRowKeeps
     EXPECT_EQ(customisation_keys::ReadColor(std::string(kCar) + "_color_selected"), red);
 }
 
+// Entering a picker only arms it: the pick is the press's or the drag's own. The bar keeps the pointer's own point,
+// wherever the finger wandered, while its handle stays on the bar.
+TEST_F(CustomisationScreen, EnteringAPickerOnlyArmsItAndTheBarKeepsThePointersPoint) {
+    UI().ShowColorButtons(true);
+    RunFrames();
+    UI().ShowColorSpectrumPanel();
+    RunFrames(2);
+    auto* bar = UI()._SpectrumPenalGO->GetInChildren<ColorPickerXOnly>();
+    auto* field = UI()._SpectrumPenalGO->GetInChildren<ColorPicker>();
+    ASSERT_TRUE(bar && field);
+    const std::string key = std::string(kCar) + "_Color";
+    const struct {
+        const char* name;
+        Component* picker;
+        std::function<void()> enter;
+        std::function<void(const ui::Touch&)> click;
+    } pickers[] = {
+        {"bar", bar, [bar] { bar->OnEnter(); }, [bar](const ui::Touch& touch) { bar->OnClick(touch); }},
+        {"field", field, [field] { field->OnEnter(); }, [field](const ui::Touch& touch) { field->OnClick(touch); }},
+    };
+    for (const auto& each : pickers) {
+        prefs::Delete(key);
+        const ui::Rect rect = each.picker->Self().Require<ui::Frame>().ScreenRect();
+        const ui::Touch touch{.position = rect.Centre() + Vec2(rect.Size().x / 4, rect.Size().y / 4)};
+        each.enter();
+        EXPECT_FALSE(prefs::Has(key)) << each.name << ": entering picks nothing";
+        each.click(touch);
+        EXPECT_EQ(prefs::GetFloatArray(key).size(), 2u) << each.name << ": the press picks";
+    }
+
+    prefs::Delete(key);
+    bar->OnEnter();
+    const ui::Rect rect = bar->Self().Require<ui::Frame>().ScreenRect();
+    bar->OnClick({.position = rect.Centre() + Vec2(rect.Size().x, rect.Size().y / 4)});
+    const std::vector<float> stored = prefs::GetFloatArray(key);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_GT(stored[0], bar->MaxX) << "the pointer's point, past the bar's end";
+    EXPECT_GT(std::abs(stored[1] - bar->yPositionDefault), 1) << "and its own height";
+    EXPECT_EQ(bar->pickerObj->LocalPosition().x, bar->MaxX) << "the handle stays on the bar";
+    EXPECT_EQ(bar->pickerObj->LocalPosition().y, bar->yPositionDefault);
+}
+
 TEST_F(CustomisationScreen, PopupsComeFromTheirTemplatesInTurn) {
     const auto marked = [](int number) {
         return [number](Object& root) {
@@ -511,7 +618,7 @@ TEST_F(CustomisationScreen, EachDecalPictureShowsItsDesignOverAGoodShareOfIt) {
     }
 }
 
-TEST_F(CustomisationScreen, TheDecalsKeepTheirCameraWhenTheGarageFramesItsCarAndTakeItBackAtEveryTap) {
+TEST_F(CustomisationScreen, TheDecalsKeepTheirCameraWhenTheGarageFramesItsCarAndTakeItBackAfterADrag) {
     UI().ShowDecalButtons(true);
     RunFrames(2);
     const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;
@@ -520,10 +627,14 @@ TEST_F(CustomisationScreen, TheDecalsKeepTheirCameraWhenTheGarageFramesItsCarAnd
     // The garage frames the car it has just shown, as it does when it settles after the kind was opened.
     GarageCameraSwitcher::instance->SetProperDefaultCamera();
     EXPECT_TRUE(cameras->DecalCam->IsEnabled());
-    // Dragging the car hands over to the free look; a tap on a decal shows it where it sits at once.
+    // Dragging the car hands over to the free look; a tap on a decal only chooses it, and the kind's camera comes back
+    // when the drag has been over for a while.
     UI().EnableFreeCam();
     ASSERT_FALSE(cameras->DecalCam->IsEnabled());
     Tap("decal_1");
+    EXPECT_FALSE(cameras->DecalCam->IsEnabled()) << "a tap leaves the camera where the player turned it";
+    UI().RevertBackCam();
+    RunFor(3.1f);
     EXPECT_TRUE(cameras->DecalCam->IsEnabled());
     ASSERT_TRUE(UI().BackButtonPressed());
     RunFrames();

@@ -194,7 +194,7 @@ TEST_F(NotEnoughTest, EachShortageLaysOutItsOffersInOrder) {
             // The document's first starter pack.
             const StarterPackHandler* starter = row.at(at++)->Get<StarterPackHandler>();
             ASSERT_TRUE(starter);
-            const auto& offers = SpecialOfferManager::Instance->dataModel.offers;
+            const auto& offers = SpecialOfferManager::Instance->DataModel.offers;
             const auto first = std::ranges::find(offers, "starter_pack", &SpecialOfferDataModel::SpecialOffer::name);
             ASSERT_NE(first, offers.end());
             EXPECT_EQ(starter->offer.offer_iap_id, first->offer_iap_id);
@@ -270,7 +270,7 @@ TEST_F(NotEnoughTest, TheStarterPanelSellsTheOfferElseTheCataloguePack) {
     RunFor(0.2f);
     EXPECT_FALSE(popup);
 
-    std::erase_if(SpecialOfferManager::Instance->dataModel.offers,
+    std::erase_if(SpecialOfferManager::Instance->DataModel.offers,
                   [](const SpecialOfferDataModel::SpecialOffer& each) { return each.name == "starter_pack"; });
     const int coins = ScoreManager::GetCoinBalance();
     const Ref<NotEnoughPopup> second = Show({.priceValue = coins + 100'000, .offerTarget = Target::ITEM});

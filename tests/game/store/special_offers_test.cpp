@@ -19,6 +19,7 @@
 #include "game/store/offers/special_offer_popup.h"
 #include "game/store/offers/summer_special.h"
 #include "game/store/pack_buttons.h"
+#include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
 #include "services/backends/analytics_log.h"
@@ -60,7 +61,7 @@ protected:
     /// Starts with `document` served, and waits until its pictures have been tried.
     static void LaunchWith(const std::string& document) {
         Launch({.remoteOverrides = {{"special_offer", document}}});
-        ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && Offers().dataModel.ver != 2; }));
+        ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && Offers().DataModel.ver != 2; }));
         ASSERT_TRUE(RunUntil([] { return Offers().imageLoadingCompleted; }));
         RunFor(2);
     }
@@ -69,7 +70,7 @@ protected:
 TEST_F(SpecialOffersTest, ALiveDocumentIsReadWithItsPicturesAndAnswersEveryQuery) {
     LaunchWith(Document(7));
     ASSERT_TRUE(Offers().IsReady);
-    const SpecialOfferDataModel& model = Offers().dataModel;
+    const SpecialOfferDataModel& model = Offers().DataModel;
     ASSERT_EQ(model.offers.size(), 2u);
     EXPECT_EQ(model.offers[0].rewards_c.at(0).count, 10000) << "a quoted count";
     EXPECT_FALSE(model.offers[0].rewards_nc.has_value());
@@ -153,7 +154,7 @@ TEST_F(SpecialOffersTest, ASwitchedOffDocumentShowsAndSellsNothingThoughTheOneBe
     VNLGameConstants::Special_Offer_Data = Document(
         8, [](std::string& text) { Replace(text, R"({"is_enabled": 1, "ver")", R"({"is_enabled": 0, "ver")"); });
     Offers().Populate();
-    EXPECT_EQ(Offers().dataModel.ver, 8);
+    EXPECT_EQ(Offers().DataModel.ver, 8);
     EXPECT_FALSE(Offers().CanShowSpecialOffer());
     EXPECT_FALSE(Offers().CanShowSpecialOffer(0));
     EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
@@ -166,7 +167,7 @@ TEST_F(SpecialOffersTest, ALiveDocumentWhoseTextBecomesUnusableGivesWayToTheBuil
     ASSERT_TRUE(Offers().CanShowSpecialOffer(0));
     VNLGameConstants::Special_Offer_Data = std::string("not json");
     Offers().Populate();
-    EXPECT_EQ(Offers().dataModel.ver, 2);
+    EXPECT_EQ(Offers().DataModel.ver, 2);
     EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
     EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
 }
@@ -184,14 +185,14 @@ TEST_F(SpecialOffersTest, TextsThatAreNoUsableDocumentLeaveTheBuiltInOneWithNoth
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         VNLGameConstants::Special_Offer_Data = std::string(text);
-        Offers().dataModel = {};
+        Offers().DataModel = {};
         Offers().Populate();
-        const bool isBuiltIn = Offers().dataModel.ver == 2;
-        const bool isOddButUsable = Offers().dataModel.ver == 3;
+        const bool isBuiltIn = Offers().DataModel.ver == 2;
+        const bool isOddButUsable = Offers().DataModel.ver == 3;
         EXPECT_TRUE(isBuiltIn || isOddButUsable);
         if (isOddButUsable) {
-            ASSERT_EQ(Offers().dataModel.offers.size(), 1u) << "what is no record is left out";
-            EXPECT_TRUE(Offers().dataModel.offers[0].rewards_c.empty()) << "an unknown reward type is left out";
+            ASSERT_EQ(Offers().DataModel.offers.size(), 1u) << "what is no record is left out";
+            EXPECT_TRUE(Offers().DataModel.offers[0].rewards_c.empty()) << "an unknown reward type is left out";
         }
         EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
     }
@@ -216,8 +217,8 @@ TEST_P(OfferCopyFromAnotherClockTest, GivesWayToTheServedOneAtTheFirstFetch) {
     ASSERT_TRUE(RunUntil([&] { return VNLGameConstants::Special_Offer_Data.Get() != kept; })) << "no fetch";
     RunFrames(2);
 
-    ASSERT_FALSE(Offers().dataModel.offers.empty());
-    for (int i = 0; i < static_cast<int>(Offers().dataModel.offers.size()); ++i) {
+    ASSERT_FALSE(Offers().DataModel.offers.empty());
+    for (int i = 0; i < static_cast<int>(Offers().DataModel.offers.size()); ++i) {
         EXPECT_GT(Offers().OfferTimeInSecs(i), 0) << i;
         EXPECT_LT(Offers().OfferTimeInSecs(i), 7 * kDay) << i;
     }
@@ -288,6 +289,23 @@ TEST_F(SpecialOffersTest, OfferViewsAndPanelsPriceTheOfferAndItsRegularPackAndRe
         EXPECT_TRUE(services::Analytics().Sent("iap_buy").empty()) << c.holder;
         EXPECT_TRUE(c.buy->button->interactable) << c.holder;
     }
+}
+
+// A reward count reads as the number it is; only an amount that its caller writes with separators shows them, as the
+// store's coin tiles do.
+TEST_F(SpecialOffersTest, RewardCountsReadAsTheyStandAndOnlyAGroupedAmountShowsSeparators) {
+    LaunchWith(Document(7));
+    const Offer* roadTrip = Offers().GetOfferFromIAPID("com.vornel.qmrt.specialoffer7");
+    ASSERT_TRUE(roadTrip);
+    const struct {
+        std::string shown, expected;
+    } cases[] = {
+        {OfferRewardText(*roadTrip, "store", false), Tr("road_trip.store.car") + " + 20000 coins"},
+        {Tr("IAP.KeysReward", 12500), "12500 keys"},
+        {Tr("IAP.BluePrintsReward", 1000), "1000 blueprints"},
+        {Tr("Store.AmountCoins.Text", VNLGameConstants::ConvertNumber(20000)), "20,000 coins"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
 }
 
 // Several pages: the arrows stand out from the middle on a screen larger than a phone's, and never off it.

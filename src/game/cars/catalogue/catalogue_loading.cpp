@@ -112,11 +112,13 @@ Routine CarDynamicData::LoadValuesOnline() {
 
 CustomisationPricingData CarDynamicData::ChoosePrices(bool offline, const std::string& text) const {
     const auto cached = [&] { return ParsePrices(VNLHandleTextFile::ReadFile(fileNameCarCustomisationData), offline); };
-    const std::optional<CustomisationPricingData> remote = ParsePrices(offline ? "" : text, offline);
-    if (!remote) {
+    if (offline || text.empty()) {
         const bool cacheIsNewer = VersionOf(localCustomisationPricingDataSO) < dynamicCarCustomisationPriceDataVersion;
         return cacheIsNewer ? cached().value_or(localCustomisationPricingDataSO) : localCustomisationPricingDataSO;
     }
+    // A served document that cannot be read leaves the built-in table in force for the run; the cache is kept.
+    const std::optional<CustomisationPricingData> remote = ParsePrices(text, offline);
+    if (!remote) return localCustomisationPricingDataSO;
     if (remote->version <= dynamicCarCustomisationPriceDataVersion) return cached().value_or(*remote);
     Cache(fileNameCarCustomisationData, text, dynamicCarCustomisationPriceDataVersion, remote->version);
     return *remote;

@@ -78,7 +78,8 @@ void ReadColorTiers(Car& car, const Json& entry, const CustomisationPricingData&
         int index = 0;
         for (FinishOptionPricing& option : car._ColorPricing) {
             const auto tier = option.*finish.label = static_cast<OptionTier>(Car::GetDigit(packed, index++));
-            option.*finish.price = CustomOptionPricing(table.GetPricingDataFromType(tier, CustomiseOptions::COLORS));
+            option.*finish.price =
+                CustomOptionPricing(table.GetPricingDataFromType(tier, CustomiseOptions::COLORS), "", "");
         }
     }
 }
@@ -95,7 +96,7 @@ void ReadOptionTiers(Car& car, const OptionKind& option, const Json& entry, cons
     Car::Labels& labels = car.*option.labels;
     for (size_t i = 0; i < std::min(labels.size(), digits.size()); ++i) {
         labels[i] = static_cast<OptionTier>(digits[i] >= '0' && digits[i] <= '9' ? digits[i] - '0' : 0);
-        (car.*option.prices).at(i) = CustomOptionPricing(table.GetPricingDataFromType(labels[i], option.kind));
+        (car.*option.prices).at(i) = CustomOptionPricing(table.GetPricingDataFromType(labels[i], option.kind), "", "");
     }
 }
 

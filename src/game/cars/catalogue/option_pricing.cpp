@@ -3,10 +3,13 @@
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 
-CustomOptionPricing::CustomOptionPricing(const CustomisationPricingData::PricingData& row)
+CustomOptionPricing::CustomOptionPricing(const CustomisationPricingData::PricingData& row, const std::string& productId,
+                                         const std::string& priceText)
     : VideoAds(row.VideoAds), Keys(row.Keys), Blueprints(row.Blueprints), Coins(row.Coins) {
     SetLabel(row.Label);
     unlockByIAP = IsIAP();
+    if (!productId.empty()) iapId = productId;
+    if (!priceText.empty()) iapValue = priceText;
 }
 
 void CustomOptionPricing::SetLabel(OptionTier tier) {

@@ -15,7 +15,9 @@ struct CustomOptionPricing {
     CustomOptionType Label = CustomOptionType::NONE;
 
     CustomOptionPricing() = default;
-    explicit CustomOptionPricing(const CustomisationPricingData::PricingData& row);
+    /// A tier's price; a product id and price text are kept only when given.
+    CustomOptionPricing(const CustomisationPricingData::PricingData& row, const std::string& productId,
+                        const std::string& priceText);
     explicit CustomOptionPricing(const Json& price);
 
     bool isAllZero() const { return VideoAds == 0 && Keys == 0 && Blueprints == 0 && Coins == 0; }

@@ -51,7 +51,8 @@ std::vector<FinishOptionPricing> GetFinishOptionPricings(const Json& array, cons
         FinishOptionPricing option;
         for (const FinishFields& finish : kFinishFields) {
             const auto tier = option.*finish.label = static_cast<OptionTier>(labels[finish.key].Int());
-            option.*finish.price = CustomOptionPricing(table.GetPricingDataFromType(tier, CustomiseOptions::COLORS));
+            option.*finish.price =
+                CustomOptionPricing(table.GetPricingDataFromType(tier, CustomiseOptions::COLORS), "", "");
         }
         return option;
     });

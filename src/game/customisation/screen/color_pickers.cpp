@@ -106,9 +106,8 @@ void ColorPickerXOnly::SetDefaultColor() {
     if (!car.empty()) keys::WriteColor(keys::SpectrumColor(car), pickedColor);
 }
 
-void ColorPickerXOnly::OnEnter(const ui::Touch& touch) {
+void ColorPickerXOnly::OnEnter() {
     isDraggable = true;
-    OnClick(touch);
 }
 
 void ColorPickerXOnly::OnClick(const ui::Touch& touch) {
@@ -117,9 +116,10 @@ void ColorPickerXOnly::OnClick(const ui::Touch& touch) {
     if (!isDraggable || car.empty() || !pickerObj || !frame) return;
     Measure();
     const Vec2 local = frame->ToLocal(touch.position) - frame->placement.rect.Centre();
-    // The handle stays on the bar, however far the finger wanders.
+    // The pointer's own point is kept; the handle stays on the bar, however far the finger wanders, since a handle
+    // beside the bar would stand over the hint and read as a colour the bar does not hold.
+    pos = local;
     const float x = std::clamp(local.x, -MinX, MaxX);
-    pos = {x, yPositionDefault};
     pickerObj->SetLocalPosition({x, yPositionDefault, zPositionDefault});
     prefs::SetFloatArray(car + "_Color", {pos.x, pos.y});
     prefs::Save();
@@ -191,9 +191,8 @@ void ColorPicker::OnEnable() {
     }
 }
 
-void ColorPicker::OnEnter(const ui::Touch& touch) {
+void ColorPicker::OnEnter() {
     isDraggable = true;
-    OnClick(touch);
 }
 
 void ColorPicker::OnClick(const ui::Touch& touch) {

@@ -29,7 +29,7 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
-    void OnEnter(const ui::Touch& touch);
+    void OnEnter();
     void OnExit() { isDraggable = false; }
     void OnClick(const ui::Touch& touch);
     void SetPickerPosition();
@@ -65,7 +65,7 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
-    void OnEnter(const ui::Touch& touch);
+    void OnEnter();
     void OnExit() { isDraggable = false; }
     void OnClick(const ui::Touch& touch);
     void SetDefaultColor();

@@ -9,6 +9,7 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_covers.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/customisation/screen/color_pickers.h"
 #include "game/customisation/screen/customise_option.h"
@@ -381,7 +382,9 @@ void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
     picker.pickerObj = ui::Shape(bar, "handle", kWhite).Size(30, 56).Round(10).Rim(kNight, 3).Shadow(8).Float();
     picker.defaultPositionTransform = ui::Box(bar, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
     ui::Control& drag = bar->Add<ui::Control>();
-    drag.pressed.Bind(picker, &ColorPickerXOnly::OnEnter);
+    // A press enters the bar and picks at once; a drag goes on picking.
+    drag.pressed.Bind(picker, [&picker] { picker.OnEnter(); });
+    drag.pressed.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.dragged.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.released.Bind(picker, [&picker] { picker.OnExit(); });
 
@@ -397,7 +400,8 @@ void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
     shades.pickerObj = ui::Shape(field, "handle", kClear).Size(26).Round().Rim(kWhite, 4).Shadow(8).Float();
     shades.defaultPositionTransform = ui::Box(field, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
     ui::Control& press = field->Add<ui::Control>();
-    press.pressed.Bind(shades, &ColorPicker::OnEnter);
+    press.pressed.Bind(shades, [&shades] { shades.OnEnter(); });
+    press.pressed.Bind(shades, &ColorPicker::OnClick);
     press.dragged.Bind(shades, &ColorPicker::OnClick);
     press.released.Bind(shades, [&shades] { shades.OnExit(); });
 
@@ -560,7 +564,7 @@ void CloseLikeBack(PoliceDecalPopup& popup) {
 void BuildColorSpectrumPopup(Object& root) {
     ColorSpectrumPopup& popup = BuildPopup<ColorSpectrumPopup>(
         root, {"Customise.SpectrumPopup.Title", "Customise.SpectrumPopup.Message", "paint", kPurple},
-        CustomiseOptions::COLORS, ColorSpectrumIndex);
+        CustomiseOptions::COLORS, CarCustomisation::ColorSpectrumIndex);
     // Beside the ways of paying for this car's spectrum, the pack that opens it on every car; its grant makes the
     // screen open the spectrum and close this popup.
     const Node panel = Node(*popup.popup).Find("panel");
@@ -577,7 +581,7 @@ void BuildColorSpectrumPopup(Object& root) {
 
 void BuildNeonSpectrumPopup(Object& root) {
     BuildPopup<NeonSpectrumPopup>(root, {"Customise.NeonPopup.Title", "Customise.NeonPopup.Message", "neon", kBlue},
-                                  CustomiseOptions::NEONS, NeonSpectrumIndex);
+                                  CustomiseOptions::NEONS, CarCustomisation::NeonSpectrumIndex);
 }
 
 void BuildPoliceDecalPopup(Object& root) {

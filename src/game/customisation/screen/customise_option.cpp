@@ -179,12 +179,12 @@ void CurrencyCustomiseOption::PurchaseResult(bool success) {
         return;
     }
     if (!owner) return;
-    if (customiseOption == CustomiseOptions::COLORS && optionIndex == ColorSpectrumIndex) {
+    if (customiseOption == CustomiseOptions::COLORS && optionIndex == CarCustomisation::ColorSpectrumIndex) {
         // The free colour is one option whatever the finish it is worn in.
         for (const PaintFinish finish :
              {PaintFinish::GLOSSY, PaintFinish::METALLIC, PaintFinish::CHROME, PaintFinish::MATTE})
-            owner->UnlockOption(ColorSpectrumIndex, CustomiseOptions::COLORS, priceOption, price, finish,
-                                finish == finishType);
+            owner->UnlockOption(CarCustomisation::ColorSpectrumIndex, CustomiseOptions::COLORS, priceOption, price,
+                                finish, finish == finishType);
     } else {
         owner->UnlockOption(optionIndex, customiseOption, priceOption, price, finishType, true);
     }

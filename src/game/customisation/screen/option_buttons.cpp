@@ -299,7 +299,7 @@ void SpoilerCustomOptionButton::ShowLook(int number) {
 }
 
 void NeonCustomOptionButton::ShowLook(int number) {
-    if (NeonImage && number != NeonSpectrumIndex)
+    if (NeonImage && number != CarCustomisation::NeonSpectrumIndex)
         NeonImage->color = CarCustomisation::instance->GetNeonLight(number).WithAlpha(1);
 }
 
@@ -316,7 +316,8 @@ void SpectrumCustomOptionButton::Refresh(bool fromUnlock) {
         VNLGameConstants::SetLineSpaceIfItIsArabic(VideoCountText ? &*VideoCountText : nullptr);
         _isLocked = n != 0 && !car->isOptionUnlocked(n, kind);
     }
-    const int spectrum = kind == CustomiseOptions::COLORS ? ColorSpectrumIndex : NeonSpectrumIndex;
+    const int spectrum =
+        kind == CustomiseOptions::COLORS ? CarCustomisation::ColorSpectrumIndex : CarCustomisation::NeonSpectrumIndex;
     if (n == spectrum) {
         _isLocked = !car->isOptionUnlocked(n, kind);
         ShowIf(LockedGO, _isLocked);

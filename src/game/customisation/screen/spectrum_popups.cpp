@@ -55,8 +55,8 @@ void ColorSpectrumPopup::Close() {
 void NeonSpectrumPopup::OpenPopup() {
     if (CarCustomisation::instance) {
         car = CarCustomisation::instance->thisCar;
-        LogInfo(Format("CarCustomisation.instance.NeonSpectrumIndex : {0} , car._NeonPricing : {1}", NeonSpectrumIndex,
-                       car ? car->_NeonPricing.size() : 0));
+        LogInfo(Format("CarCustomisation.instance.NeonSpectrumIndex : {0} , car._NeonPricing : {1}",
+                       CarCustomisation::NeonSpectrumIndex, car ? car->_NeonPricing.size() : 0));
     }
     Open(*this, *this);
     Report("neon_spectrum", "shown", "catalog");

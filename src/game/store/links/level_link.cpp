@@ -19,7 +19,7 @@ const Ref<SpecialOfferManager>& Offers() {
 void JoinStoreToLevel() {
     LevelStore::starterOffer.Join([]() -> std::optional<LevelStore::SpecialOffer> {
         if (!Offers() || !Offers()->CanShowSpecialOffer(0)) return std::nullopt;
-        const SpecialOfferDataModel::SpecialOffer& offer = Offers()->dataModel.offers.at(0);
+        const SpecialOfferDataModel::SpecialOffer& offer = Offers()->DataModel.offers.at(0);
         return LevelStore::SpecialOffer{.name = offer.name, .productId = offer.offer_iap_id, .layout = offer.layout};
     });
     LevelStore::offerProductId.Join([](const std::string& name) -> std::optional<std::string> {
@@ -52,7 +52,7 @@ void JoinStoreToLevel() {
     LevelStore::starterOfferShown.Add(Forever(), [](Object& view, const std::string& source, const Callback<>& closed) {
         SpecialOfferView& offer = view.Require<SpecialOfferView>();
         offer.close.Add(closed);
-        offer.PopulateView(Offers()->dataModel.offers.at(0), source);
+        offer.PopulateView(Offers()->DataModel.offers.at(0), source);
     });
     LevelStore::policeStopUnaffordable.Add(Forever(), [](const LevelStore::Shortfall& wanted) {
         NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = wanted.price,

@@ -81,7 +81,7 @@ void SpecialOfferManager::OnCreate() {
 void SpecialOfferManager::OnStart() {
     if (Instance != this) return;
     if (hasStorageIssues) {
-        dataModel = SpecialOfferDataModel::BuiltIn();
+        DataModel = DEFAULT_DATA();
         return;
     }
     VNLFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched.Add(*this, &SpecialOfferManager::Populate);
@@ -100,16 +100,16 @@ void SpecialOfferManager::Populate() {
     // A text that is gone or unusable puts the built-in document back, whose offers have ended: what it replaced is
     // neither shown nor sold any more.
     if (!stored || stored->ver == 0) {
-        dataModel = SpecialOfferDataModel::BuiltIn();
+        DataModel = DEFAULT_DATA();
         return;
     }
     // A text of the version in use is not read again, whatever it holds; the next run takes it.
-    if (dataModel.ver == stored->ver) return;
+    if (DataModel.ver == stored->ver) return;
     offerDispCount = 0;
-    dataModel = std::move(*stored);
+    DataModel = std::move(*stored);
     // Its cards ask what the store will charge, whatever the document says.
-    store_prices::Apply(dataModel);
-    if (dataModel.is_enabled) LoadAssets();
+    store_prices::Apply(DataModel);
+    if (DataModel.is_enabled) LoadAssets();
 }
 
 void SpecialOfferManager::LoadAssets() {
@@ -128,14 +128,14 @@ void SpecialOfferManager::LoadAssets() {
 }
 
 bool SpecialOfferManager::IsTextTableLoaded() const {
-    return DynamicLocalisation::Instance && DynamicLocalisation::Instance->IsAssetLoaded(dataModel.loc_asset);
+    return DynamicLocalisation::Instance && DynamicLocalisation::Instance->IsAssetLoaded(DataModel.loc_asset);
 }
 
 Routine SpecialOfferManager::LoadImages() {
     images.clear();
     // Copies: a new document may replace these lists while a download is awaited.
-    std::vector<SpecialOfferDataModel::ImageAsset> wanted = dataModel.common_assets;
-    for (const Offer& offer : dataModel.offers) {
+    std::vector<SpecialOfferDataModel::ImageAsset> wanted = DataModel.common_assets;
+    for (const Offer& offer : DataModel.offers) {
         if (offer.is_enabled) wanted.insert(wanted.end(), offer.images.begin(), offer.images.end());
     }
     for (const SpecialOfferDataModel::ImageAsset& asset : wanted) {
@@ -176,7 +176,7 @@ Routine SpecialOfferManager::LoadImageAsset(SpecialOfferDataModel::ImageAsset as
         prefs::Save();
     }
 
-    const std::string url = WebAddress(dataModel.asset_url) + asset.url;
+    const std::string url = WebAddress(DataModel.asset_url) + asset.url;
     if (!IsWebAddress(url)) {
         LogError("Special offer: " + url + " is no web address");
         co_return;
@@ -222,21 +222,21 @@ bool SpecialOfferManager::IsOnline() const {
 }
 
 bool SpecialOfferManager::CanShowSpecialOffer() const {
-    if (!dataModel.is_enabled || !IsOnline() || !IsReady) return false;
-    return std::ranges::any_of(dataModel.offers,
+    if (!DataModel.is_enabled || !IsOnline() || !IsReady) return false;
+    return std::ranges::any_of(DataModel.offers,
                                [](const Offer& offer) { return offer.is_enabled && offer.HasTimeLeft(); });
 }
 
 bool SpecialOfferManager::CanShowSpecialOffer(int index) const {
-    if (!dataModel.is_enabled || dataModel.offers.empty()) return false;
-    if (index < 0 || index >= std::ssize(dataModel.offers)) index = 0;
-    const Offer& offer = dataModel.offers.at(index);
+    if (!DataModel.is_enabled || DataModel.offers.empty()) return false;
+    if (index < 0 || index >= std::ssize(DataModel.offers)) index = 0;
+    const Offer& offer = DataModel.offers.at(index);
     return offer.is_enabled && offer.HasTimeLeft();
 }
 
 bool SpecialOfferManager::CanShowSpecialOffer(const std::string& offerID) const {
-    if (!dataModel.is_enabled || !IsOnline() || !IsReady) return false;
-    return std::ranges::any_of(dataModel.offers, [&](const Offer& offer) {
+    if (!DataModel.is_enabled || !IsOnline() || !IsReady) return false;
+    return std::ranges::any_of(DataModel.offers, [&](const Offer& offer) {
         return offer.offer_iap_id == offerID && offer.is_enabled && offer.HasTimeLeft();
     });
 }
@@ -247,23 +247,23 @@ bool SpecialOfferManager::IsSpecialOffer(const std::string& offerID) const {
 
 int SpecialOfferManager::IncrementOfferIndexBy(int index, int inc) const {
     const int next = index + inc;
-    const int count = static_cast<int>(dataModel.offers.size());
+    const int count = static_cast<int>(DataModel.offers.size());
     return next >= count ? next - count : next;
 }
 
 double SpecialOfferManager::LongestOfferTimeInSecs() const {
-    if (!dataModel.is_enabled) return 0;
+    if (!DataModel.is_enabled) return 0;
     double longest = 0;
-    for (const Offer& offer : dataModel.offers) {
+    for (const Offer& offer : DataModel.offers) {
         if (offer.is_enabled) longest = std::max(longest, offer.GetTimeLeft());
     }
     return longest;
 }
 
 double SpecialOfferManager::ShortestOfferTimeInSecs() const {
-    if (!dataModel.is_enabled) return kNoOfferRuns;
+    if (!DataModel.is_enabled) return kNoOfferRuns;
     double shortest = kNoOfferRuns;
-    for (const Offer& offer : dataModel.offers) {
+    for (const Offer& offer : DataModel.offers) {
         const double left = offer.GetTimeLeft();
         if (offer.is_enabled && left > 0) shortest = std::min(shortest, left);
     }
@@ -271,17 +271,17 @@ double SpecialOfferManager::ShortestOfferTimeInSecs() const {
 }
 
 double SpecialOfferManager::OfferTimeInSecs(int index) const {
-    return dataModel.offers.at(index).GetTimeLeft();
+    return DataModel.offers.at(index).GetTimeLeft();
 }
 
 const SpecialOfferManager::Offer* SpecialOfferManager::GetOfferFromIAPID(const std::string& iapID) const {
-    const auto found = std::ranges::find(dataModel.offers, iapID, &Offer::offer_iap_id);
-    return found == dataModel.offers.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(DataModel.offers, iapID, &Offer::offer_iap_id);
+    return found == DataModel.offers.end() ? nullptr : &*found;
 }
 
 std::optional<std::string> SpecialOfferManager::GetIAPIDFromName(const std::string& name) const {
-    const auto found = std::ranges::find(dataModel.offers, name, &Offer::name);
-    if (found == dataModel.offers.end()) return std::nullopt;
+    const auto found = std::ranges::find(DataModel.offers, name, &Offer::name);
+    if (found == DataModel.offers.end()) return std::nullopt;
     return found->offer_iap_id;
 }
 
@@ -301,7 +301,7 @@ void SpecialOfferManager::setOfferIndex(int index) {
 // Showing ------------------------------------------------------------------------------------------------------------
 
 std::optional<int> SpecialOfferManager::FindOffer(int start) const {
-    const int count = static_cast<int>(dataModel.offers.size());
+    const int count = static_cast<int>(DataModel.offers.size());
     int index = start < 0 || start >= count ? 0 : start;
     for (int tried = 0; tried < count; ++tried) {
         if (CanShowSpecialOffer(index)) return index;
@@ -322,10 +322,10 @@ void SpecialOfferManager::ShowOffer() {
     const bool canShow = CanShowSpecialOffer();
     LogInfo(Format("Special Offer isready -----> {0}", IsReady ? "True" : "False"));
     LogInfo(Format("Special Offer offerDispCount -----> {0}", offerDispCount));
-    LogInfo(Format("Special Offer dataModel.disp_count -----> {0}", dataModel.disp_count));
+    LogInfo(Format("Special Offer DataModel.disp_count -----> {0}", DataModel.disp_count));
     LogInfo(Format("Special Offer IsOfferTriggered -----> {0}", IsOfferTriggered ? "True" : "False"));
     LogInfo(Format("Special Offer CanShowSpecialOffer -----> {0}", canShow ? "True" : "False"));
-    if (!IsReady || offerDispCount >= dataModel.disp_count || IsOfferTriggered || !canShow) return;
+    if (!IsReady || offerDispCount >= DataModel.disp_count || IsOfferTriggered || !canShow) return;
     const std::optional<int> found = FindOffer(offerIndex());
     if (!found) return;
     LogInfo("Special offer condition button worked 1");

@@ -22,13 +22,16 @@ public:
     static constexpr char ROOT_FOLDER[] = "SpecialOffer";
     static constexpr char IMAGE_EXTENSION[] = ".offer";
     static constexpr char KEY_VERSION_PREFIX[] = "offer_";
+    /// The built-in document, worked out when asked: its pictures come from the content server, whose address is
+    /// known only once the game runs.
+    static SpecialOfferDataModel DEFAULT_DATA() { return SpecialOfferDataModel::BuiltIn(); }
 
     static inline Ref<SpecialOfferManager> Instance;
     static inline Signal<> SpecialOfferReady;
     /// Raised when an offer has been bought.
     static inline Signal<> SpecialOfferPurchased;
 
-    SpecialOfferDataModel dataModel;  ///< After start-up, never the empty record.
+    SpecialOfferDataModel DataModel;  ///< After start-up, never the empty record.
     std::map<std::string, TexturePtr> images;
     int totalAssets = 0, assetsLoaded = 0;
     bool imageLoadingCompleted = false;

@@ -76,11 +76,15 @@ void SpecialOfferHandler::init(const std::string& specialOfferPackID) {
 }
 
 void SpecialOfferHandler::OnEnable() {
-    LocalisationListener::localisationChanged.Add(*this, &SpecialOfferHandler::Localise);
+    LocalisationListener::localisationChanged.Add(*this, &SpecialOfferHandler::RunMethod);
 }
 
 void SpecialOfferHandler::OnDisable() {
     LocalisationListener::localisationChanged.Remove(*this);
+}
+
+void SpecialOfferHandler::RunMethod() {
+    Localise();
 }
 
 void SpecialOfferHandler::Localise() {
@@ -147,7 +151,7 @@ void SpecialOfferUIHandlerStore::ShowOfferUI() {
 void SpecialOfferUIHandlerStore::SetUpUI() {
     shown.clear();
     size_t nextPanel = 0;
-    const auto& offers = Offers()->dataModel.offers;
+    const auto& offers = Offers()->DataModel.offers;
     for (int index = 0; index < std::ssize(offers); ++index) {
         if (!Offers()->CanShowSpecialOffer(index)) continue;
         Ref<SpecialOfferHandler> panel;

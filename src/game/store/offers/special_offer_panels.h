@@ -21,6 +21,8 @@ public:
     void init(const std::string& specialOfferPackID) override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The language changed: the texts are written again.
+    void RunMethod();
     void Localise();
 
 protected:

@@ -33,6 +33,10 @@ std::string Localised(const std::string& key) {
 
 // Small parts ---------------------------------------------------------------------------------------------------------
 
+RewardItem* RewardHolder::AddReward(const Builder& rewardItem) {
+    return AddItem(rewardItem).GetInChildren<RewardItem>(true);
+}
+
 Object& RewardHolder::AddItem(const Builder& item) {
     return Instantiate(item, "item", &Self());
 }
@@ -102,7 +106,7 @@ void SpecialOfferView::AddCars(RewardHolder& holder, const SpecialOfferDataModel
         const SpecialOfferDataModel::NonConsumable& car = offer.rewards_nc->at(i);
         if (car.type != SpecialOfferDataModel::Reward::RewardType::CAR) continue;
         if (i > 0 && plusItem) holder.AddItem(plusItem);
-        RewardItem* item = holder.AddItem(rewardItem).GetInChildren<RewardItem>(true);
+        RewardItem* item = holder.AddReward(rewardItem);
         if (!item) continue;
         item->Init(Offers() ? Offers()->GetTexture("ic_car") : nullptr, 0);
         const std::string name = Localised(offer.name + ".car");
@@ -115,8 +119,7 @@ void SpecialOfferView::AddRewards(RewardHolder& holder, const Builder& item,
     for (size_t i = 0; i < rewards.size(); ++i) {
         if ((i > 0 || plusFirst) && plusItem) holder.AddItem(plusItem);
         if (!item) continue;
-        Object& added = holder.AddItem(item);
-        if (RewardItem* reward = added.GetInChildren<RewardItem>(true))
+        if (RewardItem* reward = holder.AddReward(item))
             reward->Init(Offers() ? Offers()->GetTexture(rewards[i].icon) : nullptr, rewards[i].count);
     }
 }
@@ -163,7 +166,7 @@ void SpecialOfferMoreValueView::PopulateView(const SpecialOfferDataModel::Specia
 // The popup -----------------------------------------------------------------------------------------------------------
 
 bool SpecialOfferPopup::AddView(int index, bool withIcon, bool selected) {
-    const SpecialOfferDataModel::SpecialOffer& offer = Offers()->dataModel.offers.at(index);
+    const SpecialOfferDataModel::SpecialOffer& offer = Offers()->DataModel.offers.at(index);
     if (!Offers()->CanShowSpecialOffer(index)) return false;
     // The layout number comes from outside: an offer without a template of its own is left out.
     if (offer.layout < 0 || offer.layout >= std::ssize(offerViews) || !HasTemplate(offerViews[offer.layout]))
@@ -189,7 +192,7 @@ void SpecialOfferPopup::Init(std::shared_ptr<IPopupData> data) {
     VNLAdHelper::ToggleBanner(false);
     if (!Offers() || !scrollRect) return;
 
-    const int count = static_cast<int>(Offers()->dataModel.offers.size());
+    const int count = static_cast<int>(Offers()->DataModel.offers.size());
     if (count == 0) return;
     if (offerIndex < 0) offerIndex += count;
     if (offerIndex >= count) offerIndex -= count;

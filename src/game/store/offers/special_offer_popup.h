@@ -13,9 +13,13 @@ class ScrollView;
 class Text;
 }  // namespace ui
 
+class RewardItem;
+
 /// Lays reward items and the "+" between them in a row.
 class RewardHolder : public Component {
 public:
+    /// A reward item made from its template, as a child of the holder; none when the template holds no item.
+    RewardItem* AddReward(const Builder& rewardItem);
     Object& AddItem(const Builder& item);
 };
 

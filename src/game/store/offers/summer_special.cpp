@@ -168,7 +168,7 @@ void SummerSpeciaManager::OpenOffers() {
     if (!VNLGameConstants::IsInternetAvailable()) return VNLGameConstants::ShowNoInternetPopup();
     int nearest = 0;
     double gap = std::numeric_limits<double>::max();
-    for (int index = 0; index < std::ssize(offers->dataModel.offers); ++index) {
+    for (int index = 0; index < std::ssize(offers->DataModel.offers); ++index) {
         if (!offers->CanShowSpecialOffer(index)) continue;
         const double apart = std::abs(offers->OfferTimeInSecs(index) - time);
         if (apart < gap) {

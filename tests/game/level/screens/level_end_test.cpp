@@ -161,7 +161,7 @@ TEST_F(LevelEndTest, FreeDriveAlwaysEndsWonAndHasItsOwnWaysOut) {
 TEST_F(LevelEndTest, OffersRotateAndABoughtPackDoesNotMarkTheNextOne) {
     AddStore();
     // Without a live special offer the slot opens on the packs.
-    if (SpecialOfferManager::Instance) SpecialOfferManager::Instance->dataModel.is_enabled = false;
+    if (SpecialOfferManager::Instance) SpecialOfferManager::Instance->DataModel.is_enabled = false;
     OfferSlot::LeftPanelFeature = 0;
     End(6, 3);
     EXPECT_TRUE(ui::ShowsText("Get rid of all ads"));
