@@ -1,5 +1,7 @@
 #include "engine/ui/inspect.h"
 
+#include <unordered_map>
+
 #include "engine/platform/platform.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -71,6 +73,58 @@ void CheckText(const Text& label, const Placed& one, std::vector<std::string>& f
     if (label.LacksGlyphs()) report("lacks a glyph");
     if (localisation::IsMissingKey(label.Shown())) report("shows its key");
     if (localisation::IsUntranslated(label.Shown())) report("is English, not " + localisation::Language());
+}
+
+/// Whether the object gives its texts a rectangle to keep to: a control, or a frame with a background of its own.
+bool Holds(const Object& object) {
+    if (object.Get<Control>()) return true;
+    const auto* face = object.Get<Image>();
+    return face && face->IsEnabled() && face->color.a >= kInvisible;
+}
+
+/// The nearest control or panel around a text, or null when there is none or when the text is placed by hand: a
+/// floating frame between them (a badge over a corner, a caption under a ring) keeps to its anchors, not to its holder.
+const Object* HolderOf(const Text& label) {
+    for (const Object* object = &label.Self(); object; object = object->Parent()) {
+        if (object != &label.Self() && Holds(*object)) return object;
+        if (const auto* frame = object->Get<Frame>(); frame && frame->floats) return nullptr;
+    }
+    return nullptr;
+}
+
+/// Texts whose drawn lines leave their control or panel, or run over a picture of their own control.
+void CheckSpills(const std::vector<Placed>& placed, std::vector<std::string>& faults) {
+    std::unordered_map<const Object*, const Placed*> seen;
+    std::vector<const Placed*> pictures;
+    ForEachSeen<Element>(placed, [&](const Element& element, const Placed& one) {
+        seen.emplace(&element.Self(), &one);
+        const auto* image = dynamic_cast<const Image*>(&element);
+        if (image && (image->texture || !image->sprite.empty()) && IsOnScreen(one)) pictures.push_back(&one);
+    });
+    ForEachSeen<Text>(placed, [&](const Text& label, const Placed& one) {
+        if (label.text.empty() || label.color.a < kInvisible || !IsOnScreen(one)) return;
+        const Rect lines =
+            one.placement.transform.Bounds(label.LinesIn(one.placement.rect)).Overlap(one.placement.clip);
+        if (lines.IsEmpty()) return;
+        const auto report = [&](const std::string& what) {
+            faults.push_back(Format("\"{0}\" ({1}) {2}", label.Shown(), PathOf(label), what));
+        };
+        const Object* holder = HolderOf(label);
+        const auto held = holder ? seen.find(holder) : seen.end();
+        if (held != seen.end()) {
+            const Rect room = held->second->placement.ScreenRect().Grown(kTolerance);
+            if (!room.Contains(lines.min) || !room.Contains(lines.max))
+                report("runs out of " + PathOf(*held->second->element));
+        }
+        const Control* owner = label.Self().GetInParents<Control>();
+        if (!owner) return;
+        for (const Placed* picture : pictures) {
+            const Object& object = picture->element->Self();
+            if (label.Self().IsUnder(object) || object.GetInParents<Control>() != owner) continue;
+            if (!lines.Overlap(SeenRect(*picture)).Grown(-kTolerance).IsEmpty())
+                report("runs over " + PathOf(*picture->element));
+        }
+    });
 }
 
 void CheckControls(const std::vector<Placed>& placed, std::vector<std::string>& faults) {
@@ -176,6 +230,7 @@ std::vector<std::string> FindUntidiness() {
         if (image.texture || image.sprite.empty() || Texture::Load(image.sprite)) return;
         faults.push_back(Format("the picture {0} of {1} is missing", image.sprite, PathOf(image)));
     });
+    CheckSpills(placed, faults);
     CheckControls(placed, faults);
     return faults;
 }
