@@ -82,12 +82,19 @@ bool Holds(const Object& object) {
     return face && face->IsEnabled() && face->color.a >= kInvisible;
 }
 
-/// The nearest control or panel around a text, or null when there is none or when the text is placed by hand: a
-/// floating frame between them (a badge over a corner, a caption under a ring) keeps to its anchors, not to its holder.
+/// Whether a frame between the text and `holder` floats: it keeps to its anchors, not to the holder, and may hang
+/// out of it or over its pictures on purpose, as a badge over a corner or a caption under a ring does.
+bool IsPlacedByHand(const Text& label, const Object* holder) {
+    for (const Object* object = &label.Self(); object && object != holder; object = object->Parent()) {
+        if (const auto* frame = object->Get<Frame>(); frame && frame->floats) return true;
+    }
+    return false;
+}
+
+/// The nearest control or panel around a text, or null.
 const Object* HolderOf(const Text& label) {
-    for (const Object* object = &label.Self(); object; object = object->Parent()) {
-        if (object != &label.Self() && Holds(*object)) return object;
-        if (const auto* frame = object->Get<Frame>(); frame && frame->floats) return nullptr;
+    for (const Object* object = label.Self().Parent(); object; object = object->Parent()) {
+        if (Holds(*object)) return object;
     }
     return nullptr;
 }
@@ -110,6 +117,7 @@ void CheckSpills(const std::vector<Placed>& placed, std::vector<std::string>& fa
             faults.push_back(Format("\"{0}\" ({1}) {2}", label.Shown(), PathOf(label), what));
         };
         const Object* holder = HolderOf(label);
+        if (IsPlacedByHand(label, holder)) return;
         const auto held = holder ? seen.find(holder) : seen.end();
         if (held != seen.end()) {
             const Rect room = held->second->placement.ScreenRect().Grown(kTolerance);
@@ -121,7 +129,11 @@ void CheckSpills(const std::vector<Placed>& placed, std::vector<std::string>& fa
         for (const Placed* picture : pictures) {
             const Object& object = picture->element->Self();
             if (label.Self().IsUnder(object) || object.GetInParents<Control>() != owner) continue;
-            if (!lines.Overlap(SeenRect(*picture)).Grown(-kTolerance).IsEmpty())
+            // A picture that holds the lines whole is the words' background; one they only partly cover is an icon.
+            const Rect drawn = SeenRect(*picture);
+            const bool background =
+                drawn.Grown(kTolerance).Contains(lines.min) && drawn.Grown(kTolerance).Contains(lines.max);
+            if (!background && !lines.Overlap(drawn).Grown(-kTolerance).IsEmpty())
                 report("runs over " + PathOf(*picture->element));
         }
     });

@@ -64,9 +64,9 @@ TEST_F(UiTest, EachKindOfUntidinessIsFound) {
          }},
         {"runs over",
          [](ui::Node at) {
-             const ui::Node button = ui::Box(at, "button").Size(240, 60).OnClick({});
-             ui::Picture(button, "icon", "ui/icons/coin").Size(40);
-             Label(button, "Drive on now").Size(200, 30);
+             const ui::Node button = ui::Box(at, "button").Size(160, 60).OnClick({});
+             ui::Picture(button, "icon", "ui/icons/coin").Size(40).At(ui::kLeft, {24, 0});
+             Label(button, "Drive on now").Fill();
          }},
         {"lies over",
          [](ui::Node at) {
@@ -97,7 +97,7 @@ TEST_F(UiTest, WordsKeepInsideTheirControlUnlessPlacedByHand) {
     EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
 
     // The same words laid over the icon, or in a panel too small for them, are faults.
-    ui::Node(button->Child(1)).Float().At(ui::kLeft, {8, 0});
+    button.Row(-24, {8, 4});
     panel.Size(300, 30);
     const std::vector<std::string> found = ui::FindUntidiness();
     EXPECT_THAT(found, testing::UnorderedElementsAre(testing::HasSubstr("runs over button/icon"),
