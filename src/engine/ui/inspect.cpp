@@ -91,15 +91,15 @@ bool IsPlacedByHand(const Text& label, const Object* holder) {
     return false;
 }
 
-/// The nearest control or panel around a text, or null.
-const Object* HolderOf(const Text& label) {
-    for (const Object* object = label.Self().Parent(); object; object = object->Parent()) {
+/// The nearest control or panel around a text or picture, or null.
+const Object* HolderOf(const Element& element) {
+    for (const Object* object = element.Self().Parent(); object; object = object->Parent()) {
         if (Holds(*object)) return object;
     }
     return nullptr;
 }
 
-/// Texts whose drawn lines leave their control or panel, or run over a picture of their own control.
+/// Texts whose drawn lines leave their control or panel, or run over a picture that their control holds beside them.
 void CheckSpills(const std::vector<Placed>& placed, std::vector<std::string>& faults) {
     std::unordered_map<const Object*, const Placed*> seen;
     std::vector<const Placed*> pictures;
@@ -124,11 +124,10 @@ void CheckSpills(const std::vector<Placed>& placed, std::vector<std::string>& fa
             if (!room.Contains(lines.min) || !room.Contains(lines.max))
                 report("runs out of " + PathOf(*held->second->element));
         }
-        const Control* owner = label.Self().GetInParents<Control>();
-        if (!owner) return;
+        // Only the pictures of the same control: the words of a badge on a card are the badge's, not the card's.
+        if (!holder || !holder->Get<Control>()) return;
         for (const Placed* picture : pictures) {
-            const Object& object = picture->element->Self();
-            if (label.Self().IsUnder(object) || object.GetInParents<Control>() != owner) continue;
+            if (label.Self().IsUnder(picture->element->Self()) || HolderOf(*picture->element) != holder) continue;
             // A picture that holds the lines whole is the words' background; one they only partly cover is an icon.
             const Rect drawn = SeenRect(*picture);
             const bool background =
