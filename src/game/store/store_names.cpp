@@ -39,7 +39,7 @@ const std::vector<Named>& Table() {
             {"keys1", {"key_1", "key_pack_1"}, "KEY_PACK_1", "", "IAP.KeysReward"},
             {"keys2", {"key_2", "key_pack_2"}, "KEY_PACK_2", "", "IAP.KeysReward"},
             {"keys3", {"key_3", "key_pack_3"}, "KEY_PACK_3", "", "IAP.KeysReward"},
-            {"spectrum", {"color_spectrum"}, "COLOR_SPECTRUM", "", "Customise.SpectrumPopup.Title"},
+            {"spectrum", {"color_spectrum"}, "COLOR_SPECTRUM", "", ""},
             {"vippack", {"vip_pack"}, "VIP_PACK", "", "Store.CarsChaptersCustomisationAndNoAds.Text"},
         };
         static const char* const kOffers[] = {"specialoffer1", "specialoffer2", "specialoffer3", "specialoffer4",
@@ -131,7 +131,8 @@ StoreUIDataClass GiveMeTheStoreUIDataForThisID(const std::string& productId) {
          "Store.CarsAndChaptersAndNoAds.Text", true},
         {"vippack", "Store.VIP.Text", "Store/vip_pack", "Store/Banner/banner8", 0,
          "Store.CarsChaptersCustomisationAndNoAds.Text"},
-        {"spectrum", "Store.HotDeal.Text", "Store/coins_5", "Store/Banner/banner7", 0, "Customise.SpectrumPopup.Title"},
+        {"spectrum", "Store.HotDeal.Text", "Store/coins_5", "Store/Banner/banner7", 0,
+         "Store.CarsAndChaptersAndNoAds.Text", true},
         {"blueprint1", "Store.Budget.Text", "Store/blueprint_1", "Store/Banner/budget", 0, "IAP.BluePrintsReward"},
         {"blueprint2", "Store.Bargain.Text", "Store/blueprint_2", "Store/Banner/bargain", 0, "IAP.BluePrintsReward"},
         {"blueprint3", "Store.BestBuy.Text", "Store/blueprint_3", "Store/Banner/banner8", 0, "IAP.BluePrintsReward"},
