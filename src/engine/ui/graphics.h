@@ -72,6 +72,9 @@ public:
     /// As the player reads it: cased, and without tags.
     std::string Shown() const;
     bool IsCutOff(Vec2 size) const;
+    /// Where its letters stand when it is laid out in `rect`, in the same units: the lines as wide as they are drawn,
+    /// without the air above the first and below the last.
+    Rect LinesIn(const Rect& rect) const;
     bool LacksGlyphs() const;
 
     float NaturalWidth() const override;

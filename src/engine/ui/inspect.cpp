@@ -1,5 +1,7 @@
 #include "engine/ui/inspect.h"
 
+#include <unordered_map>
+
 #include "engine/platform/platform.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -71,6 +73,69 @@ void CheckText(const Text& label, const Placed& one, std::vector<std::string>& f
     if (label.LacksGlyphs()) report("lacks a glyph");
     if (localisation::IsMissingKey(label.Shown())) report("shows its key");
     if (localisation::IsUntranslated(label.Shown())) report("is English, not " + localisation::Language());
+}
+
+/// Whether the object gives its texts a rectangle to keep to: a control, or a frame with a background of its own.
+bool Holds(const Object& object) {
+    if (object.Get<Control>()) return true;
+    const auto* face = object.Get<Image>();
+    return face && face->IsEnabled() && face->color.a >= kInvisible;
+}
+
+/// Whether a frame between the text and `holder` floats: it keeps to its anchors, not to the holder, and may hang
+/// out of it or over its pictures on purpose, as a badge over a corner or a caption under a ring does.
+bool IsPlacedByHand(const Text& label, const Object* holder) {
+    for (const Object* object = &label.Self(); object && object != holder; object = object->Parent()) {
+        if (const auto* frame = object->Get<Frame>(); frame && frame->floats) return true;
+    }
+    return false;
+}
+
+/// The nearest control or panel around a text or picture, or null.
+const Object* HolderOf(const Element& element) {
+    for (const Object* object = element.Self().Parent(); object; object = object->Parent()) {
+        if (Holds(*object)) return object;
+    }
+    return nullptr;
+}
+
+/// Texts whose drawn lines leave their control or panel, or run over a picture that their control holds beside them.
+void CheckSpills(const std::vector<Placed>& placed, std::vector<std::string>& faults) {
+    std::unordered_map<const Object*, const Placed*> seen;
+    std::vector<const Placed*> pictures;
+    ForEachSeen<Element>(placed, [&](const Element& element, const Placed& one) {
+        seen.emplace(&element.Self(), &one);
+        const auto* image = dynamic_cast<const Image*>(&element);
+        if (image && (image->texture || !image->sprite.empty()) && IsOnScreen(one)) pictures.push_back(&one);
+    });
+    ForEachSeen<Text>(placed, [&](const Text& label, const Placed& one) {
+        if (label.text.empty() || label.color.a < kInvisible || !IsOnScreen(one)) return;
+        const Rect lines =
+            one.placement.transform.Bounds(label.LinesIn(one.placement.rect)).Overlap(one.placement.clip);
+        if (lines.IsEmpty()) return;
+        const auto report = [&](const std::string& what) {
+            faults.push_back(Format("\"{0}\" ({1}) {2}", label.Shown(), PathOf(label), what));
+        };
+        const Object* holder = HolderOf(label);
+        if (IsPlacedByHand(label, holder)) return;
+        const auto held = holder ? seen.find(holder) : seen.end();
+        if (held != seen.end()) {
+            const Rect room = held->second->placement.ScreenRect().Grown(kTolerance);
+            if (!room.Contains(lines.min) || !room.Contains(lines.max))
+                report("runs out of " + PathOf(*held->second->element));
+        }
+        // Only the pictures of the same control: the words of a badge on a card are the badge's, not the card's.
+        if (!holder || !holder->Get<Control>()) return;
+        for (const Placed* picture : pictures) {
+            if (label.Self().IsUnder(picture->element->Self()) || HolderOf(*picture->element) != holder) continue;
+            // A picture that holds the lines whole is the words' background; one they only partly cover is an icon.
+            const Rect drawn = SeenRect(*picture);
+            const bool background =
+                drawn.Grown(kTolerance).Contains(lines.min) && drawn.Grown(kTolerance).Contains(lines.max);
+            if (!background && !lines.Overlap(drawn).Grown(-kTolerance).IsEmpty())
+                report("runs over " + PathOf(*picture->element));
+        }
+    });
 }
 
 void CheckControls(const std::vector<Placed>& placed, std::vector<std::string>& faults) {
@@ -176,6 +241,7 @@ std::vector<std::string> FindUntidiness() {
         if (image.texture || image.sprite.empty() || Texture::Load(image.sprite)) return;
         faults.push_back(Format("the picture {0} of {1} is missing", image.sprite, PathOf(image)));
     });
+    CheckSpills(placed, faults);
     CheckControls(placed, faults);
     return faults;
 }

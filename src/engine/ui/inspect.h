@@ -35,6 +35,11 @@ bool IsOverUi(Vec2 pixel);
 
 /// Texts that are cut off, lack a glyph, show their key or are English in another language, missing pictures, and
 /// controls off the screen or over one another. Empty for a tidy screen.
+///
+/// A text's drawn lines must also keep inside the nearest control or frame with a background around it, and off the
+/// pictures that its control holds beside it (a picture that holds the lines whole is their background). A text with
+/// a floating frame between it and that holder keeps to its anchors, not to the holder: such words hang out on
+/// purpose, as a tag over a corner does.
 std::vector<std::string> FindUntidiness();
 
 }  // namespace ui

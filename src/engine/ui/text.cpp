@@ -123,6 +123,14 @@ bool Text::IsCutOff(Vec2 size) const {
     return !BestFit(*this, size).FitsIn(size);
 }
 
+Rect Text::LinesIn(const Rect& rect) const {
+    if (text.empty()) return {rect.Centre(), rect.Centre()};
+    const Block block = BestFit(*this, rect.Size());
+    const Vec2 min = rect.min + (rect.Size() - block.size) * alignment;
+    const float air = kAir / 2 * block.fontSize;
+    return {{min.x, min.y + air}, {min.x + block.size.x, min.y + block.size.y - air}};
+}
+
 bool Text::LacksGlyphs() const {
     return text::Shape(text, font, upperCase)->lacksGlyphs;
 }

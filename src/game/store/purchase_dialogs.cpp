@@ -20,6 +20,8 @@ Ref<ui::Dialog> shown;
 
 /// What the player is about to buy, in words.
 std::string Describe(const std::string& productId) {
+    // The spectrum has no store tile of its own to take words from; its offer's title names it.
+    if (productId == IAP_ColorSpectrum) return Tr("Customise.SpectrumPopup.Title");
     const SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
     if (const auto* offer = offers ? offers->GetOfferFromIAPID(productId) : nullptr) {
         if (localisation::HasKey(offer->name + ".Title")) return Tr(offer->name + ".Title");

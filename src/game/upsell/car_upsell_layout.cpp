@@ -146,21 +146,29 @@ void CustomisationOffer(Node column, Offer& offer) {
     offer.carCustomisationUpsellUIHandler = handler;
     const Node content = ui::Column(column, kTight).Named("customisation").FillWidth().Hidden();
     handler.carCustomisationGOParent = content;
-    const Node prices = ui::Row(content, kTight).Named("prices");
-    handler.carCustomOptionDisplay = Icon(prices, "paint", 48).Tint(kAmber);
-    handler.optionDisplayHolder = ui::Box(prices, "option_picture").Size(48).Hidden();
-    const auto price = [&](std::string_view name, std::string_view icon, Tone tone,
+    // The option and its video price on one line, the prices in coins, keys and blueprints on the next: the panel
+    // is too narrow for all of them side by side once a price's words are longer than a number.
+    const Node prices = ui::Column(content, kTight).Named("prices");
+    const Node watch = ui::Row(prices, kTight).Named("watch");
+    const Node pay = ui::Row(prices, kTight).Named("pay");
+    handler.carCustomOptionDisplay = Icon(watch, "paint", 48).Tint(kAmber);
+    handler.optionDisplayHolder = ui::Box(watch, "option_picture").Size(48).Hidden();
+    const auto price = [&](Node row, std::string_view name, std::string_view icon, Tone tone,
                            void (CarCustomisationUpsellUIHandler::*pressed)()) {
-        const Node holder = ui::Row(prices).Named(Format("{0}_holder", name)).Hidden();
-        return Ref<Object>(Button(holder, tone, name, " ", {handler, pressed}, icon));
+        const Node holder = ui::Row(row).Named(Format("{0}_holder", name)).Hidden();
+        const Node button = Button(holder, tone, name, " ", {handler, pressed}, icon);
+        Node(button->Child(button->ChildCount() - 1)).OneLine();
+        return Ref<Object>(button);
     };
     handler.VideoAdsButton =
-        price("option_video", "video", Tone::Video, &CarCustomisationUpsellUIHandler::VideoPressed);
-    handler.orText = Caption(prices, Tr("LevelEndScreen.Or.Text")).Hidden();
-    handler.CoinButton = price("option_coins", "coin", Tone::Primary, &CarCustomisationUpsellUIHandler::CoinPressed);
-    handler.KeysButton = price("option_keys", "key", Tone::Secondary, &CarCustomisationUpsellUIHandler::KeysPressed);
-    handler.BlueprintButton =
-        price("option_blueprints", "blueprint", Tone::Secondary, &CarCustomisationUpsellUIHandler::BlueprintsPressed);
+        price(watch, "option_video", "video", Tone::Video, &CarCustomisationUpsellUIHandler::VideoPressed);
+    handler.orText = Caption(pay, Tr("LevelEndScreen.Or.Text")).Hidden();
+    handler.CoinButton =
+        price(pay, "option_coins", "coin", Tone::Primary, &CarCustomisationUpsellUIHandler::CoinPressed);
+    handler.KeysButton =
+        price(pay, "option_keys", "key", Tone::Secondary, &CarCustomisationUpsellUIHandler::KeysPressed);
+    handler.BlueprintButton = price(pay, "option_blueprints", "blueprint", Tone::Secondary,
+                                    &CarCustomisationUpsellUIHandler::BlueprintsPressed);
     const Node livery = ui::Row(content, kTight).Named("livery_options").Hidden();
     handler.currencyButtonController = livery;
     UpsellCustomisation::purchaseGroupIn(static_cast<Object&>(livery));

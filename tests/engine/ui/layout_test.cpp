@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/platform.h"
 #include "ui_fixture.h"
 
@@ -55,6 +57,17 @@ TEST_F(UiTest, EachKindOfUntidinessIsFound) {
          [](ui::Node at) {
              ui::Box(at, "a").Size(80).At(ui::kLeft, {-20, 0}).OnClick({});
          }},
+        {"runs out of",
+         [](ui::Node at) {
+             const ui::Node button = ui::Box(at, "button").Size(80, 40).OnClick({});
+             Label(button, "Drive on now").Size(200, 30);
+         }},
+        {"runs over",
+         [](ui::Node at) {
+             const ui::Node button = ui::Box(at, "button").Size(160, 60).OnClick({});
+             ui::Picture(button, "icon", "ui/icons/coin").Size(40).At(ui::kLeft, {24, 0});
+             Label(button, "Drive on now").Fill();
+         }},
         {"lies over",
          [](ui::Node at) {
              for (float x : {0.f, 50.f}) ui::Box(at, "a").Size(80).At(ui::kCentre, {x, 0}).OnClick({});
@@ -68,6 +81,27 @@ TEST_F(UiTest, EachKindOfUntidinessIsFound) {
         EXPECT_TRUE(Contains(found[0], fault)) << found[0];
         page.Hidden();
     }
+}
+
+TEST_F(UiTest, WordsKeepInsideTheirControlUnlessPlacedByHand) {
+    const ui::Node page = ui::Box(canvas, "page").Fill();
+    const ui::Node button = ui::Box(page, "button").Size(160, 48).Row(12, {8, 4}).OnClick({});
+    ui::Picture(button, "icon", "ui/icons/coin").Size(30);
+    Label(button, "2 VIDEOS");
+    // A corner tag stands half outside on purpose; it floats, so it keeps to its anchors and not to the button.
+    Label(button, "NEW").Float().At(ui::kTopRight, {20, 16});
+    // A panel's own words are held by the panel, and a badge's by the badge.
+    const ui::Node panel = ui::Box(page, "panel").Size(300, 100).At(ui::kTop, {0, -40});
+    panel->Add<ui::Image>().color = kBlack;
+    Label(panel, "Come to a full stop at the line, then drive on").Size(280, 60);
+    EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
+
+    // The same words laid over the icon, or in a panel too small for them, are faults.
+    button.Row(-24, {8, 4});
+    panel.Size(300, 30);
+    const std::vector<std::string> found = ui::FindUntidiness();
+    EXPECT_THAT(found, testing::UnorderedElementsAre(testing::HasSubstr("runs over button/icon"),
+                                                     testing::HasSubstr("runs out of page/panel")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <list>
 
+#include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/core/constants/run_state.h"
 #include "game/events/hud/events_hud_manager.h"
@@ -74,6 +75,11 @@ TEST_F(EventsHudTest, TheSpeedReadsRedUnderTheTargetOfAStartedRun) {
         EXPECT_EQ(hud->eventsSpeedText->text, test.text) << test.speed << " for " << test.target;
     }
     SprintVariables::SprintDriveStarted = false;
+    // The targets are in miles an hour in every language, and so is the read-out, in the language's own words.
+    ASSERT_TRUE(localisation::TrySetLanguage("Kazakh"));
+    hud->UpdateSpeed(30);
+    EXPECT_EQ(hud->eventsSpeedText->text, "<color=white>30</color> миль/сағ");
+    localisation::TrySetLanguage(localisation::kEnglish);
 }
 
 /// During a speed run the panel counts the hits taken since the health counted down from its maximum, and the

@@ -180,7 +180,7 @@ void BuildDayCell(Object& root) {
     const Node column = ui::Column(face, 0).At(ui::kCentre).Align({0.5f, 0.5f});
     cell.dayText = Caption(column, "-").FontSize(16).OneLine();
     cell.earningAmountText = Label(column, "0").FontSize(22).Outline(1.5f).OneLine();
-    cell.tickMark = Icon(face, "check", 26).Float().At(ui::kTopRight, {-4, -4}).Hidden();
+    cell.tickMark = Icon(face, "check", 20).Float().At(ui::kTopRight, {-4, -4}).Hidden();
 }
 
 void BuildDetails(Object& root) {
