@@ -150,9 +150,10 @@ void BuildView(Object& root, const ViewLook& look) {
     picture.At(look.pictureRight ? ui::kRight : ui::kLeft, {look.pictureRight ? -kMargin : kMargin, -kMargin});
     PercentBadge(page, view, look.moreValue).At(ui::kTopLeft, {kTight, -kTight}).Pulsing(1.05f);
 
+    // The words keep a gap's width clear of the picture beside them.
     const Node info = ui::Column(page, kGap)
                           .Named("info")
-                          .Width(kViewWidth * 0.52f)
+                          .Width(kViewWidth - 460 - kMargin - kGap - kWide)
                           .At(look.pictureRight ? ui::kLeft : ui::kRight, {look.pictureRight ? kWide : -kWide, 0});
     if (look.titleArt) {
         TitleOnRibbon(OfferPicture(info, "title_art", "st_bd_title").Size(420, 96), kHeadingSize);
