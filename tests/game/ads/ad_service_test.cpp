@@ -222,33 +222,6 @@ TEST_F(AdServiceTest, GivingUpOfflineDoesNotSpoilTheNextRequest) {
     EXPECT_TRUE(Ads().Showing());
 }
 
-TEST_F(AdServiceTest, ANamedRequestIsShownUnderItsNameWhateverItsSource) {
-    StartAds();
-    struct Case {
-        IsWatchVideoSource source;
-        const char* name;
-        const char* shown;
-    };
-    for (const Case& c : {Case{IsWatchVideoSource::FreeCrate, "rv_crate_free_named", "rv_crate_free_named"},
-                          Case{IsWatchVideoSource::VIPCrate, "rv_crate_vip_named", "rv_crate_vip_named"},
-                          Case{IsWatchVideoSource::FreeCrateDoubleIt, "double_named", "double_named"},
-                          Case{IsWatchVideoSource::VIPCrateDoubleIt, "double_vip_named", "double_vip_named"}}) {
-        SCOPED_TRACE(c.name);
-        std::string shown;
-        Owner watching;
-        Ads().impressionReady.Add(watching, [&shown](const services::Impression& seen) { shown = seen.placement; });
-        isWatchVideoSource = c.source;
-        VNLAdHelper::ShowRewardedVideo(c.name);
-        RunFrames(3);
-        ASSERT_TRUE(Ads().Showing());
-        EXPECT_EQ(shown, c.shown);
-        Ads().impressionReady.Remove(watching);
-        RunFor(8);
-        Tap("close");
-        RunFrames(3);
-    }
-}
-
 TEST_F(AdServiceTest, WithoutTheAudioOwnerAnAdIsNeitherAnnouncedOpenNorClosed) {
     int opened = 0, closed = 0;
     VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Add(Forever(), [&opened] { ++opened; });

@@ -109,7 +109,14 @@ std::string DerivePlacement() {
 }
 
 std::string ShownPlacement(const std::string& requestName) {
-    return requestName.empty() ? DerivePlacement() : requestName;  // A name given is shown as it stands.
+    // A crate's request names what it asks for, the same wherever the crate stands; the video is shown under the
+    // placement of the screen it was opened on, as the crate's reports name it.
+    using enum IsWatchVideoSource;
+    const IsWatchVideoSource why = isWatchVideoSource;
+    if (why == FreeCrate || why == VIPCrate || why == FreeCrateDoubleIt || why == VIPCrateDoubleIt) {
+        if (std::string named = AdsRewards::placement(why); !named.empty()) return named;
+    }
+    return requestName.empty() ? DerivePlacement() : requestName;
 }
 
 }  // namespace watch_flags
