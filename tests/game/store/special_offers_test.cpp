@@ -400,7 +400,9 @@ TEST_F(SpecialOffersTest, TheSummerBannerIsFetchedWithoutAStartTimeAndNotWithAnO
     for (const Case& c : {Case{"", true}, Case{"2030:01:04:23:59:00", true}, Case{"soon", false}}) {
         files::Remove(files::DataPath("summer_sale_image"));
         prefs::SetString("SummerSaleStartTime", c.start);
+        // The game goes on loading its scenes meanwhile: the banner must outlive them to be looked at.
         Object& holder = Object::Create("summer");
+        holder.KeepAcrossLoads();
         ui::Image& banner = holder.AddChild("banner").Add<ui::Image>();
         holder.Add<SummerSpeciaManager>().summerSaleImgSp = banner;
         const TexturePtr before = banner.texture;
