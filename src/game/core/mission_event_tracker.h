@@ -113,16 +113,24 @@ inline Signal<ConsumableItemDataForMissionEvent> OnConsumableItemEarnedEvent;
 inline Signal<CrateDataForMissionEvent> OnCrateOpenEvent;
 inline Signal<MultiplerDataForMissionEvent> OnMultiplerCollectEvent;
 
-inline void TiggerLevelCompleteEvent(LevelCompleteDataForEvent data) { OnLevelCompleteEvent.Raise(data); }
-inline void TiggerChapterCompleteEvent(ChapterDataForMissionEvent data) { OnChapterCompleteEvent.Raise(data); }
+inline void TiggerLevelCompleteEvent(LevelCompleteDataForEvent data) {
+    OnLevelCompleteEvent.Raise(data);
+}
+inline void TiggerChapterCompleteEvent(ChapterDataForMissionEvent data) {
+    OnChapterCompleteEvent.Raise(data);
+}
 inline void TiggerCustomisationUnlockForMissionEvent(CustomisationUnlockForMissionEvent data) {
     OnCarCustomisationUnlockEvent.Raise(data);
 }
 inline void TiggerConsumableItemEvent(ConsumableItemDataForMissionEvent data) {
     OnConsumableItemEarnedEvent.Raise(data);
 }
-inline void TiggerCrateOpenEvent(CrateDataForMissionEvent data) { OnCrateOpenEvent.Raise(data); }
-inline void TiggerMultiplerCollectEvent(MultiplerDataForMissionEvent data) { OnMultiplerCollectEvent.Raise(data); }
+inline void TiggerCrateOpenEvent(CrateDataForMissionEvent data) {
+    OnCrateOpenEvent.Raise(data);
+}
+inline void TiggerMultiplerCollectEvent(MultiplerDataForMissionEvent data) {
+    OnMultiplerCollectEvent.Raise(data);
+}
 }  // namespace MissionEventManager
 
 /// The one door through which the game reports to the missions. It keeps the facts of the level being played and

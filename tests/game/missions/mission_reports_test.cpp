@@ -60,8 +60,12 @@ TEST_F(MissionReports, EveryPopupNamesTheChapterModeInLowerCaseAndTheFirstTimeEv
     ASSERT_TRUE(MissionManager::missionData());
     MissionManager::StartMissionSet(0);
     MissionSet& set = *MissionManager::missionData()->missionSet.at(0);
-    const char* events[] = {"display_missions_popup",     "display_missions_screen", "tap_mission_completed",
-                            "display_mission_completed",  "get_rewards",             "display_mission_not_started"};
+    const char* events[] = {"display_missions_popup",
+                            "display_missions_screen",
+                            "tap_mission_completed",
+                            "display_mission_completed",
+                            "get_rewards",
+                            "display_mission_not_started"};
     const std::pair<ChapterMode, const char*> modes[] = {
         {ChapterMode::NIGHT, "night"}, {ChapterMode::FREE, "free"}, {ChapterMode::SCOLVAR, "scolvar"}};
     for (const auto& [mode, word] : modes) {

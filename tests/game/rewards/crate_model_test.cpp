@@ -1,5 +1,5 @@
-#include <stdexcept>
 #include <fmt/format.h>
+#include <stdexcept>
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"

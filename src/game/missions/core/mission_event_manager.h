@@ -54,9 +54,15 @@ inline Signal<MissionCompleteData> OnMissionCompleteEvent;
 inline Signal<MissionSetCompleteData> OnMissionSetCompleteEvent;
 inline Signal<std::shared_ptr<MissionSetClaimData>> OnMissionSetClaimEvent;
 
-inline void TiggerMissionProgressUpdateEvent(MissionCompleteData data) { OnMissionProgressUpdateEvent.Raise(data); }
-inline void TiggerMissionCompleteEvent(MissionCompleteData data) { OnMissionCompleteEvent.Raise(data); }
-inline void TiggerMissionSetCompleteEvent(MissionSetCompleteData data) { OnMissionSetCompleteEvent.Raise(data); }
+inline void TiggerMissionProgressUpdateEvent(MissionCompleteData data) {
+    OnMissionProgressUpdateEvent.Raise(data);
+}
+inline void TiggerMissionCompleteEvent(MissionCompleteData data) {
+    OnMissionCompleteEvent.Raise(data);
+}
+inline void TiggerMissionSetCompleteEvent(MissionSetCompleteData data) {
+    OnMissionSetCompleteEvent.Raise(data);
+}
 /// The claim is shared, not copied: every handler gets the same record.
 inline void TiggerMissionSetClaimEvent(const std::shared_ptr<MissionSetClaimData>& data) {
     OnMissionSetClaimEvent.Raise(data);

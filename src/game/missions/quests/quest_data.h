@@ -116,9 +116,9 @@ public:
     virtual std::vector<IQuestTask*> Tasks() const = 0;
     virtual void StartQuest() = 0;
     virtual void TimerCompleted() = 0;
-    virtual Signal<>& TimerFinishedEvent() = 0;          ///< `timerFinished`.
-    virtual Signal<>& TaskFinishedEvent() = 0;           ///< `taskFinished`.
-    virtual Signal<QuestTask*>& TaskBeginEvent() = 0;    ///< `taskBegin`.
+    virtual Signal<>& TimerFinishedEvent() = 0;        ///< `timerFinished`.
+    virtual Signal<>& TaskFinishedEvent() = 0;         ///< `taskFinished`.
+    virtual Signal<QuestTask*>& TaskBeginEvent() = 0;  ///< `taskBegin`.
 };
 
 class Quest : public Owner, public IQuest {
