@@ -18,7 +18,6 @@
 #include "game/flow/startup/main_controller.h"
 #include "game/flow/startup/title_art.h"
 #include "game/loading/loading_multiple_scenes.h"
-#include "game/loading/simple_loaders.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -36,14 +35,6 @@ ItemConfigSO MakeItemConfig() {
 void BuildMainScene(Object& root) {
     root.AddChild("MainController").Add<MainController>();
     BuildTitleArt(theme::Screen(root, "BootScreen"));
-}
-
-/// The loader that shows a percentage of its own, kept for the run. Its screen shows only while it loads.
-void BuildLoadingWithPercentage(Object& root) {
-    Object& holder = root.AddChild("LoadingWithPercentage");
-    Loading& loading = holder.Add<Loading>();
-    const ui::Node screen = theme::Screen(holder, "LoadingPercentScreen", theme::kLoadingOrder).Hidden();
-    loading.loadingPercent = theme::Heading(screen, "0").At(ui::kCentre);
 }
 
 }  // namespace
@@ -67,6 +58,5 @@ void AddFlowServices(Object& root) {
     root.AddChild("UpdateHandler").Add<UpdateHandler>();
     root.AddChild("BackKey").Add<VNLBackButtonHelper>();
     root.AddChild("GameConstants").Add<GameConstants>();
-    BuildLoadingWithPercentage(root);
     BuildSplashScreen(root);
 }
