@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/vehicle/cameras/camera_rigs.h"
@@ -17,6 +18,7 @@
 #include "game/vehicle/lights/running_lights.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/car_tuning.h"
+#include "game/vehicle/spawning/display_parts.h"
 #include "world/cars/car_model.h"
 #include "world/figures/figure.h"
 #include "world/sounds/sounds.h"
@@ -143,6 +145,32 @@ void AddModel(Object& root, const CarDescription& car, const CarModel& model) {
     cars.OnCamPosSet.Bind(cars, &Cars::ChangeCamera);
 }
 
+/// The brake calipers behind the spokes, which the garage's close view shows off. They hold still while the wheels
+/// spin, so they hang from the car, not from a wheel; a disc or steel rim hides them, so those cars have none.
+void AddCalipers(Object& root, const CarDescription& car, const CarModel& model) {
+    const WheelShape& wheel = car.wheels;
+    if (wheel.rim == "disc" || wheel.rim == "steel") return;
+    constexpr float kTrailing = 55;  ///< Degrees from the top of the wheel towards the rear.
+    const float rim = wheel.radius * wheel.rimSize;
+    const float inset = wheel.width / 2 - 0.055f;  // Between the spokes and the dark barrel behind them.
+    const Color paint = car.power >= 200 ? Color::Hex(0xd23a2c) : Color::Hex(0x5b6069);
+    MeshBuilder shape;
+    shape.RoundedBox(Vec3(0), {0.05f, rim * 0.2f, rim * 0.42f}, rim * 0.06f, 2);
+    const MeshPtr mesh = shape.Build();
+    const MaterialPtr material = Material::Lit(paint);
+
+    Object& calipers = root.AddChild("Calipers");
+    for (const Ref<Object>& hub : {model.frontRight, model.frontLeft, model.backRight, model.backLeft}) {
+        const Vec3 at = hub->LocalPosition();
+        const float side = at.x > 0 ? 1.f : -1.f;
+        const float angle = Radians(kTrailing);
+        const Vec3 place = at + Vec3(side * inset, std::cos(angle) * rim * 0.62f, -std::sin(angle) * rim * 0.62f);
+        MeshRenderer& caliper = AddMesh(calipers.AddChild("Caliper", place, {-kTrailing, 0, 0}), mesh, material);
+        caliper.castsShadows = false;
+    }
+    root.Add<DisableCaliberInGame>().CaliberObject = calipers;
+}
+
 void AddOccupants(Object& root, const CarDescription& car, const CarModel& model) {
     VehicleCharacterSettings& anchor = root.Add<VehicleCharacterSettings>();
     anchor.measures = model.dimensions;
@@ -176,6 +204,7 @@ void BuildCar(Object& root, const CarDescription& car) {
     root.Add<Speed>();
     root.Add<CarShadow>().patch = model.shadow;
     AddOccupants(root, car, model);
+    AddCalipers(root, car, model);
     CarModelFittings::Fit(root, model, car);
 }
 
