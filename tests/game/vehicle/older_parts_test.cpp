@@ -5,6 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/links/vehicle_link.h"
 #include "game/cars/register.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/vehicle/cameras/older/vehicle_camera.h"
@@ -255,6 +256,26 @@ TEST_F(OlderPartsTest, CalipersShowBehindTheSpokesInTheGarageOnly) {
     shown->SetActive(false);
     shown->SetActive(true);
     EXPECT_FALSE(calipersOf(*shown)->IsActiveSelf()) << "a car shown again after the garage has gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderPartsTest, TheCarOnShowIsADemonstrationCarThatStandsStill) {
+    SpawnSettled();
+    const Vec3 standing = car->Self().Position();
+    CarModels::placedOnShow.Raise(car->Self());
+    ASSERT_NE(car->Self().Get<SetWheelCarForDemo>(), nullptr);
+    EXPECT_EQ(car->carSetting.shiftUpRPM, 1000);
+    EXPECT_EQ(car->carSetting.carPower, 150);
+    EXPECT_EQ(car->Self().GetAllInChildren<Wheel>().size(), 8u) << "its own four and the demonstration's";
+
+    // Shown again, as after a return from the customisation: still one set of demonstration wheels.
+    CarModels::placedOnShow.Raise(car->Self());
+    EXPECT_EQ(car->Self().GetAllInChildren<Wheel>().size(), 8u);
+    RunFor(2);
+    EXPECT_LT(glm::distance(car->Self().Position(), standing), 0.01f) << "the second set of springs lifts nothing";
 }
 
 }  // namespace
