@@ -150,12 +150,26 @@ void AddModel(Object& root, const CarDescription& car, const CarModel& model) {
 void AddCalipers(Object& root, const CarDescription& car, const CarModel& model) {
     const WheelShape& wheel = car.wheels;
     if (wheel.rim == "disc" || wheel.rim == "steel") return;
-    constexpr float kTrailing = 55;  ///< Degrees from the top of the wheel towards the rear.
+    constexpr float kTrailing = 55;  ///< Degrees from the top of the wheel towards the rear, to the middle.
+    constexpr float kSpan = 44;      ///< Degrees of the rim that it covers.
+    constexpr int kSteps = 6;
     const float rim = wheel.radius * wheel.rimSize;
     const float inset = wheel.width / 2 - 0.055f;  // Between the spokes and the dark barrel behind them.
     const Color paint = car.power >= 200 ? Color::Hex(0xd23a2c) : Color::Hex(0x5b6069);
+
+    // An arc of the rim, seen from the side: x towards the rear, y up. Turned so that it is pushed along the axle.
+    MeshBuilder::Outline arc;
+    for (const auto& [radius, from, to] : {std::tuple(0.76f, -0.5f, 0.5f), std::tuple(0.5f, 0.5f, -0.5f)}) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const float angle = Radians(kTrailing + kSpan * Lerp(from, to, static_cast<float>(i) / kSteps));
+            arc.push_back(Vec2(std::sin(angle), std::cos(angle)) * (rim * radius));
+        }
+    }
     MeshBuilder shape;
-    shape.RoundedBox(Vec3(0), {0.05f, rim * 0.2f, rim * 0.42f}, rim * 0.06f, 2);
+    {
+        const auto alongTheAxle = shape.Push(Vec3(0), {0, 90, 0});
+        shape.Extrude(arc, -0.025f, 0.025f);
+    }
     const MeshPtr mesh = shape.Build();
     const MaterialPtr material = Material::Lit(paint);
 
@@ -163,10 +177,7 @@ void AddCalipers(Object& root, const CarDescription& car, const CarModel& model)
     for (const Ref<Object>& hub : {model.frontRight, model.frontLeft, model.backRight, model.backLeft}) {
         const Vec3 at = hub->LocalPosition();
         const float side = at.x > 0 ? 1.f : -1.f;
-        const float angle = Radians(kTrailing);
-        const Vec3 place = at + Vec3(side * inset, std::cos(angle) * rim * 0.62f, -std::sin(angle) * rim * 0.62f);
-        MeshRenderer& caliper = AddMesh(calipers.AddChild("Caliper", place, {-kTrailing, 0, 0}), mesh, material);
-        caliper.castsShadows = false;
+        AddMesh(calipers.AddChild("Caliper", at + kRight * (side * inset)), mesh, material).castsShadows = false;
     }
     root.Add<DisableCaliberInGame>().CaliberObject = calipers;
 }
