@@ -16,7 +16,7 @@
 #include "game/freedrive/rides/passenger_spot.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"

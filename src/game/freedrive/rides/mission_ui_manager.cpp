@@ -43,6 +43,8 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"

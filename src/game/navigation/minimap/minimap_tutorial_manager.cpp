@@ -1,8 +1,11 @@
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+
 #include "engine/animation/animator.h"
 #include "engine/ui/frame.h"
 #include "game/core/open_world.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/navigation/minimap/minimap_links.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/navigation_prefs.h"
 
 namespace {
