@@ -11,7 +11,7 @@
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/property/investment_ui_manager.h"
 
 void EventLoaderMarker::OnCreate() {

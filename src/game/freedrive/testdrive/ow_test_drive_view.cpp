@@ -27,7 +27,7 @@
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/rewards/multiplier/multiplier_rewards.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/my_car_control.h"

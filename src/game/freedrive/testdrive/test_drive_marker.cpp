@@ -9,7 +9,7 @@
 #include "game/navigation/minimap/mini_map_layout.h"
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "world/signs/sign_post.h"
 
 namespace {

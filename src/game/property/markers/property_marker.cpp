@@ -13,7 +13,7 @@
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/property/investment/investment_entity.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/property/markers/property_accessor.h"

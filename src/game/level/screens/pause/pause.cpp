@@ -18,7 +18,7 @@
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 

@@ -1,4 +1,4 @@
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
