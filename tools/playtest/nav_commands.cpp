@@ -3,6 +3,7 @@
 #include "driver.h"
 #include "engine/base/strings.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/traffic/course/town_rules.h"
 #include "game/vehicle/my_car_control.h"

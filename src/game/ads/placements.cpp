@@ -4,7 +4,7 @@
 #include "game/ads/freedrive_link.h"
 #include "game/core/constants/run_state.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using VNLGameConstants::curMode;
 

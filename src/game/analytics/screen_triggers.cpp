@@ -9,9 +9,9 @@
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 

@@ -1,6 +1,6 @@
 #include "game/freedrive/result_screens.h"
 
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 
 namespace free_drive_results {
 

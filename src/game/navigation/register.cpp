@@ -1,7 +1,7 @@
 #include "game/navigation/register.h"
 
 #include "engine/scene/scenes.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/mini_map_layout.h"
 #include "game/navigation/routing/dynamic_arrows.h"
 
 void RegisterNavigation() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 /// A spot's named point: where a ride starts or ends, and the place that route guidance leads to.
 struct ParkingPoint : BasePoint {

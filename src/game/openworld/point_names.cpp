@@ -1,4 +1,4 @@
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 // The place names offered when the points of a city are laid out, in their fixed order.
 const std::array<std::string_view, 301> BasePoint::PointNameList{

@@ -19,7 +19,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 

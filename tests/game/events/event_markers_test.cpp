@@ -9,7 +9,7 @@
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/markers/event_loader_marker.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/free_drive_point_manager.h"

@@ -8,7 +8,7 @@
 #include "game/core/score_manager.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/openworld/test_drive_offer.h"
 #include "support/services_test.h"
 

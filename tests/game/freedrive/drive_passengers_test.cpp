@@ -8,7 +8,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "support/services_test.h"

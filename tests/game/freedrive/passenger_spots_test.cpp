@@ -1,10 +1,10 @@
 #include <set>
 
 #include "game/freedrive/rides/free_drive_character_manager.h"
-#include "game/freedrive/rides/mission_variables.h"
 #include "game/freedrive/rides/passenger_spot.h"
+#include "game/freedrive/rides/ride_fares.h"
 #include "game/freedrive/scenes/city_markers.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "support/engine_test.h"
 #include "world/roads/road_network.h"
 #include "world/town/city.h"

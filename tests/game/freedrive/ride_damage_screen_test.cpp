@@ -1,11 +1,11 @@
+#include "game/freedrive/damage/ride_damage_screen.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
-#include "game/freedrive/damage/mission_damage_screen.h"
-#include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
+#include "game/openworld/ride_registry.h"
 #include "game/theme/theme.h"
 #include "support/game_test.h"
 

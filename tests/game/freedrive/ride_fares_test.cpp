@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/freedrive/rides/mission_variables.h"
+#include "game/freedrive/rides/ride_fares.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/run_state.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
+#include "game/navigation/minimap/mini_map_layout.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "support/engine_test.h"
 

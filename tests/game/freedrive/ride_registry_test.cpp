@@ -1,4 +1,4 @@
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "game/freedrive/rides/ride_screens.h"
 #include "engine/platform/platform.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/frame.h"
@@ -8,7 +9,6 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/theme/palette.h"
 #include "support/engine_test.h"
 

@@ -12,6 +12,7 @@
 #include "game/freedrive/testdrive/test_drive_layout.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/property/investment/investment_entity.h"
 #include "game/property/investment_ui_manager.h"

@@ -7,7 +7,7 @@
 #include "game/core/game_constants.h"
 #include "game/level/hud/hud_test.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/traffic/ai/ai_cars.h"
 #include "game/traffic/ai/ai_markers.h"
 #include "game/traffic/course/course_rules.h"

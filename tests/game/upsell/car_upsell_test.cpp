@@ -14,7 +14,7 @@
 #include "game/core/constants/upsell.h"
 #include "game/level/screens/end_screens_test.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/upsell/car_customisation_upsell_ui_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/customisation_order.h"

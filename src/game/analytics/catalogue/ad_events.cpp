@@ -8,7 +8,7 @@
 #include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 namespace VNLFirebaseEventsManager {
 namespace {

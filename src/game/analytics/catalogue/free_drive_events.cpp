@@ -12,7 +12,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 

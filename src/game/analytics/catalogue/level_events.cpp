@@ -11,7 +11,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 

@@ -5,7 +5,7 @@
 #include "game/analytics/play_context.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/score_manager.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 

@@ -17,8 +17,8 @@
 #include "game/core/score_manager.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/openworld/event_result_parameters.h"
-#include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
+#include "game/openworld/ride_registry.h"
 #include "services/backends/remote_config.h"
 #include "services/services.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/net/network.h"
 #include "game/analytics/catalogue/home_events.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/theme/theme.h"
 
 void NoInternetPopup::Show() {

@@ -4,7 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 namespace ui {
 class Text;

@@ -15,7 +15,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"

@@ -7,7 +7,7 @@
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"

@@ -8,7 +8,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/theme/theme.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/signal.h"
 #include "engine/storage/stored.h"
 #include "game/events/library/event_screens.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/mini_map_icons.h"
 #include "game/openworld/base_event.h"
 
 /// What the markers and the event list share: the start of an event, the id draws and the play counts.

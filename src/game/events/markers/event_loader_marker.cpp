@@ -7,9 +7,11 @@
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/list/event_loading.h"
 #include "game/freedrive/parking/marker_sight.h"
+#include "game/navigation/minimap/mini_map_layout.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/property/investment_ui_manager.h"
 
 void EventLoaderMarker::OnCreate() {

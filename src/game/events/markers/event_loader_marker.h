@@ -5,7 +5,7 @@
 
 #include "game/events/list/event_loading.h"
 #include "game/freedrive/parking/main_parker_point.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/mini_map_icons.h"
 #include "game/openworld/base_event.h"
 
 /// A place in the city where a challenge waits: the park-in-spot detector on the same object reports the parked car,

@@ -17,7 +17,7 @@
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/level/events_link.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/vehicle/cameras/my_car_camera.h"

@@ -9,7 +9,7 @@
 #include "game/events/screens/event_kind.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 
 namespace event_screens {

@@ -5,8 +5,8 @@
 #include "engine/base/date_time.h"
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
-#include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
+#include "game/openworld/ride_registry.h"
 
 namespace VNLGameConstants {
 /// A local date and time as a save's date code, in decimal.

@@ -3,7 +3,7 @@
 #include "game/ads/freedrive_link.h"
 #include "game/content/links/freedrive_link.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 
 void JoinFreeDriveToAds() {
     AdsFreeDrive::rideRewardShowing.Join(MissionUIManager::IsRewardScreenShowing);

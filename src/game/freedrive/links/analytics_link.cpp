@@ -1,7 +1,7 @@
 #include "game/freedrive/links/analytics_link.h"
 
 #include "game/analytics/links/freedrive_link.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 
 void JoinFreeDriveToAnalytics() {
     RideScreens::introOrRewardShowing.Join(

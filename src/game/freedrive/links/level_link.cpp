@@ -3,7 +3,7 @@
 #include "engine/base/ref.h"
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 #include "game/level/free_drive_link.h"
 
 void JoinFreeDriveToLevel() {

@@ -1,6 +1,6 @@
 #include "game/freedrive/links/rewards_link.h"
 
-#include "game/freedrive/rides/mission_variables.h"
+#include "game/freedrive/rides/ride_fares.h"
 #include "game/rewards/multiplier/open_world_reward_multiplier.h"
 
 void JoinFreeDriveToRewards() {

@@ -1,6 +1,6 @@
 #include "game/freedrive/links/upsell_link.h"
 
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 #include "game/upsell/car_upsell_popup.h"
 
 void JoinFreeDriveToUpsellPopup() {

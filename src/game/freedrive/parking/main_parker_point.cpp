@@ -9,7 +9,7 @@
 #include "game/level/events_link.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/vehicle/my_car_control.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/multiplier/open_world_reward_multiplier.h"
 #include "game/rewards/multiplier/reward_multiplier_layout.h"

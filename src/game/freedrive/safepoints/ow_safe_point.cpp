@@ -1,7 +1,7 @@
 #include "game/freedrive/safepoints/ow_safe_point.h"
 
 #include "engine/physics/collider.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/surroundings.h"

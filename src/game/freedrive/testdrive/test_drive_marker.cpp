@@ -6,9 +6,10 @@
 #include "engine/text/world_text.h"
 #include "game/freedrive/parking/marker_sight.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/mini_map_layout.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "world/signs/sign_post.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "game/freedrive/testdrive/test_drive_marker.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/test_drive_offer.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"

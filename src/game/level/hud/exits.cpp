@@ -18,7 +18,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/property_link.h"
 #include "game/loading/loading_multiple_scenes.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/test_drive_offer.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/vehicle_control.h"

@@ -11,7 +11,7 @@
 #include "game/core/mission_event_tracker.h"
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings_state.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"

@@ -14,7 +14,7 @@
 #include "game/level/hud/notice_parts.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 using hud::Level;

@@ -24,10 +24,10 @@
 #include "game/level/hud/revive_reports.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 

@@ -15,7 +15,7 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;

@@ -23,7 +23,7 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/notice_parts.h"
 #include "game/level/screens/older/level_flags.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/vehicle/cameras/older/car_cameras.h"

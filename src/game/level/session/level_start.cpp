@@ -28,7 +28,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/navigation/compass.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"

@@ -14,11 +14,16 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/node.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_common.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/theme/palette.h"
 #include "game/theme/theme.h"
 
+using namespace minimap::common;
+
 namespace {
 
+constexpr float kTextShown = 3;                     ///< Seconds that a tapped place shows its name.
 constexpr float kPlaceSmall = 30, kPlaceFull = 60;  ///< Units: a place's icon on the small and the full map.
 constexpr float kPlaceLift = 10, kPlaceLiftFull = 40;
 constexpr float kCircleFade = 1;    ///< Seconds.
@@ -384,4 +389,30 @@ void MiniMapMaskSwitch::ChangeMask(bool full) {
     }
     for (const Ref<Object>& object : OnFullScreenDisable)
         if (object) object->SetActive(!full);
+}
+
+// The tap on a place's icon.
+
+void MiniMapIcon::ShowText() {
+    const auto handler = MinimapUIHandler::instance;
+    if (MiniMapVariables::CanSetmarker && handler && WorldPosition) {
+        handler->StopNavigation();
+        handler->SetMarker(false);
+        handler->SetButtonStatus();
+        MiniMapVariables::isIconPressed = true;
+        MiniMapVariables::Destination = PlaceWord(infoKey);
+        handler->DestroyMarker();
+        handler->StartNavigation(WorldPosition.Get());
+        handler->StartPlacing(WorldPosition->Position());
+        Parameters shown{{"button_name", "position"}, {"city_name", CityWord(handler->washington)}};
+        AddCar(shown, minimap::selectedCar(), false);
+        std::swap(shown[3], shown[4]);
+        shown.emplace_back("destination", MiniMapVariables::Destination);
+        Report("display_minimap", std::move(shown));
+    }
+    Self().SetSiblingIndex(static_cast<int>(Self().Parent() ? Self().Parent()->ChildCount() : 0));
+    if (textAreaBackground) textAreaBackground->SetActive(true);
+    if (infoAlpha) infoAlpha->alpha = 1;
+    Cancel(&MiniMapIcon::HideText);
+    After(kTextShown, &MiniMapIcon::HideText);
 }

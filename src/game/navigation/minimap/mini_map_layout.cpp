@@ -1,3 +1,5 @@
+#include "game/navigation/minimap/mini_map_layout.h"
+
 #include <map>
 
 #include "engine/animation/animator.h"
@@ -8,11 +10,18 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
+#include "game/navigation/minimap/destination_reached_notification.h"
 #include "game/navigation/minimap/map_texture.h"
+#include "game/navigation/minimap/mini_map_picture.h"
+#include "game/navigation/minimap/mini_map_pointer.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/navigation/minimap/minimap_city.h"
 #include "game/navigation/minimap/minimap_layer.h"
 #include "game/navigation/minimap/minimap_route_line.h"
+#include "game/navigation/minimap/minimap_spawner.h"
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
+#include "game/navigation/minimap/you_are_here_rotation.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/theme.h"
 #include "world/town/city.h"
@@ -490,31 +499,6 @@ void RegisterMinimapTemplate() {
     RegisterPointerTemplate();
     RegisterMarkerIcons();
     if (!HasTemplate(MinimapSpawner::kTemplate)) RegisterTemplate(MinimapSpawner::kTemplate, BuildMinimapTemplate);
-}
-
-void MinimapSpawner::OnCreate() {
-    RegisterMinimapTemplate();
-    Object* copy = Instantiate(kTemplate, nullptr, [this](Object& made) {
-        MiniMapView& view = *made.Get<MiniMapView>();
-        view.city = city;
-        if (city) {
-            const CityMapPicture& picture = MapPictureOf(*city);
-            view.MapTexture = picture.texture;
-            view.WorldSpace = {picture.min, picture.max};
-        }
-        view.fullHalfHeight = washington ? 1000 : 700;
-        view.LevelName = washington ? "WASHINGTON" : "LA";
-        made.GetInChildren<MinimapUIHandler>(true)->washington = washington;
-    });
-    if (!copy) return;
-    // Into the city's minimap scene, whatever the case of its name.
-    for (const std::string& scene : scenes::Loaded()) {
-        for (const char* name : {kScene, kSceneWashington}) {
-            if (!EqualsIgnoringCase(scene, name)) continue;
-            copy->SetParent(scenes::RootOf(scene), false);
-            return;
-        }
-    }
 }
 
 void BuildMinimapScene(Object& root, const std::string& cityName, bool washington) {

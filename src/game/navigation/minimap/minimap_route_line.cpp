@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/ui/frame.h"
+#include "game/navigation/minimap/mini_map_picture.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 

@@ -24,7 +24,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/property/rentals/car_rent_item.h"
 #include "game/property/rentals/rentals_garage_link.h"

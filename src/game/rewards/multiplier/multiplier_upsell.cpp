@@ -21,7 +21,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/multiplier/multiplier_rewards.h"
 

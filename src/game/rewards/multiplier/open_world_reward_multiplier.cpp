@@ -14,7 +14,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/rewards/multiplier/multiplier_rewards.h"
 #include "game/rewards/multiplier/multiplier_upsell.h"
 

@@ -10,7 +10,7 @@
 #include "game/core/level_session.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/traffic/freedrive_link.h"
 #include "game/traffic/level_link.h"
 #include "game/traffic/player_car.h"

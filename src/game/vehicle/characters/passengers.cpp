@@ -2,7 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/templates.h"
 #include "game/core/constants/run_state.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/main_character.h"
 #include "game/vehicle/characters/passenger_link.h"

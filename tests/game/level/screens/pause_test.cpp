@@ -9,7 +9,7 @@
 #include "game/level/events_link.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/hud_test.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 
 using namespace VNLGameConstants;
 

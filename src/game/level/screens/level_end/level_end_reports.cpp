@@ -10,7 +10,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/level/screens/screen_flow.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 using common_parameters::LossReason;

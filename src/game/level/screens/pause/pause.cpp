@@ -15,10 +15,10 @@
 #include "game/level/property_link.h"
 #include "game/level/screens/pause/pause_reports.h"
 #include "game/level/session/game_manager.h"
-#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 

@@ -22,7 +22,7 @@
 #include "game/level/screens/screen_flow.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 using pause_reports::Exit;

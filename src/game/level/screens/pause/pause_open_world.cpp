@@ -17,7 +17,7 @@
 #include "game/level/screens/pause/pause_reports.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/my_car_control.h"
 

@@ -6,7 +6,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/level/hud/hud_context.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 using namespace VNLGameConstants;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 namespace ui {
 class Node;

@@ -1,17 +1,15 @@
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+
 #include "engine/animation/animator.h"
 #include "engine/ui/frame.h"
 #include "game/core/open_world.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_common.h"
 #include "game/navigation/minimap/minimap_links.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/navigation_prefs.h"
 
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using minimap::common::SetShown;
 
 void DistableMinimapFTUE::DisableFTUE() {
     After(kWait, [] { VNLGameConstants::minimapOnBoarding = 1; });
@@ -35,32 +33,32 @@ void MinimapTutorialManager::EnableMinimapOnboarding() {
 void MinimapTutorialManager::EnableMinimapOnboarding_secondStep() {
     if (Done()) return;
     if (minimapAnimEventScript) minimapAnimEventScript->CancelMinimapCoroutine();
-    Show(overlay1, false);
-    Show(tapObject, false);
-    Show(overlay2, true);
-    Show(buttonsObject, true);
-    Show(youAreHereText, true);
-    Show(markDestinationHand, true);
+    SetShown(overlay1, false);
+    SetShown(tapObject, false);
+    SetShown(overlay2, true);
+    SetShown(buttonsObject, true);
+    SetShown(youAreHereText, true);
+    SetShown(markDestinationHand, true);
     minimap::reported.Raise({"tap_ftue_minimap", {{"button_name", "minimap"}}});
 }
 
 void MinimapTutorialManager::EnableMinimapOnboarding_thirdStep() {
     if (Done()) return;
     if (minimapAnimEventScript) minimapAnimEventScript->CancelMinimapCoroutine();
-    Show(overlay2, false);
-    Show(overlay3, true);
-    Show(markerTutorialHand, true);
-    Show(buttonsObject, false);
+    SetShown(overlay2, false);
+    SetShown(overlay3, true);
+    SetShown(markerTutorialHand, true);
+    SetShown(buttonsObject, false);
 }
 
 void MinimapTutorialManager::EnableMinimapOnboarding_fourthStep() {
     // A ride ends the lesson: its destination is not the player's to choose.
     if (OpenWorld::passengerRideActive()) VNLGameConstants::minimapOnBoarding = 1;
     const auto swap = [this] {
-        Show(overlay3, false);
-        Show(buttonsObject, true);
-        Show(startDrivingHand, true);
-        Show(markerTutorialHand, false);
+        SetShown(overlay3, false);
+        SetShown(buttonsObject, true);
+        SetShown(startDrivingHand, true);
+        SetShown(markerTutorialHand, false);
     };
     if (!Done()) swap();
     if (overlay3 && overlay3->IsActiveSelf()) swap();
@@ -68,12 +66,12 @@ void MinimapTutorialManager::EnableMinimapOnboarding_fourthStep() {
 
 void MinimapTutorialManager::EnableMinimapOnboarding_fifthStep() {
     if (!Done()) minimap::reported.Raise({"tap_ftue_minimap", {{"button_name", "start_driving"}}});
-    Show(buttonsObject, false);
-    Show(youAreHereText, false);
+    SetShown(buttonsObject, false);
+    SetShown(youAreHereText, false);
     VNLGameConstants::minimapOnBoarding = 1;
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->CloseFullScreen("start_driving");
 }
 
 void MinimapTutorialManager::DisableTutorial() {
-    for (const Ref<Object>& object : tutorialObjects) Show(object, false);
+    for (const Ref<Object>& object : tutorialObjects) SetShown(object, false);
 }

@@ -1,4 +1,4 @@
-#include "game/freedrive/damage/mission_damage_screen.h"
+#include "game/freedrive/damage/ride_damage_screen.h"
 
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
@@ -19,8 +19,8 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
-#include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
+#include "game/openworld/ride_registry.h"
 #include "game/vehicle/my_car_control.h"
 
 using namespace VNLGameConstants;

@@ -1,4 +1,4 @@
-#include "game/freedrive/rides/mission_variables.h"
+#include "game/freedrive/rides/ride_fares.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_screens.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
@@ -43,6 +43,8 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"

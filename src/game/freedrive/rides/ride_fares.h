@@ -2,7 +2,7 @@
 
 #include "engine/base/clocks.h"
 #include "engine/storage/stored.h"
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 /// A ride's start values and amounts, and the arithmetic of its fare, penalties and stars.
 namespace MissionVariables {

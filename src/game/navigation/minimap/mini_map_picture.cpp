@@ -1,3 +1,5 @@
+#include "game/navigation/minimap/mini_map_picture.h"
+
 #include <array>
 
 #include "engine/render/camera.h"
@@ -5,6 +7,8 @@
 #include "engine/ui/frame.h"
 #include "game/navigation/minimap/map_texture.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_tutorial_manager.h"
+#include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/theme/palette.h"
 
 namespace {

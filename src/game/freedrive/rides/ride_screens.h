@@ -6,7 +6,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
-#include "game/freedrive/rides/mission_variables.h"
+#include "game/freedrive/rides/ride_fares.h"
 #include "game/openworld/free_drive_point_manager.h"
 
 class ConfirmationPopup;

@@ -1,5 +1,5 @@
 #include "engine/ui/graphics.h"
-#include "game/freedrive/damage/mission_damage_screen.h"
+#include "game/freedrive/damage/ride_damage_screen.h"
 #include "game/theme/theme.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/openworld/mission_manager.h"
+#include "game/openworld/ride_registry.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
