@@ -141,6 +141,8 @@ public:
         // Flat colours, opaque throughout: on the GPU in 16 bits a pixel instead of 32, where an edge's blend keeps
         // within one step of its shade.
         texture->compact = true;
+        // Its pixels are needed again only to send them to the GPU anew: as a file they take 150 KB instead of 9 MB.
+        texture->KeepEncoded();
         return texture;
     }
 
