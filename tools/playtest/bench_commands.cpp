@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <numeric>
 
 #include "engine/base/clocks.h"
@@ -19,6 +20,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Processor time of all the game's threads, the software driver's among them: it holds steadier than the clock on a
+/// loaded machine.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 /// Frames this long or more are counted apart: the game's 30 frames a second need 33 ms.
 constexpr double kSlowFrameMs = 100;
 /// Drawn before timing starts: the first frames of a level compile shaders and upload what it shows.
@@ -29,6 +38,7 @@ public:
     void Start(double virtualSeconds) {
         *this = {};
         measuring = true;
+        processorStart = ProcessorMs();
         end = clocks::UnscaledTime() + virtualSeconds;
     }
     bool IsMeasuring() const { return measuring; }
@@ -53,6 +63,7 @@ public:
         peakMegabytes = std::max(peakMegabytes, platform::ResidentMegabytes());
         if (clocks::UnscaledTime() < end) return;
         measuring = false;
+        processorMs = ProcessorMs() - processorStart;
         residentMegabytes = platform::ResidentMegabytes();
         DrawEveryFrame(false);
     }
@@ -60,7 +71,10 @@ public:
     Json Answer() {
         const size_t frames = std::min(frameMs.size(), drawMs.size());
         if (frames == 0) Fail("no frame was drawn while driving");
-        if (measuring) residentMegabytes = platform::ResidentMegabytes();
+        if (measuring) {
+            residentMegabytes = platform::ResidentMegabytes();
+            processorMs = ProcessorMs() - processorStart;
+        }
         double simulation = 0;
         for (size_t i = 0; i < frames; ++i) simulation += frameMs[i] - drawMs[i];
         std::vector<double> sorted(frameMs.begin(), frameMs.begin() + static_cast<long>(frames));
@@ -74,6 +88,7 @@ public:
             .Set("frames_over_100ms",
                  static_cast<int>(std::ranges::count_if(sorted, [](double ms) { return ms >= kSlowFrameMs; })))
             .Set("surfaces_readied", static_cast<int>(surfacesReadied))
+            .Set("cpu_ms", Round(processorMs / count))
             .Set("sim_ms", Round(simulation / count))
             .Set("draw_ms", Round(std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / count))
             .Set("triangles", static_cast<int>(std::lround(static_cast<double>(triangles) / count)))
@@ -99,6 +114,7 @@ private:
     std::vector<double> frameMs, drawMs;
     long triangles = 0, drawCalls = 0;
     long surfacesReadied = 0;  ///< Kinds of surface first drawn while measuring: each a stall under software GL.
+    double processorStart = 0, processorMs = 0;  ///< Over the frames measured, all threads.
     float residentMegabytes = 0;
     float peakMegabytes = 0;  ///< The most resident at the end of any frame measured.
 };

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include <stb_image.h>
@@ -20,6 +21,9 @@ constexpr int kLargestPicture = 8192;
 const stbi_uc* Bytes(std::string_view text) {
     return reinterpret_cast<const stbi_uc*>(text.data());
 }
+
+/// The PNG writer's settings are shared by every thread.
+std::mutex pngSettings;
 
 bool ReadSize(std::string_view file, int& width, int& height) {
     if (!stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr)) return false;
@@ -234,10 +238,28 @@ Color Texture::Sample(Vec2 uv) const {
 }
 
 std::string Texture::EncodePng() const {
+    return Encode(false);
+}
+
+std::string Texture::Encode(bool quickly) const {
     std::string file;
     const auto append = [](void* to, void* bytes, int count) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
     };
-    if (!Pixels().empty()) stbi_write_png_to_func(append, &file, width, height, Channels(), pixels.data(), 0);
+    if (Pixels().empty()) return file;
+    const std::lock_guard lock(pngSettings);
+    // Rows as they are and the lightest compression: a third of the time, and of a picture of flat colours a file
+    // hardly larger.
+    stbi_write_force_png_filter = quickly ? 0 : -1;
+    stbi_write_png_compression_level = quickly ? 1 : 8;
+    stbi_write_png_to_func(append, &file, width, height, Channels(), pixels.data(), 0);
+    stbi_write_force_png_filter = -1;
+    stbi_write_png_compression_level = 8;
     return file;
+}
+
+void Texture::KeepEncoded() {
+    if (format != Format::Rgba || revision != 0 || Pixels().empty()) return;
+    kept = Encode(true);
+    ReleasePixels();
 }

@@ -67,6 +67,10 @@ public:
     int Height() const { return height; }
     Format PixelFormat() const { return format; }
     const std::vector<std::uint8_t>& Pixels() const;
+    /// Keeps a picture made here whose pixels are seldom read again, such as one that is drawn from its copy on the
+    /// GPU, as DecodeKept keeps a downloaded one: as the bytes of a PNG file, a fraction of their room, decoded again
+    /// when next needed. Its pixels go now. A picture changed by Update keeps them.
+    void KeepEncoded();
     /// Frees the decoded pixels of a picture read from an asset or made by DecodeKept, and never changed since; Pixels
     /// decodes it again. Others keep theirs.
     void ReleasePixels() const;
@@ -100,6 +104,8 @@ private:
     static TexturePtr Make(int width, int height, Format format);
     static void AppendPixel(std::vector<std::uint8_t>& rgba, Color color);
     static TexturePtr ReadAsset(const std::string& path);
+    /// A PNG file; `quickly` spends less time on its size.
+    std::string Encode(bool quickly) const;
     static std::optional<std::string> ReadFile(const std::string& path);
     int Channels() const { return format == Format::Coverage ? 1 : 4; }
     /// Its pixels are decoded and could be decoded again from its file.

@@ -306,3 +306,34 @@ TEST_F(StreetCornerTest, BeamsSwitchOnWithoutNewShadersAndOffWithoutATrace) {
     EXPECT_EQ(DifferentPixels(*unset, *DrawAgain()), 0);
     Destroy(lamp);
 }
+
+// The lamps' map is painted again only when what it shows has changed: a lamp that comes, brightens, dims or goes
+// shows at once, and a night that stays as it was draws the same frame.
+TEST_F(StreetCornerTest, TheLampsLightFollowsEveryLampThatComesChangesOrGoes) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    street_corner::SetTime(true);
+    RunGameFrame(1.f / 30, true);
+    const TexturePtr night = DrawAgain();
+    EXPECT_EQ(DifferentPixels(*night, *DrawAgain()), 0);
+
+    Object& post = Camera::Main()->Self().AddChild("Lamp", {0, 1, 14});
+    Light& lamp = post.Add<Light>();
+    lamp.kind = Light::Kind::Point;
+    lamp.range = 8;
+    lamp.castsShadows = false;
+    const TexturePtr lit = DrawAgain();
+    const int pool = DifferentPixels(*night, *lit);
+    EXPECT_GT(pool, 1280 * 720 / 100);
+    EXPECT_EQ(DifferentPixels(*lit, *DrawAgain()), 0);
+
+    lamp.intensity = 2;
+    const TexturePtr brighter = DrawAgain();
+    EXPECT_GT(DifferentPixels(*lit, *brighter), pool / 2);
+    lamp.intensity = 0;
+    EXPECT_EQ(DifferentPixels(*night, *DrawAgain()), 0) << "a lamp put out lights nothing";
+    lamp.intensity = 1;
+    EXPECT_EQ(DifferentPixels(*lit, *DrawAgain()), 0);
+    post.SetActive(false);
+    EXPECT_EQ(DifferentPixels(*night, *DrawAgain()), 0);
+    Destroy(post);
+}

@@ -46,6 +46,24 @@ TEST_F(TextureTest, APictureKeptAsItsBytesDecodesThemAgainAfterLettingItsPixelsG
     EXPECT_FALSE(Texture::DecodeKept("not a picture"));
 }
 
+TEST_F(TextureTest, APictureMadeHereKeptAsAFileGivesBackTheSamePixels) {
+    // A ramp and flat runs, as a map of flat colours with soft edges has.
+    const TexturePtr made = Texture::Generate(
+        300, 200, [](Vec2 uv) { return uv.x < 0.5f ? Color(0.2f, 0.7f, 0.4f, 1) : Color(uv.x, uv.y, 1 - uv.x, 1); });
+    const std::vector<std::uint8_t> pixels = made->Pixels();
+    made->KeepEncoded();
+    EXPECT_EQ(made->TakePixels(), pixels) << "handed over, exactly";
+    EXPECT_EQ(made->Pixels(), pixels) << "decoded again";
+    EXPECT_TRUE(made->IsOpaque());
+
+    // Changed since, it keeps its pixels as they are.
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    made->Update(0, 0, 1, 1, red);
+    made->KeepEncoded();
+    made->ReleasePixels();
+    EXPECT_EQ(made->Pixel(0, 0), Color(1, 0, 0, 1));
+}
+
 TEST_F(TextureTest, APictureFromOutsideIsShrunkToFitWhereItIsDrawnAndNeverEnlarged) {
     const std::string wide = Texture::FromPixels(400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 200))->EncodePng();
     const struct {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/lamp_pass.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/gpu_texture.h"
@@ -80,6 +82,21 @@ void PaintLamps(LampPainter& lamps, const Camera& camera, float night) {
     }
 }
 
+bool SameVertices(std::span<const Vertex2D> a, std::span<const Vertex2D> b) {
+    return std::ranges::equal(a, b, [](const Vertex2D& one, const Vertex2D& other) {
+        return one.position == other.position && one.uv == other.uv && one.color == other.color &&
+               one.edge == other.edge;
+    });
+}
+
+bool SameBatches(std::span<const Painter::Batch> a, std::span<const Painter::Batch> b) {
+    return std::ranges::equal(a, b, [](const Painter::Batch& one, const Painter::Batch& other) {
+        return one.texture == other.texture && one.style == other.style && one.clip == other.clip &&
+               one.stencil == other.stencil && one.maskDepth == other.maskDepth && one.firstIndex == other.firstIndex &&
+               one.indexCount == other.indexCount;
+    });
+}
+
 }  // namespace
 
 std::optional<Vec4> LampPass::Draw(const Camera& camera, float night, FlatPass& flat) {
@@ -90,11 +107,7 @@ std::optional<Vec4> LampPass::Draw(const Camera& camera, float night, FlatPass& 
     if (night <= 0 && lamps.painter.Batches().empty()) return std::nullopt;
 
     if (!map) map = Texture::Target(kMapSize, kMapSize);
-    Resolve<GpuTexture>(*map).BeginDrawing(1);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    flat.Draw(lamps.painter);
+    if (!Holds(lamps.painter)) Paint(lamps.painter, flat);
     Device::Get().Bind(kLampUnit, *map, {});
     return Vec4(Vec2(1), -corner) / kMapMetres;
 }
@@ -102,6 +115,24 @@ std::optional<Vec4> LampPass::Draw(const Camera& camera, float night, FlatPass& 
 void LampPass::Prepare(const Camera& camera, FlatPass& flat) {
     if (!map) Draw(camera, 1, flat);
     Device::Get().Bind(kLampUnit, *map, {});
+}
+
+bool LampPass::Holds(const Painter& painter) const {
+    const GpuTexture* copy = dynamic_cast<const GpuTexture*>(map->gpu.resource.get());
+    return copy && copy == paintedOn && copy->madeIn == generation &&
+           SameVertices(painter.Vertices(), painted.Vertices()) && painter.Indices() == painted.Indices() &&
+           SameBatches(painter.Batches(), painted.Batches());
+}
+
+void LampPass::Paint(const Painter& painter, FlatPass& flat) {
+    GpuTexture& copy = Resolve<GpuTexture>(*map);
+    copy.BeginDrawing(1);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    flat.Draw(painter);
+    painted = painter;
+    paintedOn = &copy;
 }
 
 }  // namespace gl

@@ -6,6 +6,8 @@ class Camera;
 
 namespace gl {
 
+class GpuTexture;
+
 /// Paints the light of all lamps around a camera into one map, seen from above, at half its strength.
 class LampPass {
 public:
@@ -16,7 +18,14 @@ public:
     void Prepare(const Camera& camera, FlatPass& flat);
 
 private:
+    /// Whether the map holds that picture already: the lamps around a car that waits or creeps, and the map's place,
+    /// are often those of the frame before.
+    bool Holds(const Painter& painter) const;
+    void Paint(const Painter& painter, FlatPass& flat);
+
     TexturePtr map;
+    Painter painted{0, 0};                  ///< What the map holds,
+    const GpuTexture* paintedOn = nullptr;  ///< in that copy on the GPU.
 };
 
 }  // namespace gl

@@ -137,7 +137,13 @@ public:
                 rgba.push_back(static_cast<std::uint8_t>(std::lround(glm::clamp(channel, 0.f, 1.f) * 255)));
             rgba.push_back(255);
         }
-        return Texture::FromPixels(width, height, std::move(rgba));
+        TexturePtr texture = Texture::FromPixels(width, height, std::move(rgba));
+        // Flat colours, opaque throughout: on the GPU in 16 bits a pixel instead of 32, where an edge's blend keeps
+        // within one step of its shade.
+        texture->compact = true;
+        // Its pixels are needed again only to send them to the GPU anew: as a file they take 150 KB instead of 9 MB.
+        texture->KeepEncoded();
+        return texture;
     }
 
     Vec2 min, max;
