@@ -2,6 +2,7 @@
 
 #include "engine/base/signal.h"
 #include "game/core/constants/prompts.h"
+#include "game/core/ui_refresh_event.h"
 
 /// Game-flow notifications between components that do not know each other.
 namespace GameEvents {
@@ -61,5 +62,3 @@ inline Signal<> PauseGame;
 inline Signal<> ResumeGame;
 
 }  // namespace GameEvent
-
-using UIRefreshEvent = Signal<>;

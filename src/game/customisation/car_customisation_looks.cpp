@@ -3,6 +3,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "game/core/lib/helpers.h"
 #include "game/customisation/car_customisation.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/effects/car_shadow.h"
@@ -213,7 +214,10 @@ Object& CarCustomisation::InstantiateAsChild(const Builder& part, Object& parent
     Object& copy = Instantiate(part, name, &parent);
     copy.SetLocalPosition(position).SetLocalScale(scale).SetLocalEuler(euler);
     const Cars* cars = CarScript();
-    if (cars && cars->copBustingCar) copy.SetLayer(LayerNamed(kCopBustingLayer), true);
+    if (cars && cars->copBustingCar) {
+        const int layer = LayerNamed(kCopBustingLayer);
+        ObjectExtensions::RunOnChildrenRecursive(&copy, [layer](Object& part) { part.SetLayer(layer); });
+    }
     return copy;
 }
 

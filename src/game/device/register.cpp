@@ -20,9 +20,11 @@ std::vector<std::function<void(Object&)>>& BesideDeviceServices() {
     return added;
 }
 
-/// The screen itself ignores a press while its language list is open.
+/// The screen itself ignores a press while its language list is open. The flag goes with the press, so that a flag
+/// left behind without its screen takes one press, not every press.
 bool LeaveSettings() {
     if (!VNLGameConstants::SettingsOpen) return false;
+    if (!Settings::settings || !Settings::settings->isLanguageSelection) VNLGameConstants::SettingsOpen = false;
     if (Settings::settings) Settings::settings->GoBack();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
+#include "game/device/settings/settings_state.h"
 #include "game/flow/startup/intro.h"
 #include "game/loading/loading_multiple_scenes.h"
 #include "game/store/store_state.h"
@@ -187,6 +188,21 @@ TEST_F(StartUp, TheBackKeyClosesAPopupThenTheStoreThenStepsBackToTheIntro) {
     RunFor(1);
     EXPECT_EQ(scenes::Active(), "Intro");
     EXPECT_EQ(gameState, GameStates::INTRO);
+}
+
+TEST_F(StartUp, ASettingsFlagWithoutItsScreenTakesOnePressOnly) {
+    VNLGDPRPopupShown = true;
+    Launch({.offline = true});
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return scenes::Active() == "ChapterSelect"; }));
+    RunFor(1);
+    SettingsOpen = true;
+    PressBack();
+    EXPECT_FALSE(SettingsOpen);
+    EXPECT_EQ(scenes::Active(), "ChapterSelect");
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(scenes::Active(), "Intro") << "the hub's own step back comes with the next press";
 }
 
 TEST_F(StartUp, TheCountersFollowTheWalletAtOnceAndTheDiskSoonAfter) {

@@ -4,6 +4,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/cars/links/vehicle_link.h"
 #include "game/cars/register.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/vehicle/cameras/older/vehicle_camera.h"
@@ -231,6 +233,49 @@ TEST_F(OlderPartsTest, ADemoCarShiftsEarlyOnASecondSetOfWheelsThatJoinsNoLayer) 
         EXPECT_EQ(shown.collider->Self().Layer(), 0);
         EXPECT_EQ(driven.collider->Self().Layer(), car->Self().Layer());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderPartsTest, CalipersShowBehindTheSpokesInTheGarageOnly) {
+    const auto calipersOf = [](const Object& model) -> const Object* { return model.FindChild("Calipers"); };
+    const Ref<Object> driven = Instantiate(CarTemplatePath("Ford_Mustang"));
+    ASSERT_TRUE(calipersOf(*driven));
+    EXPECT_FALSE(calipersOf(*driven)->IsActiveSelf()) << "out on the road";
+    EXPECT_EQ(calipersOf(*driven)->GetAllInChildren<MeshRenderer>(true).size(), 4u);
+
+    // The garage's controller is all that tells a showroom from a road; its start-up is not needed here.
+    Object& garage = Object::Create("Garage").SetActive(false);
+    BaseGarage::_inst = garage.Add<BaseGarage>();
+    const Ref<Object> shown = Instantiate(CarTemplatePath("Ford_Mustang"));
+    EXPECT_TRUE(calipersOf(*shown)->IsActiveSelf()) << "on show";
+    Destroy(garage);
+    RunFrames();
+    shown->SetActive(false);
+    shown->SetActive(true);
+    EXPECT_FALSE(calipersOf(*shown)->IsActiveSelf()) << "a car shown again after the garage has gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderPartsTest, TheCarOnShowIsADemonstrationCarThatStandsStill) {
+    SpawnSettled();
+    const Vec3 standing = car->Self().Position();
+    CarModels::placedOnShow.Raise(car->Self());
+    ASSERT_NE(car->Self().Get<SetWheelCarForDemo>(), nullptr);
+    EXPECT_EQ(car->carSetting.shiftUpRPM, 1000);
+    EXPECT_EQ(car->carSetting.carPower, 150);
+    EXPECT_EQ(car->Self().GetAllInChildren<Wheel>().size(), 8u) << "its own four and the demonstration's";
+
+    // Shown again, as after a return from the customisation: still one set of demonstration wheels.
+    CarModels::placedOnShow.Raise(car->Self());
+    EXPECT_EQ(car->Self().GetAllInChildren<Wheel>().size(), 8u);
+    RunFor(2);
+    EXPECT_LT(glm::distance(car->Self().Position(), standing), 0.01f) << "the second set of springs lifts nothing";
 }
 
 }  // namespace

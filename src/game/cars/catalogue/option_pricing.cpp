@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "game/core/lib/helpers.h"
 
 CustomOptionPricing::CustomOptionPricing(const CustomisationPricingData::PricingData& row, const std::string& productId,
                                          const std::string& priceText)
@@ -28,7 +29,7 @@ CustomOptionPricing::CustomOptionPricing(const Json& price)
       unlockByIAP(price.Has("Pid")),
       iapId(price["Pid"].String()),
       iapValue(price["PVal"].String()),
-      Label(ParseEnum<CustomOptionType>(price["Lab"].String()).value_or(CustomOptionType::NONE)) {}
+      Label(EnumHelper<CustomOptionType>::ToEnum(price["Lab"].String(), CustomOptionType::NONE)) {}
 
 Json CustomOptionPricing::Serialize() const {
     Json price =

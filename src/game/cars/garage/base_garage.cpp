@@ -23,6 +23,7 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/versions.h"
+#include "game/core/lib/helpers.h"
 #include "game/core/score_manager.h"
 #include "world/cars/car_model.h"
 
@@ -38,7 +39,7 @@ CarDynamicData& Catalogue() {
 }
 
 VehicleCategory CategoryNamed(const std::string& name) {
-    return ParseEnum<VehicleCategory>(name).value_or(VehicleCategory::SUV);
+    return EnumHelper<VehicleCategory>::ToEnum(name, VehicleCategory::SUV);
 }
 
 int NeighbourWithCars(const std::string& category, int step) {
@@ -156,7 +157,7 @@ void BaseGarage::SetCarCategory(const std::string& category, float delay, bool f
     Last_Current_Index = OpeningIndex();
     LogInfo(Format("count : {0}", LocalGarageOrder.size()));
     if (CarCategoryScroll)
-        CarCategoryScroll->MoveTo(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::POPULAR));
+        CarCategoryScroll->MoveTo(EnumHelper<VehicleCategory>::ToEnum(category, VehicleCategory::POPULAR));
     delay > 0 ? After(delay, [this] { GenerateCar(); }) : GenerateCar();
 }
 

@@ -5,6 +5,7 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/cars/garage/car_type_data.h"
 #include "game/core/constants/cars.h"
+#include "game/core/ui_refresh_event.h"
 
 enum class AdType;
 class CategoryScroller;
@@ -42,7 +43,7 @@ public:
     static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
 
     Signal<const CarRecord&> _vehicleChanged;
-    Signal<> _UIRefreshed;
+    UIRefreshEvent UIRefreshed;               ///< Raised once the screen has been refreshed for a pack grant.
     std::vector<CarRecord> LocalGarageOrder;  ///< The list being browsed.
     int CurrentListSize = 0;                  ///< How many catalogue records a refresh walks.
 

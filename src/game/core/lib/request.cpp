@@ -18,6 +18,7 @@ std::string PrefixedLine(const std::type_info& type, std::string_view message) {
 void RequestBase::Clear() {
     OnStarted.Clear();
     OnProgress.Clear();
+    ClearCompleted();
     OnFailed.Clear();
 }
 

@@ -10,7 +10,8 @@ namespace VNL::Processes {
 /// A line of the in-house library's log: the full type name in capitals, ":- " and the message.
 std::string PrefixedLine(const std::type_info& type, std::string_view message);
 
-/// Lets a holder stop a request of any kind.
+/// Lets a holder stop a request without knowing its kind.
+template <class T>
 class IRequest {
 public:
     virtual ~IRequest() = default;
@@ -18,7 +19,7 @@ public:
 };
 
 /// What all requests share, whatever their result.
-class RequestBase : public IRequest, public Owner {
+class RequestBase : public Owner {
 public:
     enum class State { READY, PROCESSING, COMPLETED, ERROR, ABORTED, TIMED_OUT };
 
@@ -36,11 +37,14 @@ public:
     virtual float Progress() const { return progress; }
 
     virtual void Send() {}
-    void Stop() override {}
-    /// Removes every listener.
-    virtual void Clear();
+    virtual void Stop() {}
+    /// Removes every listener: the started, progress, completed and failed ones, in that order.
+    void Clear();
 
 protected:
+    /// The completed signal's type belongs to the result, so only the request of that result can empty it.
+    virtual void ClearCompleted() {}
+
     /// Both open the line with the request's full type name.
     void Log(std::string_view message) const;
     void LogError(std::string_view message) const;
@@ -51,14 +55,14 @@ protected:
 /// A long operation that ends with a `T` or a failure. A subclass's `Send` does the work, sets `Status` and raises the
 /// signals; the base changes nothing by itself.
 template <class T>
-class Request : public RequestBase {
+class Request : public RequestBase, public IRequest<T> {
 public:
     Signal<const T&> OnCompleted;
 
-    void Clear() override {
-        RequestBase::Clear();
-        OnCompleted.Clear();
-    }
+    void Stop() override {}
+
+protected:
+    void ClearCompleted() override { OnCompleted.Clear(); }
 };
 
 }  // namespace VNL::Processes

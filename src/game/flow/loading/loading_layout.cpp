@@ -1,6 +1,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/lib/ui/decorations.h"
 #include "game/device/languages/level_intro_localisation.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/loading/loading_visualiser.h"
@@ -66,7 +67,7 @@ void BuildBar(Node screen, LoadingVisualiser& visualiser, LoadingSlideShow& slid
                           .Round()
                           .Row(kGap, {kMargin, kGap})
                           .At(ui::kBottomLeft, {kMargin, kWide});
-    Label(pill, Tr("Loading.Text")).UpperCase().Tint(kMuted);
+    Label(pill, Tr("Loading.Text")).Tint(kMuted)->Add<TextToUpper>();
     const Bar bar = ProgressBar(pill, "bar");
     bar.track.Height(16).Grow();
     bar.fill.fillAmount = 0;
@@ -107,7 +108,10 @@ void BuildLoadingScreen(Object& root) {
 
     const Node screen = Screen(root, "LoadingScreen", kLoadingOrder);
     slides.pic = KeyArt(screen, slides.loadingPics.front().pics.front());
-    ui::Picture(screen, "logo", "art/logo").Size(240, 72).At(ui::kTopLeft, {kMargin, -kGap});
+    SelectSpriteAtlas& logo =
+        ui::Picture(screen, "logo", "").Size(240, 72).At(ui::kTopLeft, {kMargin, -kGap})->Add<SelectSpriteAtlas>();
+    logo._atlas = "art";
+    logo.spriteName = "logo";
     BuildLessonPanel(screen, tips);
     BuildRoutePanel(screen, tips);
     BuildFreeDrivePanel(screen, tips);

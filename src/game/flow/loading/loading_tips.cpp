@@ -183,13 +183,13 @@ Routine LoadingTips::StartWashington() {
 }
 
 void LoadingSlideShow::OnStart() {
-    loadingBar->SetActive(curMode != ChapterMode::FREE);
-    OW_loadingBar->SetActive(curMode == ChapterMode::FREE);
     set = static_cast<int>(LevelDataManager::lastPlayedMap);
     constexpr const char* kMapNames[] = {"NONE", "LA", "WASHINGTON"};
     LogError(Format("lastPlayedMap:{0}, set: {1}", kMapNames[set], set));
     pic->Self().SetActive(true);
     Start(Play(loadingPics.at(static_cast<size_t>(set)).pics));
+    loadingBar->SetActive(curMode != ChapterMode::FREE);
+    OW_loadingBar->SetActive(curMode == ChapterMode::FREE);
 }
 
 Routine LoadingSlideShow::Play(std::vector<std::string> pictures) {

@@ -72,6 +72,8 @@ void CountConsecutiveDays() {
         UserProperty("days_since_lastplay", std::to_string(ConsecutiveDay));
         ConsecutiveDay = 0;
     }
+    // Every start stores its day. Stored only after a day of exactly one, a first install would never store one and
+    // its count would stay at 0 for good, and a gap of several days would be reported again at every later start.
     DateMaster::lastSavedDateString = std::to_string(clocks::LocalNow().Date().DateCode());
 }
 

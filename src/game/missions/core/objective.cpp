@@ -8,6 +8,7 @@
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/lib/logger.h"
 
 namespace MissionSystem {
 
@@ -44,7 +45,7 @@ void Objective::ObjectiveComplete() {
 
 int Objective::GetObjectiveCompleteCount() {
     if (missionSetKey.empty()) {
-        LogError("GetObjectiveCompleteCount error is null called : " + name);
+        DontDebug::LogError("GetObjectiveCompleteCount error is null called : " + name);
         return 0;
     }
     objectiveCount = prefs::GetInt(CountKey(), 0);
@@ -65,7 +66,7 @@ void Objective::IncrementObjectiveCount(int count) {
 void Objective::CheckForCompletion(bool /*check*/) {
     if (IsCompleted()) return;
     if (missionSetKey.empty()) {
-        LogError("IsCompleted error is null called : " + name);
+        DontDebug::LogError("IsCompleted error is null called : " + name);
         return;
     }
     if (prefs::GetInt(CountKey(), 0) < objectiveCompleteCount) return;

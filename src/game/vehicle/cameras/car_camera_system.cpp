@@ -96,8 +96,8 @@ void CarCameraSystem::SetUpWheelCam() {
     if (const auto* car = Self().GetInParents<VehicleControl>()) WheelCam->lookAt = car->carWheels.wheels.frontLeft;
 }
 
-// TODO(customisation): the anchor is the shown car's `CarCustomisation::SpoilerAnchor`, found in the parents on first
-// need, once customisation fits spoilers; until then the car template hands its anchor to the set.
+// The car template hands the set the very anchor that the car's customisation fits its spoilers to, which this folder
+// cannot reach itself.
 void CarCameraSystem::SetUpSpoilerCam() {
     if (spoilerAnchor) SpoilerCam->lookAt = spoilerAnchor;
 }

@@ -64,6 +64,9 @@ float VehicleCharacterSettings::Side() const {
     return !InFreeDrive() || PassengerLink::waitingSide() == VehicleSide::RIGHT ? 1 : -1;
 }
 
+// The ground is read where the figure will stand, on the side it boards from, and from a little above it: read on the
+// far side, a cambered road or a kerb would leave the figure floating or sunk, and a ray that starts inside the road
+// misses it.
 Vec3 VehicleCharacterSettings::InitialPos() const {
     Vec3 start = initialPos * Vec3(Side(), 1, 1);
     const auto ground = physics::Raycast(Self().PointToWorld(start + kUp * kHighestStep), -kUp);

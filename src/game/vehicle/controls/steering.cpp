@@ -37,6 +37,8 @@ float Steering::AngleFromUp(Vec2 position) const {
 
 void Steering::PressEvent(Vec2 position) {
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowTutorial(false);
+    // The wheel may have moved since it was enabled, when the controls change sides or the screen its shape; a stale
+    // centre would turn the wheel the wrong way.
     UpdateRect();
     wheelBeingHeld = true;
     wheelPrevAngle = AngleFromUp(position);

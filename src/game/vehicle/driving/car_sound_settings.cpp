@@ -20,9 +20,6 @@ void CarSoundSettings::SetUpAudioSources(VehicleControl& car) const {
     car.carSounds.LowEngine = Low;
     car.carSounds.HighEngine = High;
     car.carSounds.CrashSound = Crash;
-    for (const auto& source : {Idle, Low, High, Gear, Crash}) {
-        if (source) source->Self().GetOrAdd<ControlCarSoundSFX>();
-    }
 }
 
 void CarSoundSettings::SetupParameters(VehicleControl& car) const {
@@ -32,4 +29,7 @@ void CarSoundSettings::SetupParameters(VehicleControl& car) const {
     car.carSetting.gears = Gears;
     car.initialPitch = initialPitch;
     car.ShiftTimeValue = ShiftTimeValue;
+    for (const auto& source : {Idle, Low, High, Gear, Crash}) {
+        if (source) source->Self().GetOrAdd<ControlCarSoundSFX>();
+    }
 }

@@ -4,6 +4,7 @@
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/vehicle/spawning/display_parts.h"
 #include "game/vehicle/vehicle_control.h"
 
 void JoinVehicleToCars() {
@@ -22,8 +23,12 @@ void JoinVehicleToCars() {
     });
     CarModels::anyInScene.Join([] { return FindComponent<Cars>() != nullptr; });
 
+    // The car on show is the one the player is sold: a demonstration car, which stands still.
     CarModels::placedOnShow.Add(Forever(), [](Object& model) {
-        if (VehicleControl* control = model.Get<VehicleControl>()) control->StopVehicle();
+        VehicleControl* control = model.Get<VehicleControl>();
+        if (!control) return;
+        model.GetOrAdd<SetWheelCarForDemo>();
+        control->StopVehicle();
     });
     CarModels::putAway.Add(Forever(), [] {
         if (CarCameraSystem::instance) Destroy(CarCameraSystem::instance->Self());

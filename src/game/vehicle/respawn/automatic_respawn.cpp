@@ -11,6 +11,8 @@
 #include "game/vehicle/surroundings.h"
 
 void RespawnDetector::OnEnable() {
+    // Free drive puts the car back through its own respawn and says so on its own signal. Deaf to it, a detector would
+    // stay pending after the city's first respawn and let a second flip or fall go uncaught, leaving the car stopped.
     SavePointRespawn::CarRespawned.Add(*this, &RespawnDetector::CarIsRespawned);
     OWSafePointRespawn::CarRespawned.Add(*this, &RespawnDetector::CarIsRespawned);
 }

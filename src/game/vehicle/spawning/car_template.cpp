@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/vehicle/cameras/camera_rigs.h"
@@ -17,6 +18,7 @@
 #include "game/vehicle/lights/running_lights.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/car_tuning.h"
+#include "game/vehicle/spawning/display_parts.h"
 #include "world/cars/car_model.h"
 #include "world/figures/figure.h"
 #include "world/sounds/sounds.h"
@@ -143,6 +145,43 @@ void AddModel(Object& root, const CarDescription& car, const CarModel& model) {
     cars.OnCamPosSet.Bind(cars, &Cars::ChangeCamera);
 }
 
+/// The brake calipers behind the spokes, which the garage's close view shows off. They hold still while the wheels
+/// spin, so they hang from the car, not from a wheel; a disc or steel rim hides them, so those cars have none.
+void AddCalipers(Object& root, const CarDescription& car, const CarModel& model) {
+    const WheelShape& wheel = car.wheels;
+    if (wheel.rim == "disc" || wheel.rim == "steel") return;
+    constexpr float kTrailing = 55;  ///< Degrees from the top of the wheel towards the rear, to the middle.
+    constexpr float kSpan = 44;      ///< Degrees of the rim that it covers.
+    constexpr int kSteps = 6;
+    const float rim = wheel.radius * wheel.rimSize;
+    const float inset = wheel.width / 2 - 0.055f;  // Between the spokes and the dark barrel behind them.
+    const Color paint = car.power >= 200 ? Color::Hex(0xd23a2c) : Color::Hex(0x5b6069);
+
+    // An arc of the rim, seen from the side: x towards the rear, y up. Turned so that it is pushed along the axle.
+    MeshBuilder::Outline arc;
+    for (const auto& [radius, from, to] : {std::tuple(0.76f, -0.5f, 0.5f), std::tuple(0.5f, 0.5f, -0.5f)}) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const float angle = Radians(kTrailing + kSpan * Lerp(from, to, static_cast<float>(i) / kSteps));
+            arc.push_back(Vec2(std::sin(angle), std::cos(angle)) * (rim * radius));
+        }
+    }
+    MeshBuilder shape;
+    {
+        const auto alongTheAxle = shape.Push(Vec3(0), {0, 90, 0});
+        shape.Extrude(arc, -0.025f, 0.025f);
+    }
+    const MeshPtr mesh = shape.Build();
+    const MaterialPtr material = Material::Lit(paint);
+
+    Object& calipers = root.AddChild("Calipers");
+    for (const Ref<Object>& hub : {model.frontRight, model.frontLeft, model.backRight, model.backLeft}) {
+        const Vec3 at = hub->LocalPosition();
+        const float side = at.x > 0 ? 1.f : -1.f;
+        AddMesh(calipers.AddChild("Caliper", at + kRight * (side * inset)), mesh, material).castsShadows = false;
+    }
+    root.Add<DisableCaliberInGame>().CaliberObject = calipers;
+}
+
 void AddOccupants(Object& root, const CarDescription& car, const CarModel& model) {
     VehicleCharacterSettings& anchor = root.Add<VehicleCharacterSettings>();
     anchor.measures = model.dimensions;
@@ -176,6 +215,7 @@ void BuildCar(Object& root, const CarDescription& car) {
     root.Add<Speed>();
     root.Add<CarShadow>().patch = model.shadow;
     AddOccupants(root, car, model);
+    AddCalipers(root, car, model);
     CarModelFittings::Fit(root, model, car);
 }
 

@@ -40,6 +40,10 @@ Tween ImageCrossfade::StartCrossfade(ui::Image& image, const std::string& sprite
     return Tween(duration, {*overlay, blend}).OnComplete({image, handOver});
 }
 
+void UIImageCrossFader::OnCreate() {
+    image = Self().Get<ui::Image>();
+}
+
 void UIImageCrossFader::SetCurrentSpriteIndex(int index) {
     const int count = static_cast<int>(imageList.size());
     currentSpriteIndex = count > 0 ? (index % count + count) % count : 0;
@@ -63,7 +67,6 @@ Routine UIImageCrossFader::Step(int index) {
 }
 
 void UIImageCrossFader::CrossFadeTo(const std::string& nextSprite, Action onCrossFadeComplete) {
-    ui::Image* image = Self().Get<ui::Image>();
     if (!crossFadingOn || !image) return;
     Tween::KillAll(*image);
     ImageCrossfade::StartCrossfade(*image, nextSprite, crossFadeDuration, std::move(onCrossFadeComplete));

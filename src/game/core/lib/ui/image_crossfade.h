@@ -28,6 +28,8 @@ public:
     /// Wraps round the pictures, from the end for a negative index.
     void SetCurrentSpriteIndex(int index);
 
+    /// Takes the image of its own object.
+    void OnCreate() override;
     void OnEnable() override { StartCrossFading(); }
     void OnDisable() override { StopCrossFading(); }
     /// Starts again at the second picture.
@@ -43,6 +45,7 @@ private:
     Routine Step(int index);
     void ChangeDots();
 
+    Ref<ui::Image> image;
     int currentSpriteIndex = 0;
     bool crossFadingOn = true;
 };

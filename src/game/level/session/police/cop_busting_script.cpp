@@ -11,6 +11,7 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/lib/helpers.h"
 #include "game/device/audio_controls.h"
 #include "game/device/audio_manager.h"
 #include "game/level/hud/ui_manager.h"
@@ -41,12 +42,10 @@ MyCarControl* PlayersCar() {
 /// take the camera or be taken for the player's car.
 void MarkAsCopy(Object& copy) {
     const int layer = LayerNamed(VNLGameConstants::LAYERNAME_CopBusting);
-    copy.SetLayer(layer, true);
-    const std::function<void(Object&)> untag = [&untag](Object& object) {
-        object.tag = kUntagged;
-        for (Object* child : object.Children()) untag(*child);
-    };
-    untag(copy);
+    ObjectExtensions::RunOnChildrenRecursive(&copy, [layer](Object& part) {
+        part.SetLayer(layer);
+        part.tag = kUntagged;
+    });
     if (Cars* model = copy.Get<Cars>()) {
         model->copBustingCar = true;
         copy.name += "CopBusting";
