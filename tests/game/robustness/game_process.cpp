@@ -92,7 +92,8 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
         // sanitizers their runtime then no longer comes first among the loaded libraries, which is fine here.
         const char* preloaded = std::getenv("LD_PRELOAD");
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
-        variables.push_back("PARDOVIX_STOP_AFTER=" + moment->file);
+        variables.push_back("PARDOVIX_STOP_AFTER=" + Join(moment->files, ","));
+        variables.push_back(Format("PARDOVIX_STOP_BEFORE={0}", moment->alsoBefore ? 1 : 0));
         variables.push_back(std::string("LD_PRELOAD=") + PARDOVIX_STOP_AFTER_RENAME +
                             (preloaded && *preloaded ? std::string(":") + preloaded : std::string()));
         variables.push_back(std::string("ASAN_OPTIONS=") +
@@ -101,6 +102,7 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text = *variable;
         const bool replaced = text.starts_with("HOME=") || text.starts_with("TMPDIR=") ||
+                              text.starts_with("PARDOVIX_STOP_") ||
                               (moment && (text.starts_with("LD_PRELOAD=") || text.starts_with("ASAN_OPTIONS=")));
         if (!replaced) variables.emplace_back(text);
     }
@@ -163,7 +165,7 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
                     continue;
                 }
                 if (state.si_code != CLD_STOPPED) return;
-                // Stopped right after the file was put in place: the stop is taken, and the run is killed there or
+                // Stopped at the file's rename: the stop is taken, and the run is killed there or
                 // let go on to the next time.
                 waitid(P_PID, static_cast<id_t>(child), &state, WSTOPPED | WNOHANG);
                 if (moment->now()) {

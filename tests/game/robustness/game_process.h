@@ -55,12 +55,14 @@ public:
     Result Run(const std::string& commands, std::optional<std::chrono::microseconds> killAfter = std::nullopt,
                const std::vector<std::string>& options = {}) const;
 
-    /// A kill placed at a moment of the run rather than at a time: each time a file of this name is put in place in
-    /// the data folder, the run is stopped where it is and `now` is asked, with the files as they are then, whether
-    /// this is the moment. If so the run is killed there, else it goes on.
+    /// A kill placed at a moment of the run rather than at a time: each time a file of one of these names is put in
+    /// place in the data folder, the run is stopped where it is and `now` is asked, with the files as they are then,
+    /// whether this is the moment. If so the run is killed there, else it goes on.
     struct Moment {
-        std::string file;
+        std::vector<std::string> files;
         std::function<bool()> now;
+        /// Also stopped right before each of those renames, with the new file written in full beside the old.
+        bool alsoBefore = false;
     };
     /// Starts a run that reads `commands` and kills it at `moment`, if that comes before `deadline`.
     Result Run(const std::string& commands, const Moment& moment, std::chrono::microseconds deadline,

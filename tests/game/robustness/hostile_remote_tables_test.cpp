@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <utility>
@@ -136,6 +137,44 @@ TEST_F(HostileRemoteTables, AnUnlockTableWithoutItsKeysLeavesTheWheelLockedAndTh
         EXPECT_NE(run.errors.find("spin_wheel_unlock was refused"), std::string::npos) << "the refusal was not logged";
         EXPECT_NE(run.errors.find("OpenWorldEntryData was refused"), std::string::npos) << "the refusal was not logged";
     }
+}
+
+/// A plan document whose first row, Red Cycles' plans, pays the least above the most on its weekly plan.
+const char* kLeastAboveMost =
+    R"({"version":2,"collections":[{"investmentPlansData":[)"
+    R"({"amount":500,"min_earning":1000000,"max_earning":10,"min_P":0.45,"max_P":0.55,"max_pr":0.6},)"
+    R"({"amount":2000,"min_earning":90,"max_earning":110,"min_P":0.45,"max_P":0.55,"max_pr":0.7}]}]})";
+
+TEST_F(HostileRemoteTables, APlanThatPaysTheLeastAboveTheMostIsRefusedAndTheInvestmentPaysTheAuthoredOne) {
+    // A player of 5000 coins invests in Red Cycles' weekly plan against a server that sends the plan: the document is
+    // refused and logged, the plan offered and bought is the authored one, and it costs its 500 coins. The frames are
+    // measured from the moment the city is loaded, over the document's arrival and the plan's purchase.
+    const GameProcess::Result run =
+        Play({{"property_investment_data", kLeastAboveMost}},
+             "hub\nfreedrive LA\nshow stats\nwait 3\nproperty PI.REDCYCLES.Text\n"
+             "until control invest_now within 5\nshow ui\ntap invest_now\nuntil control continue within 3\n"
+             "show stats\nshow prefs\n",
+             {"--pref", "coinbalance=5000", "--pref", "IsFreeDriveUnlocked=1", "--pref", "property_onBoarding=1"});
+    ASSERT_EQ(run.lines.size(), 11u) << run.errors.substr(0, 2000);
+    for (const std::string& line : run.lines) EXPECT_TRUE(line.starts_with(R"({"ok":true)")) << line;
+    const Json stats = Answer(run.lines[9]);
+    std::cout << "stats: " << stats.Dump() << "\n";
+    EXPECT_EQ(stats["faults"].Int(-1), 0);
+    EXPECT_LE(stats["longest_frame_ms"].Int(), kLongestFrameMs);
+    EXPECT_NE(run.errors.find("a plan row's least earning is above its most"), std::string::npos)
+        << "the refusal was not logged";
+    // The weekly plan earns its authored 750 coins: 120 and 90 by turns over its seven days.
+    EXPECT_NE(run.lines[6].find(R"("text":"750")"), std::string::npos) << run.lines[6].substr(0, 3000);
+    const Json prefs = Answer(run.lines.back());
+    EXPECT_EQ(prefs["coinbalance"].Int(-1), 4500) << "the plan cost other than its price";
+    EXPECT_EQ(prefs["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
+    std::ifstream file(game.Data() / "InvestmentData.json");
+    const Json invested = Json::Parse(std::string{std::istreambuf_iterator<char>(file), {}}).value_or(Json());
+    const Json& investment = invested["investments"][0];
+    EXPECT_EQ(investment["InvestmentEntityName"].String(), "PI.REDCYCLES.Text") << invested.Dump();
+    int earnings = 0;
+    for (const Json& day : investment["DailyEarnings"].Items()) earnings += day["amount"].Int();
+    EXPECT_EQ(earnings, 750) << "the investment pays other than the authored plan: " << invested.Dump();
 }
 
 }  // namespace

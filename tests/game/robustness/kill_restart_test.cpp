@@ -363,7 +363,7 @@ TEST_F(KillAndRestart, AKillRightAfterAPaymentOrRightAfterItsGrantDeliversItOnce
         SCOPED_TRACE(Format("round {0}: killed right after the {1}", round, granted ? "grant" : "payment"));
         const int coinsThen = before.coins + (granted ? kPackCoins : 0);
         const GameProcess::Moment moment{
-            granted ? "preferences.json" : "purchases.json",
+            {granted ? "preferences.json" : "purchases.json"},
             [&] { return ReadLedger(false).undelivered == 1 && SavedCoins(game.Data()) == coinsThen; }};
         std::vector<std::string> options = {"--offline", "--pref", "ftueIntroOver=1"};
         ASSERT_TRUE(game.Run(buy, moment, std::chrono::seconds(60), options).killed) << "the moment never came";
