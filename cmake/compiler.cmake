@@ -31,6 +31,9 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 if(PARDOVIX_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    # Vector arithmetic is inlined even at this level of optimisation: the calls it would otherwise make cost a
+    # fifth of a unit test's time under the sanitizers. The plain build's hot folders inline it by themselves.
+    add_compile_definitions(GLM_FORCE_INLINE)
 else()
     # Game code is many small hooks, where compile time matters more; the hot folders ask for OPTIMISED.
     add_compile_options(-O1)
