@@ -13,8 +13,8 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
 #include "game/property/investment/investment_entity.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/markers/property_accessor.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/vehicle/my_car_control.h"
 
 namespace {
