@@ -14,6 +14,9 @@
 #include "game/rewards/links/level_link.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/spin_wheel_layout.h"
+#include "game/rewards/wheel/spin_wheel_popup.h"
+#include "game/rewards/wheel/spin_wheel_reward_handler.h"
 
 namespace {
 

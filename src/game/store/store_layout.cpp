@@ -7,6 +7,8 @@
 #include "game/rewards/crates/crate_popup_layout.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/spin_wheel_layout.h"
+#include "game/rewards/wheel/spin_wheel_ui_handler.h"
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store.h"

@@ -7,6 +7,7 @@
 #include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/spin_wheel_layout.h"
 
 void JoinRewardsToLevel() {
     LevelRewards::addSpinWheelEntry.Join(
