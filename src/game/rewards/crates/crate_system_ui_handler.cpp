@@ -1,12 +1,10 @@
 // The crate popup: the show of an opened crate, from the chest to the claim, and where its car leads.
 
 #include <fmt/format.h>
-#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "engine/scene/tween.h"
 #include "engine/storage/prefs.h"
 
 #include "engine/text/localisation.h"
@@ -23,15 +21,12 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_start.h"
-#include "game/content/asset_bundle_download_manager.h"
-#include "game/content/car_paths.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
-#include "game/core/lib/event_broker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/level/screens/screen_flow.h"
@@ -39,11 +34,7 @@
 #include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
-#include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
-#include "game/vehicle/cameras/car_camera_system.h"
-#include "game/vehicle/cars.h"
-#include "game/vehicle/vehicle_control.h"
 
 using namespace VNL::CrateSystem;
 using namespace VNLGameConstants;
