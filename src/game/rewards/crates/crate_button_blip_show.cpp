@@ -5,17 +5,11 @@
 #include "engine/storage/prefs.h"
 #include "game/core/lib/event_broker.h"
 #include "game/rewards/crate_system_manager.h"
+#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel.h"
 
 using namespace VNL::CrateSystem;
-
-namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
+using rewards::SetShown;
 
 void CrateButtonBlipShow::OnEnable() {
     CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });

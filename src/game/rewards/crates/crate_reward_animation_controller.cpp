@@ -4,14 +4,9 @@
 #include "engine/scene/tween.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
+#include "game/rewards/set_shown.h"
 
-namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
+using rewards::SetShown;
 
 void CrateRewardAnimationController::EnableCrate() {
     if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();

@@ -2,14 +2,9 @@
 
 #include "game/rewards/crates/crate_ui_handler_base.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
+#include "game/rewards/set_shown.h"
 
-namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
+using rewards::SetShown;
 
 void CrateUIHandlerBase::Init(CrateSystemUIHandler* popup) {
     if (popup) crateSystemUIHandlerRef = popup;

@@ -8,14 +8,12 @@
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
+#include "game/rewards/set_shown.h"
 
 using namespace VNL::CrateSystem;
+using rewards::SetShown;
 
 namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 void SetWords(const Ref<ui::Text>& label, const std::string& words) {
     if (label) label->text = words;

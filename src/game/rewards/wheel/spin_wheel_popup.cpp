@@ -14,15 +14,10 @@
 #include "game/device/audio_manager.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/item_manager.h"
+#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
 
-namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
+using rewards::SetShown;
 
 void SpinWheelPopup::OnDestroy() {
     if (wheelController) {

@@ -8,15 +8,13 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/rewarded_video.h"
+#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
 
 using namespace VNLGameConstants;
+using rewards::SetShown;
 
 namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 /// Whether a button answers; it stays on show either way.
 void SetInteractable(const Ref<Object>& button, bool on) {

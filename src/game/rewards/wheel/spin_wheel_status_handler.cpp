@@ -11,13 +11,12 @@
 #include "game/core/lib/ui/timer.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/rewarded_video.h"
+#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
 
-namespace {
+using rewards::SetShown;
 
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
+namespace {
 
 bool PayKeys(FirebaseEventSource source, const std::string& buttonName, const std::string& key) {
     if (!SpinWheelStatus::UnlockWithKeys(source, buttonName, key)) {

@@ -8,14 +8,9 @@
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/lib/event_broker.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/rewards/set_shown.h"
 
-namespace {
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
+using rewards::SetShown;
 
 void SpinWheelUIHandler::OnCreate() {
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
