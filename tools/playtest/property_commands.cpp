@@ -1,6 +1,6 @@
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "playtest.h"
 
 namespace playtest {

@@ -6,7 +6,7 @@
 #include "game/content/cars_prefab_container_bundle.h"
 #include "game/content/content_cleanup.h"
 #include "game/content/links/device_link.h"
-#include "game/content/map_loading_panel.h"
+#include "game/content/maps/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
 #include "game/content/show_download_car_popup.h"
 

@@ -7,12 +7,16 @@
 #include "game/core/lib/ui/popup.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/crate_system_manager.h"
-#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_popup_layout.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/links/cars_link.h"
 #include "game/rewards/links/hub_link.h"
 #include "game/rewards/links/level_link.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/spin_wheel_layout.h"
+#include "game/rewards/wheel/spin_wheel_popup.h"
+#include "game/rewards/wheel/spin_wheel_reward_handler.h"
 
 namespace {
 

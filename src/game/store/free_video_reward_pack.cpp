@@ -22,7 +22,7 @@
 #include "game/core/score_manager.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/session/game_manager.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/rewards/rewards_state.h"
 #include "game/store/coin_fly_in.h"
 #include "game/store/not_enough_popup.h"

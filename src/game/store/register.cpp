@@ -10,7 +10,7 @@
 #include "game/core/constants/packs.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/store_overlay_place.h"
-#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/deals.h"
 #include "game/store/links/ads_link.h"

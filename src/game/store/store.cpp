@@ -35,7 +35,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_screens.h"
-#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/rewards_state.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/pack_buttons.h"

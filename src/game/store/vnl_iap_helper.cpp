@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_set>
 
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
@@ -13,27 +12,26 @@
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
-#include "game/cars/garage/base_garage.h"
 #include "game/cars/links/store_link.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/economy.h"
-#include "game/core/constants/mode_words.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/versions.h"
 #include "game/core/lib/lasting.h"
-#include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
+#include "game/store/iap_catalogue.h"
+#include "game/store/iap_grants.h"
+#include "game/store/purchase_delivery.h"
 #include "game/store/purchase_dialogs.h"
 #include "game/store/store.h"
 #include "game/store/store_names.h"
 #include "game/store/store_prices.h"
-#include "game/upsell/car_upsell_in_game_over.h"
 #include "services/backends/purchases.h"
 #include "services/services.h"
 
@@ -42,198 +40,24 @@ using Purchases = services::Purchases;
 
 namespace {
 
-/// The transactions granted whose delivery the back end may not have heard of yet. They reach the disk in the same
-/// write as their grant; the next start forgets those the back end has marked delivered.
-constexpr Stored<std::vector<std::string>> kGrantedTransactions{"purchasesGranted"};
-/// Set once the one-time products of the ledger have been granted to this save.
-constexpr Stored<bool> kRestored{"purchasesRestored", false};
-
 const std::string kPrefix = IAP_Prefix;
-
-/// How many purchases paid before this start are delivered a frame: a full ledger is delivered within seconds, and
-/// no frame is held long by it.
-constexpr size_t kDeliveriesAFrame = 100;
-
-std::string Id(std::string_view suffix) {
-    return kPrefix + std::string(suffix);
-}
-
-/// The coin packs in order, with their amounts and price texts.
-struct CoinPack {
-    const char* productId;
-    IAP_StorePacks pack;
-    const Stored<int>& coins;
-    const Stored<std::string>& price;
-    void (VNLIAPHelper::*resultHandler)(const std::string& productId);
-};
-const CoinPack kCoinPacks[] = {
-    {IAP_PACK_1, IAP_StorePacks::IAP_PACK_1, CoinPack_1, Coin_Pack_1_IAP,
-     &VNLIAPHelper::IAP_PACK_1PurchaseConsumableProductResult},
-    {IAP_PACK_2, IAP_StorePacks::IAP_PACK_2, CoinPack_2, Coin_Pack_2_IAP,
-     &VNLIAPHelper::IAP_PACK_2PurchaseConsumableProductResult},
-    {IAP_PACK_3, IAP_StorePacks::IAP_PACK_3, CoinPack_3, Coin_Pack_3_IAP,
-     &VNLIAPHelper::IAP_PACK_3PurchaseConsumableProductResult},
-    {IAP_PACK_4, IAP_StorePacks::IAP_PACK_4, CoinPack_4, Coin_Pack_4_IAP,
-     &VNLIAPHelper::IAP_PACK_4PurchaseConsumableProductResult},
-    {IAP_PACK_5, IAP_StorePacks::IAP_PACK_5, CoinPack_5, Coin_Pack_5_IAP,
-     &VNLIAPHelper::IAP_PACK_5PurchaseConsumableProductResult},
-};
-
-const CoinPack* CoinPackOf(const std::string& productId) {
-    const auto found =
-        std::ranges::find_if(kCoinPacks, [&](const CoinPack& pack) { return productId == pack.productId; });
-    return found == std::end(kCoinPacks) ? nullptr : &*found;
-}
-
-const CoinPack* CoinPackOf(IAP_StorePacks pack) {
-    const auto found = std::ranges::find_if(kCoinPacks, [&](const CoinPack& coins) { return coins.pack == pack; });
-    return found == std::end(kCoinPacks) ? nullptr : &*found;
-}
-
-/// The car-category products and what they unlock.
-struct CategoryPack {
-    const char* productId;
-    const Stored<bool>& flag;
-    VehicleCategory category;
-};
-const CategoryPack kCategoryPacks[] = {
-    {IAP_SPORTS_Pack, SPORTS_PackPurchased, VehicleCategory::SPORTS},
-    {IAP_CONCEPT_Pack, CONCEPT_PackPurchased, VehicleCategory::CONCEPT},
-    {IAP_SUV_Pack, SUV_PackPurchased, VehicleCategory::SUV},
-    {IAP_VINTAGE_Pack, VINTAGE_PackPurchased, VehicleCategory::VINTAGE},
-    {IAP_TRUCKS_Pack, TRUCKS_PackPurchased, VehicleCategory::TRUCKS},
-    {IAP_MUSCLE_Pack, MUSCLE_PackPurchased, VehicleCategory::MUSCLE},
-    {IAP_SEDAN_Pack, SEDAN_PackPurchased, VehicleCategory::SEDAN},
-    {IAP_911_Pack, _911_PackPurchased, VehicleCategory::_911},
-    {IAP_HATCH_Pack, HATCH_PackPurchased, VehicleCategory::HATCH},
-    {IAP_CRAZY_Pack, CRAZY_PackPurchased, VehicleCategory::CRAZY},
-    {IAP_BUS_Pack, BUS_PackPurchased, VehicleCategory::BUS},
-    {IAP_DESIGNER_Pack, DESIGNER_PackPurchased, VehicleCategory::DESIGNER},
-};
-
-void SetAllCategoryFlags() {
-    for (const CategoryPack& pack : kCategoryPacks) pack.flag = true;
-}
-
-bool InList(const std::vector<std::string>& list, const std::string& id) {
-    return std::ranges::find(list, id) != list.end();
-}
-
-const std::vector<CarRecord>* Cars() {
-    return CarDynamicData::carDynamicData ? &CarDynamicData::carDynamicData->DynamicCars : nullptr;
-}
-
-void UnlockRecord(_DynamicCarProperties& car) {
-    car._IsCarUnlocked = true;
-    car._UnlockByIAP = car._UnlockByCoin = false;
-}
-
-void MarkCarUnlocked(_DynamicCarProperties& car) {
-    prefs::SetBool(KEY_ISCARUNLOCKED + car._CarName, true);
-    prefs::Save();
-    UnlockRecord(car);
-}
-
-/// Coins into the wallet and the totals of coins bought.
-void AddBoughtCoins(int coins) {
-    ScoreManager::UpdateCoinBalance(coins, ConsumableChangeType::Bought);
-    prefs::SetInt(KEY_COINSBALANCEPURCHASED, prefs::GetInt(KEY_COINSBALANCEPURCHASED) + coins);
-    prefs::Save();
-    CoinsBought += coins;
-}
-
-void RestartGarage() {
-    if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
-}
-
-void ResetUpsellButtons() {
-    if (CarUpsellInGameOver::_inst) CarUpsellInGameOver::_inst->ResetTheCarUpsellButtonsNow();
-}
-
-/// One option of a car that is sold for money.
-struct SoldOption {
-    CustomiseOptions kind;
-    int number;
-    CarPaintFinish::Type finish;
-};
-
-/// The first option of a car sold under a product id, in the order of the car's price lists: the paint colours
-/// colour by colour in each finish, then decals, rims, spoilers, neons and police liveries.
-std::optional<SoldOption> OptionSoldAs(const _DynamicCarProperties& car, const std::string& productId) {
-    const auto sells = [&](const CustomOptionPricing& price) { return price.unlockByIAP && price.iapId == productId; };
-    for (size_t colour = 0; colour < car._ColorPricing.size(); ++colour) {
-        for (const FinishFields& finish : kFinishFields) {
-            if (sells(car._ColorPricing[colour].*finish.price))
-                return SoldOption{CustomiseOptions::COLORS, static_cast<int>(colour), finish.finish};
-        }
-    }
-    for (const CustomiseOptions kind : {CustomiseOptions::DECALS, CustomiseOptions::RIMS, CustomiseOptions::SPOILERS,
-                                        CustomiseOptions::NEONS, CustomiseOptions::POLICE_DECAL}) {
-        const _DynamicCarProperties::Prices prices = car.PricesOf(kind, CarPaintFinish::Type::GLOSSY);
-        for (size_t number = 0; number < prices.size(); ++number) {
-            if (sells(prices[number])) return SoldOption{kind, static_cast<int>(number), CarPaintFinish::Type::GLOSSY};
-        }
-    }
-    return std::nullopt;
-}
-
-/// The note that an option was bought for money.
-std::string BoughtByPackKey(const std::string& carName, const SoldOption& option) {
-    if (option.kind == CustomiseOptions::COLORS)
-        return carName + "_IAP_" + EnumName(option.kind) + EnumName(option.finish) + std::to_string(option.number);
-    return carName + "_IAP_" + EnumName(option.kind) + std::to_string(option.number);
-}
 
 }  // namespace
 
+using iap_catalogue::CoinPackOf;
+using iap_catalogue::InList;
+
 VNLIAPHelper::VNLIAPHelper() {
-    for (const char* suffix : {"allinone", "megapack", "noads", "spectrum", "sports", "concept", "suv", "vintage",
-                               "trucks", "muscle", "sedan", "911", "hatch", "crazy", "bus", "designer"})
-        restorableIAPList.push_back(Id(suffix));
-    for (const char* suffix : {"pack1", "pack2", "pack3", "pack04", "pack5", "specialoffer4", "specialoffer5"})
-        coinsIAPList.push_back(Id(suffix));
-    for (const char* suffix : {"blueprint1", "blueprint2", "blueprint3"}) blueprintsIAPList.push_back(Id(suffix));
-    for (const char* suffix : {"keys1", "keys2", "keys3"}) keysIAPList.push_back(Id(suffix));
+    restorableIAPList = iap_catalogue::RestorableIds();
+    coinsIAPList = iap_catalogue::CoinIds();
+    blueprintsIAPList = iap_catalogue::BlueprintIds();
+    keysIAPList = iap_catalogue::KeyIds();
     originalStoreIAPsDiscountPriceData = BuiltInStorePrices();
     AddCatalogue();
 }
 
 void VNLIAPHelper::AddCatalogue() {
-    using enum IAP_StorePacks;
-    using enum IAPRewardOptions;
-    const auto add = [this](IAP_StorePacks pack, const std::string& productId, bool consumable, std::string price,
-                            std::vector<IAPPack::IAPReward> rewards) -> IAPPack& {
-        const int position = static_cast<int>(Store_IAPPacks.size());
-        return Store_IAPPacks.emplace_back(EnumName(pack), pack, productId, consumable, std::move(price), position,
-                                           std::move(rewards));
-    };
-    // The special offers come first; their rewards are the offer document's.
-    const char* offers[] = {IAP_Special_Offer_1, IAP_Special_Offer_2, IAP_Special_Offer_3, IAP_Special_Offer_4,
-                            IAP_Special_Offer_5, IAP_Special_Offer_6, IAP_Special_Offer_7, IAP_Special_Offer_8};
-    for (int number = 0; number < 8; ++number) {
-        const bool givesCoins = number == 3 || number == 4;
-        add(static_cast<IAP_StorePacks>(number), offers[number], true, "$ 4.99",
-            givesCoins ? std::vector<IAPPack::IAPReward>{{COINS, number == 3 ? 100000 : 250000}}
-                       : std::vector<IAPPack::IAPReward>{});
-    }
-    add(IAP_All_In_One, VNLGameConstants::IAP_All_In_One, false, AllInOne_Pack_IAP.Get(), {{CARS, 0}});
-    add(IAP_Combo_MegaPack, VNLGameConstants::IAP_Combo_MegaPack, false, Combo_Pack_IAP.Get(), {{CARS, 0}});
-    add(IAP_No_Ads, VNLGameConstants::IAP_No_Ads, false, NOADS.Get(), {});
-    for (const CoinPack& coins : kCoinPacks)
-        add(coins.pack, coins.productId, true, coins.price.Get(), {{COINS, coins.coins}});
-    const std::pair<IAP_StorePacks, const char*> blueprints[] = {{BLUEPRINT_PACK_1, IAP_Blueprint_Pack1},
-                                                                 {BLUEPRINT_PACK_2, IAP_Blueprint_Pack2},
-                                                                 {BLUEPRINT_PACK_3, IAP_Blueprint_Pack3}};
-    const std::pair<IAP_StorePacks, const char*> keys[] = {
-        {KEY_PACK_1, IAP_Keys_Pack1}, {KEY_PACK_2, IAP_Keys_Pack2}, {KEY_PACK_3, IAP_Keys_Pack3}};
-    const int amounts[] = {5, 15, 40};
-    const char* prices[] = {"$ 1.99", "$ 4.99", "$ 9.99"};
-    for (int i = 0; i < 3; ++i)
-        add(blueprints[i].first, blueprints[i].second, true, prices[i], {{BLUEPRINT, amounts[i]}});
-    for (int i = 0; i < 3; ++i) add(keys[i].first, keys[i].second, true, prices[i], {{KEY, amounts[i]}});
-    add(COLOR_SPECTRUM, IAP_ColorSpectrum, false, "$ 2.99", {});
-    add(STARTER_PACK, IAP_STARTER_Pack, true, "$ 4.99", {{COINS, 50000}, {BLUEPRINT, 10}, {KEY, 10}});
-    add(VIP_PACK, IAP_VIP_Pack, false, "$ 49.99", {{CARS, 0}});
+    iap_catalogue::AddBuiltInPacks(Store_IAPPacks);
 }
 
 void VNLIAPHelper::BindCatalogue() {
@@ -311,7 +135,7 @@ std::optional<std::string> VNLIAPHelper::GetIAPValueOfThisID(const std::string& 
     for (const IAPPack& entry : Store_IAPPacks) {
         if (entry._productID == productId) return entry.IAPValue();
     }
-    if (const CoinPack* coins = CoinPackOf(productId)) return coins->price.Get();
+    if (const iap_catalogue::CoinPack* coins = CoinPackOf(productId)) return coins->price.Get();
     if (productId == IAP_All_In_One) return AllInOne_Pack_IAP.Get();
     if (productId == IAP_Combo_MegaPack) return Combo_Pack_IAP.Get();
     if (productId == IAP_No_Ads) return NOADS.Get();
@@ -346,13 +170,13 @@ void VNLIAPHelper::OnRemoteConfigReady() {
 
 void VNLIAPHelper::SetStoreValues() {
     for (const StoreIAPDiscountPriceData& row : storeIAPsDiscountPriceData.iapsData) {
-        const CoinPack* coins = CoinPackOf(row.iapStorePacks);
+        const iap_catalogue::CoinPack* coins = CoinPackOf(row.iapStorePacks);
         if (!coins) continue;
         if (IAPPack* entry = GetIAPPack(row.iapStorePacks)) entry->SetSingleRewards(IAPRewardOptions::COINS, row.value);
         coins->coins = row.value;
     }
     // An amount stored before such amounts were refused would sell the pack for nothing: the built-in one stands.
-    for (const CoinPack& coins : kCoinPacks) {
+    for (const iap_catalogue::CoinPack& coins : iap_catalogue::CoinPacks()) {
         if (coins.coins >= 1) continue;
         LogError(Format("{0} gives {1} coins, less than one: it gives the built-in amount", coins.productId,
                         coins.coins.Get()));
@@ -398,7 +222,7 @@ void VNLIAPHelper::BuyPack(const std::string& productId, const std::string& sour
     if (productId == IAP_All_In_One) return IAP_AllInOne(source, std::move(granted));
     if (productId == IAP_Combo_MegaPack) return IAP_Combo(source, std::move(granted));
     if (productId == IAP_No_Ads) return IAP_NoAds(source, std::move(granted));
-    if (const CoinPack* coins = CoinPackOf(productId))
+    if (const iap_catalogue::CoinPack* coins = CoinPackOf(productId))
         return BuyCoinPack(productId, coins->price, source, std::move(granted));
     normalIAPPurchasedAction = std::move(granted);
     const bool consumable =
@@ -417,7 +241,9 @@ void VNLIAPHelper::BuyProduct(const std::string& productId, bool isConsumable, c
 void VNLIAPHelper::Answered(int outcome, const std::string& transaction, const std::string& productId) {
     const std::optional<Request> asked = std::exchange(request, std::nullopt);
     if (static_cast<Purchases::Outcome>(outcome) == Purchases::Outcome::Paid) {
-        Deliver(transaction, productId, asked ? &*asked : nullptr);
+        const Request* requested = asked ? &*asked : nullptr;
+        purchase_delivery::Deliver(transaction, productId,
+                                   [&](const std::string& paid) { return GrantPaid(paid, requested); });
         return;
     }
     // Nothing was granted: the callback of this request must not run for a later grant.
@@ -445,18 +271,6 @@ bool VNLIAPHelper::GrantPaid(const std::string& productId, const Request* asked)
     return true;
 }
 
-bool VNLIAPHelper::Deliver(const std::string& transaction, const std::string& productId, const Request* asked) {
-    if (std::vector<std::string> granted = kGrantedTransactions; !InList(granted, transaction)) {
-        if (!GrantPaid(productId, asked)) return false;
-        granted.push_back(transaction);
-        kGrantedTransactions = granted;
-        // The grant and its note are on the disk before the back end hears of the delivery.
-        prefs::Flush();
-    }
-    services::Purchasing().Delivered(transaction);
-    return true;
-}
-
 bool VNLIAPHelper::KnowsGrantOf(const std::string& productId) const {
     const auto isPack = [&](const IAPPack& pack) { return pack._productID == productId && !pack.rewards.empty(); };
     // The lists first: the look through every car's options is the dear part, and a full ledger asks it of each.
@@ -469,50 +283,24 @@ Routine VNLIAPHelper::DeliverUndelivered() {
     // The ledger is read off the main thread, as a long one would hold the start's frame up.
     co_await Until([] { return services::Purchasing().IsRead(); });
     const std::vector<Purchases::Receipt> waiting = services::Purchasing().Undelivered();
-    if (!kRestored) {
+    if (!purchase_delivery::Restored()) {
         RestorePurchases();
-        kRestored = true;
+        purchase_delivery::MarkRestored();
     }
-    std::unordered_set<std::string> undelivered;
-    for (const Purchases::Receipt& receipt : waiting) undelivered.insert(receipt.transaction);
-    // A note of a transaction that the back end no longer holds as undelivered has done its work.
-    std::vector<std::string> notes = kGrantedTransactions;
-    if (std::erase_if(notes, [&](const std::string& note) { return !undelivered.contains(note); }) > 0)
-        kGrantedTransactions = notes;
+    purchase_delivery::ForgetDelivered(waiting);
     if (waiting.empty()) co_return;
     LogInfo(Format("PURCHASES: delivering {0} purchases paid before the game last stopped", waiting.size()));
-    for (size_t next = 0; next < waiting.size(); next += kDeliveriesAFrame) {
+    constexpr size_t kShare = purchase_delivery::kDeliveriesAFrame;
+    for (size_t next = 0; next < waiting.size(); next += kShare) {
         if (next > 0) co_await NextFrame();
-        DeliverShare(std::span(waiting).subspan(next, std::min(kDeliveriesAFrame, waiting.size() - next)));
+        purchase_delivery::DeliverShare(std::span(waiting).subspan(next, std::min(kShare, waiting.size() - next)),
+                                        [this](const std::string& paid) { return GrantPaid(paid, nullptr); });
     }
-}
-
-void VNLIAPHelper::DeliverShare(std::span<const Purchases::Receipt> share) {
-    // Read again for each share: a purchase delivered in between has added its own note.
-    std::vector<std::string> notes = kGrantedTransactions;
-    std::unordered_set<std::string> granted(notes.begin(), notes.end());
-    std::vector<std::string> delivered;
-    const size_t noted = notes.size();
-    for (const Purchases::Receipt& receipt : share) {
-        if (!granted.contains(receipt.transaction)) {
-            if (!GrantPaid(receipt.productId, nullptr)) continue;
-            notes.push_back(receipt.transaction);
-            granted.insert(receipt.transaction);
-        }
-        delivered.push_back(receipt.transaction);
-    }
-    if (notes.size() > noted) kGrantedTransactions = notes;
-    if (delivered.empty()) return;
-    // One write of the save holds every grant of the share with its note, and only then does the back end hear of
-    // the deliveries, in one write of its ledger. Killed before the save is written, they all wait for the next start
-    // as they did; killed after it, the notes keep each from being granted again while the ledger is marked.
-    prefs::Flush();
-    services::Purchasing().Delivered(delivered);
 }
 
 void VNLIAPHelper::Grant(const std::string& productId) {
-    if (const CoinPack* coins = CoinPackOf(productId)) {
-        (this->*coins->resultHandler)(productId);
+    if (const iap_catalogue::CoinPack* coins = CoinPackOf(productId)) {
+        IAP_PACKPurchaseConsumableProductResult(coins->number, productId);
     } else if (productId == IAP_All_In_One) {
         IAP_All_In_OnePurchaseNonConsumableProductResult(productId);
     } else if (productId == IAP_Combo_MegaPack) {
@@ -572,7 +360,7 @@ void VNLIAPHelper::GiveCoins(int coinsToGive, const std::string& offerIAPIDPara,
     } else {
         fb_bought_iap += 1;
     }
-    AddBoughtCoins(coinsToGive);
+    iap_grants::AddBoughtCoins(coinsToGive);
     NoAdsPurchased = true;  // Every coin purchase also removes the ads.
     Refresh();
     RunWaitingCallback(offerIAPIDPara);
@@ -580,7 +368,7 @@ void VNLIAPHelper::GiveCoins(int coinsToGive, const std::string& offerIAPIDPara,
 
 void VNLIAPHelper::GiveCoins(const std::string& offerIAPIDPara) {
     if (!InList(coinsIAPList, offerIAPIDPara)) return;
-    if (const CoinPack* coins = CoinPackOf(offerIAPIDPara))
+    if (const iap_catalogue::CoinPack* coins = CoinPackOf(offerIAPIDPara))
         return GiveCoins(coins->coins, offerIAPIDPara, coins->price, false);
     for (IAPPack& pack : Store_IAPPacks) {
         if (pack._productID == offerIAPIDPara) pack.IsPurchased(true);
@@ -604,7 +392,7 @@ void VNLIAPHelper::GiveStarterPackReward(int) {
             switch (reward.rewardOption) {
                 case IAPRewardOptions::KEY: GiveKeys(reward.rewardValue); break;
                 case IAPRewardOptions::BLUEPRINT: GiveBlueprints(reward.rewardValue); break;
-                case IAPRewardOptions::COINS: AddBoughtCoins(reward.rewardValue); break;
+                case IAPRewardOptions::COINS: iap_grants::AddBoughtCoins(reward.rewardValue); break;
                 case IAPRewardOptions::CARS: break;
             }
         }
@@ -612,21 +400,12 @@ void VNLIAPHelper::GiveStarterPackReward(int) {
 }
 
 void VNLIAPHelper::IAP_PACKPurchaseConsumableProductResult(int number, const std::string& productId) {
-    if (number < 1 || number > std::ssize(kCoinPacks)) return;
-    const CoinPack& coins = kCoinPacks[number - 1];
+    const std::vector<iap_catalogue::CoinPack>& packs = iap_catalogue::CoinPacks();
+    if (number < 1 || number > std::ssize(packs)) return;
+    const iap_catalogue::CoinPack& coins = packs[number - 1];
     if (productId != coins.productId) return;
     if (coins.pack == IAP_StorePacks::IAP_PACK_3) BestBuyPurchased = true;  // The third pack is the best buy.
     GiveCoins(coins.coins, productId, coins.price, true);
-}
-
-void VNLIAPHelper::UnlockEveryCar(bool withCustomisation) {
-    const std::vector<CarRecord>* cars = Cars();
-    if (!cars) return;
-    for (const CarRecord& car : *cars) {
-        MarkCarUnlocked(*car);
-        UnlockCar(car->_CarName);
-        if (withCustomisation) UnlockAllCarCustomisationOption(car->_CarName);
-    }
 }
 
 void VNLIAPHelper::IAP_All_In_OnePurchaseNonConsumableProductResult(const std::string& productId) {
@@ -636,34 +415,12 @@ void VNLIAPHelper::IAP_All_In_OnePurchaseNonConsumableProductResult(const std::s
     NoAdsPurchased = true;
     AllInOnePurchased = true;
     AllInOnePurchasedVersion = ApplicationVersion;
-    SetAllCategoryFlags();
-    const std::string mode = GetTheCurrentModeStringForFirebaseEvents();
-    const std::pair<bool, const char*> chapters[] = {
-        {NightUnlocked, "night_driving"}, {ChallengesUnlocked, "challenges"}, {FreeDriveUnlocked, "free_drive"}};
-    for (const auto& [unlocked, word] : chapters) {
-        if (unlocked) continue;
-        AnalyticsEvent("chapter_unlock")
-            .Add("content_name", mode)
-            .Add("level", lastPlayedLevelInt())
-            .Add("chapter_unlocked", word)
-            .Add("source", "chapter_select_screen")
-            .Add("type", "iap")
-            .Send();
-        VNLFirebaseEventsManager::UnlockItemFirebaseEvent({.item_type = "chapter",
-                                                           .source = "chapter_select_screen",
-                                                           .item_name = word,
-                                                           .type = "iap",
-                                                           .count = AllInOne_Pack_IAP.Get(),
-                                                           .iap = productId});
-    }
-    NightUnlocked = true;
-    ChallengesUnlocked = true;
-    FreeDriveUnlocked = true;
-    MissionSystem::MissionEventTracker::ChapterUnlock(curMode);
-    UnlockEveryCar(false);
-    RestartGarage();
+    iap_grants::SetAllCategoryFlags();
+    iap_grants::UnlockEveryChapter(productId);
+    iap_grants::UnlockEveryCar(false);
+    iap_grants::RestartGarage();
     ReportBuy("all_car+no_ads+chapters", AllInOne_Pack_IAP, productId, "allinone", false);
-    ResetUpsellButtons();
+    iap_grants::ResetUpsellButtons();
     Refresh();
     RunWaitingCallback(productId);
 }
@@ -673,12 +430,12 @@ void VNLIAPHelper::IAP_Combo_MegaPackPurchaseNonConsumableProductResult(const st
     VNLAdHelper::DestroyBannerAd();
     ComboPurchased = true;
     ComboPurchasedVersion = ApplicationVersion;
-    SetAllCategoryFlags();
-    UnlockEveryCar(false);
-    RestartGarage();
+    iap_grants::SetAllCategoryFlags();
+    iap_grants::UnlockEveryCar(false);
+    iap_grants::RestartGarage();
     ReportBuy("all_car+no_ads", Combo_Pack_IAP, productId, "mustHave", false);
     NoAdsPurchased = true;
-    ResetUpsellButtons();
+    iap_grants::ResetUpsellButtons();
     Refresh();
     RunWaitingCallback(productId);
 }
@@ -702,8 +459,8 @@ void VNLIAPHelper::IAP_VIPPack() {
     VNLAdHelper::DestroyBannerAd();
     ComboPurchased = true;
     NoAdsPurchased = true;
-    SetAllCategoryFlags();
-    UnlockEveryCar(true);
+    iap_grants::SetAllCategoryFlags();
+    iap_grants::UnlockEveryCar(true);
 }
 
 void VNLIAPHelper::ColorSpectrumPurchased() {
@@ -718,38 +475,16 @@ void VNLIAPHelper::ColorSpectrumPurchased() {
 }
 
 void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
-    if (const std::vector<CarRecord>* cars = Cars()) {
-        for (const CarRecord& car : *cars) {
-            if (car->_IAP_id() == productId) {
-                MarkCarUnlocked(*car);
-                UnlockCar(car->_CarName);
-                RestartGarage();
-                break;
-            }
-            if (const std::optional<SoldOption> option = OptionSoldAs(*car, productId)) {
-                prefs::SetBool(BoughtByPackKey(car->_CarName, *option), true);
-                UnlockCustomisationOption(car->_CarName, option->number, option->kind, option->finish);
-                break;
-            }
-        }
-    }
-    const auto unlockEvery = [](bool withCustomisation) {
-        if (const std::vector<CarRecord>* cars = Cars()) {
-            for (const CarRecord& car : *cars) {
-                MarkCarUnlocked(*car);
-                if (withCustomisation) UnlockAllCarCustomisationOption(car->_CarName);
-            }
-        }
-    };
+    iap_grants::GrantCarOrOption(productId);
     if (productId == IAP_No_Ads) {
         NoAdsPurchased = true;
         VNLAdHelper::DestroyBannerAd();
     }
     if (productId == IAP_Combo_MegaPack || productId == IAP_All_In_One || productId == IAP_VIP_Pack) {
-        unlockEvery(productId == IAP_VIP_Pack);
+        iap_grants::MarkEveryCarUnlocked(productId == IAP_VIP_Pack);
         ComboPurchased = true;
         NoAdsPurchased = true;
-        SetAllCategoryFlags();
+        iap_grants::SetAllCategoryFlags();
         VNLAdHelper::DestroyBannerAd();
     }
     if (productId == IAP_All_In_One) {
@@ -766,40 +501,32 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
             LogError("VNLADHELPER IAP_VIPPack did not call because iap_StorePacks don't have the vip pack");
         }
     }
-    const auto unlockNamed = [](std::initializer_list<const char*> names) {
-        if (!CarDynamicData::carDynamicData) return;
-        for (const CarRecord& car : *Cars()) {
-            if (std::ranges::find(names, car->_CarName) != names.end()) MarkCarUnlocked(*car);
-        }
-    };
     if (productId == IAP_Pack_Of_4_Cars) {
         VNLAdHelper::DestroyBannerAd();
         Deal1Purchased = true;
-        unlockNamed({"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"});
+        iap_grants::MarkCarsUnlocked({"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"});
     }
     if (productId == IAP_SUV_Pack_old) {
         VNLAdHelper::DestroyBannerAd();
         SUV_DealPurchased = true;
         // The catalogue holds three of these four; the deals screen shows and counts those three, so the player gets
         // what it showed. The fourth name stays for a catalogue that brings that car.
-        unlockNamed({"Jeep_Compass", "GMC_Yukov", "Raptor", "Gaz_Tiger"});
+        iap_grants::MarkCarsUnlocked({"Jeep_Compass", "GMC_Yukov", "Raptor", "Gaz_Tiger"});
     }
     if (productId == IAP_ColorSpectrum) {
-        if (const std::vector<CarRecord>* cars = Cars()) {
+        if (const std::vector<CarRecord>* cars = iap_grants::Cars()) {
             for (const CarRecord& car : *cars) UnlockCarColorSpectrum(car->_CarName);
         }
         if (IAPPack* spectrum = GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM)) spectrum->_isUnlocked(true);
         CarsStore::colorSpectrumUnlocked();
     }
-    for (const CategoryPack& pack : kCategoryPacks) {
-        if (productId != pack.productId) continue;
-        pack.flag = true;
-        BuyCarCategory(pack.category);
-        break;
+    if (const iap_catalogue::CategoryPack* pack = iap_catalogue::CategoryPackOf(productId)) {
+        pack->flag = true;
+        BuyCarCategory(pack->category);
     }
-    ResetUpsellButtons();
+    iap_grants::ResetUpsellButtons();
     Refresh();
-    if (productId == IAP_Combo_MegaPack || productId == IAP_All_In_One) RestartGarage();
+    if (productId == IAP_Combo_MegaPack || productId == IAP_All_In_One) iap_grants::RestartGarage();
     onProductPurchased(productId);
 }
 
@@ -816,27 +543,13 @@ void VNLIAPHelper::RestoreIAPWithThisIDForConsumable(const std::string& productI
 
 void VNLIAPHelper::UnlockCustomisationOption(const std::string& carName, int number, CustomiseOptions option,
                                              CarPaintFinish::Type finishType) {
-    const std::string key = option == CustomiseOptions::COLORS
-                                ? carName + "_colorUnlocked_" + EnumName(finishType) + std::to_string(number)
-                                : carName + "_" + EnumName(option) + "_" + std::to_string(number);
-    prefs::SetBool(key, true);
-    prefs::Save();
+    iap_grants::UnlockCustomisationOption(carName, number, option, finishType);
 }
 
 void VNLIAPHelper::BuyCarCategory(VehicleCategory carCategory) {
     NoAdsPurchased = true;
     VNLAdHelper::DestroyBannerAd();
-    const std::vector<CarRecord>* cars = Cars();
-    if (!cars) return;
-    for (const CarRecord& car : *cars) {
-        // A record that cannot be handled ends the round; the rest of the category stays as it is.
-        if (!car) return LogError("BuyCarCategory: the car list holds an empty record");
-        try {
-            if (car->_CarCategory == carCategory) MarkCarUnlocked(*car);
-        } catch (const std::exception& error) {
-            return LogError(std::string("BuyCarCategory: ") + error.what());
-        }
-    }
+    iap_grants::UnlockCategory(carCategory);
 }
 
 void VNLIAPHelper::Refresh() {
@@ -854,26 +567,14 @@ bool VNLIAPHelper::IsPurchasedStore(IAP_StorePacks pack) {
 
 bool VNLIAPHelper::isThisNonConsumableItem(const std::string& productId) const {
     if (InList(restorableIAPList, productId)) return true;
-    const std::vector<CarRecord>* cars = Cars();
-    if (!cars || cars->empty()) return false;
-    return std::ranges::any_of(
-        *cars, [&](const CarRecord& car) { return car->_IAP_id() == productId || OptionSoldAs(*car, productId); });
+    return iap_grants::SellsCarOrOption(productId);
 }
 
 bool VNLIAPHelper::isNonConsumablePurchased(const std::string& productId) {
     if (productId == IAP_All_In_One) return AllInOnePurchased;
     if (productId == IAP_Combo_MegaPack) return ComboPurchased;
     if (productId == IAP_No_Ads) return NoAdsPurchased;
-    for (const CategoryPack& pack : kCategoryPacks) {
-        if (productId == pack.productId) return pack.flag;
-    }
+    if (const iap_catalogue::CategoryPack* pack = iap_catalogue::CategoryPackOf(productId)) return pack->flag;
     if (productId == IAP_ColorSpectrum) return IsPurchasedStore(IAP_StorePacks::COLOR_SPECTRUM);
-    const std::vector<CarRecord>* cars = Cars();
-    if (!cars) return false;
-    for (const CarRecord& car : *cars) {
-        if (car->_IAP_id() == productId) return prefs::GetBool(KEY_ISCARUNLOCKED + car->_CarName);
-        if (const std::optional<SoldOption> option = OptionSoldAs(*car, productId))
-            return prefs::GetBool(BoughtByPackKey(car->_CarName, *option));
-    }
-    return false;
+    return iap_grants::OwnsCarOrOption(productId);
 }

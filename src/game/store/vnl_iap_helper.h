@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <optional>
-#include <span>
 
 #include "engine/scene/component.h"
 #include "game/core/constants/customise_options.h"
@@ -11,7 +10,8 @@
 #include "services/backends/purchases.h"
 
 /// The pack catalogue, the buying of products through the purchase back end, and what every product grants. One lasts
-/// for the run.
+/// for the run. The built-in products are `iap_catalogue`'s, the exactly-once delivery `purchase_delivery`'s, and the
+/// grants of cars, options and chapters `iap_grants`'.
 ///
 /// A buy request names a product and, for the coin packs and the three one-time store packs, a callback that runs
 /// with the product id once it is granted. Every paid purchase is delivered exactly once: its grant and the note that
@@ -129,20 +129,15 @@ private:
     void Answered(int outcome, const std::string& transaction, const std::string& productId);
     /// Grants a paid purchase through whoever grants it, the requester or this; false when nobody can yet.
     bool GrantPaid(const std::string& productId, const Request* request);
-    /// Grants what nobody has yet and tells the back end; false when nobody could grant it.
-    bool Deliver(const std::string& transaction, const std::string& productId, const Request* request);
     /// Once the ledger is read, restores what a new save has not yet, and delivers what was paid before this start,
     /// some each frame.
     Routine DeliverUndelivered();
-    /// Delivers these in one write of the save and one of the ledger.
-    void DeliverShare(std::span<const services::Purchases::Receipt> share);
     /// Whether this grants the product by itself, with nobody waiting for it.
     bool KnowsGrantOf(const std::string& productId) const;
     void Grant(const std::string& productId);
     void RunWaitingCallback(const std::string& productId);
     void ReportBuy(const std::string& packName, const std::string& price, const std::string& productId,
                    const std::string& positionKey, bool isCoinGrant);
-    void UnlockEveryCar(bool withCustomisation);
     void Refresh();
 
     std::optional<Request> request;

@@ -7,7 +7,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
-#include "game/content/map_loading_panel.h"
+#include "game/content/maps/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"

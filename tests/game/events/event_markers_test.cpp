@@ -13,7 +13,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/free_drive_point_manager.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/vehicle/my_car_control.h"
 #include "support/services_test.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/options_panels.h"
 #include "game/property/ui/portfolio_panels.h"
 #include "kill_runs.h"

@@ -1,4 +1,10 @@
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/random_image_change_of_gift.h"
+#include "game/rewards/wheel/spin_wheel_layout.h"
+#include "game/rewards/wheel/spin_wheel_popup.h"
+#include "game/rewards/wheel/spin_wheel_reward_handler.h"
+#include "game/rewards/wheel/spin_wheel_status_handler.h"
+#include "game/rewards/wheel/spin_wheel_ui_handler.h"
 
 #include <algorithm>
 #include <cmath>

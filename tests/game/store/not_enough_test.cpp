@@ -17,7 +17,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/level/screens/level_end/game_over.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/store/free_video_reward_pack.h"
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"

@@ -20,7 +20,7 @@
 #include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_screens.h"
-#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/store/deals.h"
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"

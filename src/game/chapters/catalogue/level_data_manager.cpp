@@ -8,7 +8,7 @@
 #include "game/chapters/chapters_state.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/content/asset_bundle_download_manager.h"
-#include "game/content/map_loading_panel.h"
+#include "game/content/maps/map_loading_panel.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"

@@ -1,4 +1,4 @@
-#include "game/content/map_loading_panel.h"
+#include "game/content/maps/map_loading_panel.h"
 
 #include "game/content/car_paths.h"
 #include "game/theme/theme.h"

@@ -12,7 +12,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/ride_registry.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 
 void EventLoaderMarker::OnCreate() {
     if (const MainParkerPoint* parker = Self().Get<MainParkerPoint>()) ParkerPoints = parker->ParkerPoints;

@@ -10,7 +10,7 @@
 #include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
-#include "game/content/map_loading_panel.h"
+#include "game/content/maps/map_loading_panel.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"

@@ -1,7 +1,7 @@
 #include "game/freedrive/scenes/city_markers.h"
 
 #include "game/navigation/compass.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"

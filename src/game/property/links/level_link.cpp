@@ -2,8 +2,8 @@
 
 #include "engine/base/ref.h"
 #include "game/level/property_link.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/property_markers_holder.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/portfolio_button.h"
 #include "game/property/ui/share_popups.h"
 

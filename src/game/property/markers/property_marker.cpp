@@ -15,8 +15,8 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/ride_registry.h"
 #include "game/property/investment/investment_entity.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/markers/property_accessor.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/vehicle/my_car_control.h"
 
 namespace {

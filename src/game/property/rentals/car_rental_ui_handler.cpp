@@ -25,11 +25,11 @@
 #include "game/core/score_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/navigation/minimap/minimap_ui_handler.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/rentals/car_rent_item.h"
 #include "game/property/rentals/rentals_garage_link.h"
 #include "game/property/rentals/rentals_reports.h"
 #include "game/property/rentals/rentals_state.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/store/not_enough_ui_handler.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "game/cars/garage/garage_covers.h"
 #include "game/cars/links/customisation_link.h"
 #include "game/cars/links/property_link.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/rentals/car_rental_ui_handler.h"
 #include "game/property/rentals/car_rentals_garage_handler.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/portfolio_button.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/templates.h"

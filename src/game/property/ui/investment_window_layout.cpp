@@ -2,7 +2,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "game/level/property_link.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/options_panels.h"
 #include "game/property/ui/portfolio_button.h"
 #include "game/property/ui/portfolio_panels.h"

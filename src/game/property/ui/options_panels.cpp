@@ -19,8 +19,8 @@
 #include "game/core/score_manager.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/links/store_link.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/share_popups.h"
 
 namespace VNL::PropertyInvestment::UI {

@@ -9,7 +9,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/vehicle_control.h"
 

@@ -22,8 +22,8 @@
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/property/investment_entity_dynamic_data.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/links/store_link.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/options_panels.h"
 #include "game/property/ui/share_popups.h"
 

@@ -12,8 +12,8 @@
 #include "game/core/lib/device_size.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/property/property_markers_holder.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/options_panels.h"
 #include "game/property/ui/portfolio_panels.h"
 

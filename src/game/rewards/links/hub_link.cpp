@@ -3,8 +3,9 @@
 #include "engine/base/ref.h"
 #include "engine/ui/node.h"
 #include "game/chapters/store_link.h"
-#include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_button.h"
+#include "game/rewards/crates/crate_button_blip_show.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/theme/theme.h"
 
 void JoinRewardsToHub() {

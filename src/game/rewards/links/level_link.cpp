@@ -3,9 +3,11 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/node.h"
 #include "game/level/rewards_link.h"
-#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_popup_layout.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/spin_wheel_layout.h"
 
 void JoinRewardsToLevel() {
     LevelRewards::addSpinWheelEntry.Join(

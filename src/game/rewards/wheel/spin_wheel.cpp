@@ -21,6 +21,7 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
+#include "game/rewards/wheel/spin_wheel_status_handler.h"
 
 namespace VNL::Reward::Brain {
 

@@ -1,5 +1,7 @@
 // The wheel's entry card in the store and its popup.
 
+#include "game/rewards/wheel/spin_wheel_layout.h"
+
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
@@ -8,7 +10,12 @@
 #include "engine/ui/node.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/item_collector.h"
+#include "game/rewards/wheel/random_image_change_of_gift.h"
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/spin_wheel_popup.h"
+#include "game/rewards/wheel/spin_wheel_reward_handler.h"
+#include "game/rewards/wheel/spin_wheel_status_handler.h"
+#include "game/rewards/wheel/spin_wheel_ui_handler.h"
 #include "game/theme/theme.h"
 
 using namespace theme;

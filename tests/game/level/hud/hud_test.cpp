@@ -13,7 +13,7 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/screens/pause/pause.h"
-#include "game/property/investment_ui_manager.h"
+#include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/share_popups.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"

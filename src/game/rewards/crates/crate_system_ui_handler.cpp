@@ -1,12 +1,10 @@
-// The crate popup: its two crate panels and the show of an opened crate, from the chest to the claim.
+// The crate popup: the show of an opened crate, from the chest to the claim, and where its car leads.
 
 #include <fmt/format.h>
-#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "engine/scene/tween.h"
 #include "engine/storage/prefs.h"
 
 #include "engine/text/localisation.h"
@@ -23,39 +21,30 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_start.h"
-#include "game/content/asset_bundle_download_manager.h"
-#include "game/content/car_paths.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
-#include "game/core/lib/event_broker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/level/screens/screen_flow.h"
-#include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_state.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/item_collector.h"
+#include "game/rewards/set_shown.h"
 #include "game/rewards/vip_progress_bar.h"
-#include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
-#include "game/vehicle/cameras/car_camera_system.h"
-#include "game/vehicle/cars.h"
-#include "game/vehicle/vehicle_control.h"
 
 using namespace VNL::CrateSystem;
 using namespace VNLGameConstants;
+using rewards::SetShown;
 
 namespace {
 
 CrateSystemManager& Model() {
     return CrateSystemManager::Instance();
-}
-
-void SetShown(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 
 void SetWords(const Ref<ui::Text>& label, const std::string& words) {
@@ -118,135 +107,6 @@ std::vector<RewardType> CrateReelPattern(CrateType crate, RewardType picked) {
         pattern.insert(pattern.begin() + (vip ? 2 : 0), picked);
     }
     return pattern;
-}
-
-// Crate panels.
-
-void CrateUIHandlerBase::Init(CrateSystemUIHandler* popup) {
-    if (popup) crateSystemUIHandlerRef = popup;
-}
-
-void CrateUIHandlerBase::ShowLocked(bool locked, const Ref<Object>& videoButton) {
-    SetShown(videoButton, locked);
-    SetShown(openButton, !locked);
-    SetShown(readyGlow, !locked);
-    SetShown(unlockPanel, locked);
-}
-
-void CrateUIHandlerBase::EndClaim() {
-    if (isOpened) {
-        onRewardClaimedEvent();
-        SetShown(unlockPanel, false);
-    }
-    isOpened = false;
-}
-
-void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
-    CrateUIHandlerBase::Init(popup);
-    if (CrateSystemManager::Instance().IsFreeCrateReady()) {
-        onRewardReadyEvent();
-        ShowLocked(false, FreeCrateUnlockByVideo);
-        SetShown(FreeCrateTimer, false);
-    } else {
-        ShowLocked(true, FreeCrateUnlockByVideo);
-        const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
-        SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
-        SetShown(FreeCrateTimer, true);
-    }
-    EndClaim();
-}
-
-void FreeCrateUIHandler::InitTimer() {
-    Stop(&FreeCrateUIHandler::Countdown);
-    SetRemainingTime();
-    Start(&FreeCrateUIHandler::Countdown);
-}
-
-Routine FreeCrateUIHandler::Countdown() {
-    // Real time: a store that stops the game's clock still counts down. One countdown a panel: a new one replaces it.
-    for (;;) {
-        co_await RealSeconds(1);
-        SetRemainingTime();
-    }
-}
-
-void FreeCrateUIHandler::SetRemainingTime() {
-    const int64_t left = CrateSystemManager::Instance().GetRemainingTime();
-    if (!FreeCrateTimerText) return;
-    if (left <= 0) {
-        FreeCrateTimerText->text = fmt::format("{:02}:{:02}:{:02}", 0, 0, 0);
-        // Ready by time: the panel turns ready, and says so on every tick while the crate waits.
-        Init(nullptr);
-        return;
-    }
-    // The hours, minutes and seconds of what is left; whole days are not shown.
-    const int64_t seconds = left / 1000;
-    FreeCrateTimerText->text =
-        fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
-}
-
-void FreeCrateUIHandler::OnFreeCrate() {
-    if (crateSystemUIHandlerRef && !isOpened) {
-        isOpened = true;
-        crateSystemUIHandlerRef->OpenCrate(CrateType::FREE);
-    }
-    CrateTutorial::crateClaimed();
-}
-
-void FreeCrateUIHandler::UnlockFreeCrate() {
-    if (crateSystemUIHandlerRef) crateSystemUIHandlerRef->UnlockFreeCrate();
-}
-
-void VIPCrateUIHandler::Init(CrateSystemUIHandler* popup) {
-    CrateUIHandlerBase::Init(popup);
-    if (viprogression) viprogression->Init(false);
-    const CrateSystemManager& model = CrateSystemManager::Instance();
-    if (model.IsVIPCrateReady() || model.isVIPCrateAvailable()) {
-        onRewardReadyEvent();
-        ShowLocked(false, VIPCrateUnlockByVideo);
-    } else {
-        ShowLocked(true, VIPCrateUnlockByVideo);
-        SetWords(VIPCrateUnlockByVideoText, Tr("Crate.VIP.SkipLevel.Button"));
-    }
-    EndClaim();
-}
-
-void VIPCrateUIHandler::OnVipCrate() {
-    if (crateSystemUIHandlerRef && !isOpened) {
-        isOpened = true;
-        crateSystemUIHandlerRef->OpenCrate(CrateType::VIP);
-    }
-}
-
-void VIPCrateUIHandler::UnlockVIPCrate() {
-    if (crateSystemUIHandlerRef) crateSystemUIHandlerRef->UnlockVIPCrate();
-}
-
-// The crate screens' bases.
-
-void VNL::CrateSystem::Popup::Show() {
-    LogInfo("Show");
-    Enable(false);
-}
-
-void VNL::CrateSystem::CrateSystemUIHandlerBase::OnEnable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(
-        *this, [this](CrateSystemUIHandler* popup) { UpdateCrateSystemUI(popup); });
-    CrateSystemManager::OnClaimRewardEvent.Add(
-        *this, [this](int multipler, CrateSystemUIHandler* popup) { ClaimRewardEvent(multipler, popup); });
-}
-
-void VNL::CrateSystem::CrateSystemUIHandlerBase::OnDisable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
-    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
-}
-
-void VNL::CrateSystem::CrateSystemUIHandlerBase::UpdateCrateSystemUI(CrateSystemUIHandler*) {
-    LogInfo("UpdateCrateSystemUI base");
-}
-
-void VNL::CrateSystem::CrateSystemUIHandlerBase::ClaimRewardEvent(int, CrateSystemUIHandler*) {
-    LogInfo("ClaimRewardEvent base");
 }
 
 // The popup.
@@ -401,157 +261,12 @@ void CrateSystemUIHandler::EnableActiveCrate() {
     AudioManager::PlayEffect("Star");
 }
 
-// The reel.
-
-CrateRewardUIHandler::CrateRewardUIHandler()
-    : coinSprite(theme::IconSprite("coin")),
-      blueprintSprite(theme::IconSprite("blueprint")),
-      keySprite(theme::IconSprite("key")),
-      carSprite(theme::IconSprite("car")) {}
-
-void CrateRewardUIHandler::SetUI(const CRewardData& reward) {
-    if (!rewardItem) return;
-    switch (reward.Type) {
-        case RewardType::COIN: rewardItem->sprite = coinSprite; break;
-        case RewardType::BLUEPRINTS: rewardItem->sprite = blueprintSprite; break;
-        case RewardType::KEYS: rewardItem->sprite = keySprite; break;
-        default: rewardItem->sprite = carSprite; break;
-    }
-}
-
-void CrateRewardUIHandler::Enable() {
-    if (rewardBg) rewardBg->sprite = activeSprite;
-    TweenScale(Self(), Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
-}
-
-void CrateRewardsViewController::SetActiveObject(Object& cell, int index) {
-    selectedTransform = cell;
-    positionIndex = index;
-    SpinAndStop();
-}
-
-void CrateRewardsViewController::PlayAudio() {
-    AudioManager::PlayEffect("ReelRoll");
-}
-
-void CrateRewardsViewController::SpinAndStop() {
-    Stop(&CrateRewardsViewController::Scroll);
-    Start(&CrateRewardsViewController::Scroll);
-}
-
-Routine CrateRewardsViewController::Scroll() {
-    if (!ContainTransform || !ScrollRectTransform || !selectedTransform) co_return;
-    scrolling = true;
-    PlayAudio();
-    co_await RealSeconds(0.1f);
-    ui::Frame& container = ContainTransform->Require<ui::Frame>();
-    const ui::Frame& cell = selectedTransform->Require<ui::Frame>();
-    const float window = ScrollRectTransform->Require<ui::Frame>().size.x;
-    // The cell's middle, from the container's origin at the window's left edge, comes to the window's middle.
-    const float cellMiddle = cell.Position().x + cell.size.x * (0.5f - cell.pivot.x);
-    const Vec2 start = container.Position();
-    const Vec2 end{start.x - (cellMiddle - window / 2), start.y};
-    const double t0 = clocks::UnscaledTime();
-    for (;;) {
-        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kSlideSeconds;
-        if (t >= 1.1f) break;
-        container.SetPosition(Lerp(start, end, std::min(t, 1.0f)));
-        co_await NextFrame();
-    }
-    container.SetPosition(end);
-    scrolling = false;
-}
-
 Routine CrateSystemUIHandler::HighlightAndClaim() {
     // Timed from the reel's building as the crate opened, whatever became of the chest and the scroll.
     co_await RealSeconds(kHighlightAfter);
     EnableActiveCrate();
     co_await RealSeconds(kClaimAfter);
     ClaimRewardDirectly();
-}
-
-// The chest.
-
-void CrateRewardAnimationController::EnableCrate() {
-    if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();
-    SetShown(CrateObject, true);
-    Self().SetActive(true);
-    Stop(&CrateRewardAnimationController::Animation);
-    Start(&CrateRewardAnimationController::Animation);
-}
-
-void CrateRewardAnimationController::DisableCrate() {
-    Stop(&CrateRewardAnimationController::Animation);
-    SetShown(CrateObject, false);
-    if (CrateRewardUIHandler) CrateRewardUIHandler->CrateAnimationOver();
-    Destroy(Self());
-}
-
-Routine CrateRewardAnimationController::Animation() {
-    Object* stage = CrateObject.Get();
-    Object* lid = chest ? chest->lid.Get() : nullptr;
-    if (chest) {
-        SetShown(chest->CrateOpen, false);
-        SetShown(chest->CrateEffects, false);
-    }
-    // It drops in from above and lands with a bounce.
-    if (stage) {
-        stage->SetLocalPosition({0, 520, 0});
-        TweenLocalPosition(*stage, {0, 0, 0}, 0.55f).Easing(Ease::OutBounce).Unscaled();
-    }
-    if (lid) {
-        lid->SetLocalPosition({0, 78, 0});
-        lid->SetLocalEuler({0, 0, 0});
-    }
-    co_await RealSeconds(0.6f);
-    AudioManager::PlayEffect("CrateDrop");
-    // The lid shakes, lifts and tips back; the light pours out.
-    if (lid) {
-        for (int i = 0; i < 3; ++i) {
-            TweenLocalRotation(*lid, Euler({0, 0, i % 2 ? -5.0f : 5.0f}), 0.08f).Unscaled();
-            co_await RealSeconds(0.09f);
-        }
-        TweenLocalRotation(*lid, Euler({0, 0, 0}), 0.06f).Unscaled();
-        co_await RealSeconds(0.1f);
-    }
-    if (chest) chest->PlayAudio();
-    if (lid) {
-        TweenLocalPosition(*lid, {-70, 190, 0}, 0.45f).Easing(Ease::OutBack).Unscaled();
-        TweenLocalRotation(*lid, Euler({0, 0, 24}), 0.45f).Easing(Ease::OutBack).Unscaled();
-    }
-    if (chest) {
-        chest->EnableCrateOpenEffects();
-        chest->EnableCrateOpenedEffects();
-    }
-    co_await RealSeconds(kClipSeconds - 0.97f);
-    // The chest gives way to the reel.
-    if (chest) {
-        chest->DisablePanel();
-    } else {
-        DisableCrate();
-    }
-}
-
-void CrateChestController::EnableCrateOpenEffects() {
-    if (!CrateOpen) return;
-    CrateOpen->SetActive(true).SetLocalScale(Vec3(0.2f));
-    TweenScale(*CrateOpen, Vec3(1.6f), 0.5f).Easing(Ease::OutBack).Unscaled();
-}
-
-void CrateChestController::EnableCrateOpenedEffects() {
-    if (!CrateEffects) return;
-    CrateEffects->SetActive(true).SetLocalScale(Vec3(0.3f));
-    TweenScale(*CrateEffects, Vec3(1.3f), 0.7f).Easing(Ease::OutCubic).Unscaled();
-}
-
-void CrateChestController::PlayAudio() {
-    AudioManager::PlayEffect("CrateOpen");
-}
-
-void CrateChestController::DisableCrateEffects() {
-    SetShown(CrateOpen, false);
-    SetShown(CrateEffects, false);
-    if (controller) controller->DisableCrate();
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
@@ -650,92 +365,6 @@ void CrateSystemUIHandler::Congrats_events(const std::string& itemName, int item
         .Add("level", lastPlayedLevelInt())
         .DetailedMode()
         .Send();
-}
-
-// The car stage.
-
-void CarStageAnimationEventHandler::Play() {
-    Stop(&CarStageAnimationEventHandler::Entrance);
-    Start(&CarStageAnimationEventHandler::Entrance);
-}
-
-Routine CarStageAnimationEventHandler::Entrance() {
-    // The car rolls in from the side and brakes in the middle of the turntable, its nose dipping as it stops.
-    Self().SetLocalPosition({kEntranceFrom, 0, 0});
-    Self().SetLocalEuler({0, 0, 0});
-    TweenLocalPosition(Self(), {0, 0, 0}, kEntranceSeconds - 0.3f).Easing(Ease::OutCubic).Unscaled();
-    co_await RealSeconds(kEntranceSeconds - 0.3f);
-    TweenLocalRotation(Self(), Euler({2.5f, 0, 0}), 0.12f).Unscaled();
-    co_await RealSeconds(0.12f);
-    TweenLocalRotation(Self(), Euler({0, 0, 0}), 0.18f).Easing(Ease::OutBack).Unscaled();
-    co_await RealSeconds(0.18f);
-    AudioManager::PlayEffect("Success");
-    EnableCarCanvas();
-}
-
-void CarStageAnimationEventHandler::EnableCarCanvas() {
-    if (crateSystemUIHandler) crateSystemUIHandler->EnableCarStageCanvas();
-}
-
-void CarSpawn::SpawnCar(const std::string& carName, CrateSystemUIHandler* popup) {
-    Self().SetActive(true);
-    if (carStageAnimationEventHandler) {
-        carStageAnimationEventHandler->Init(popup);
-        carStageAnimationEventHandler->Play();
-    }
-    try {
-        const CarRecord record = CarDynamicData::Find(carName);
-        if (record && record->isAssetBundle) {
-            AssetBundleDownloadManager::LoadCarAsset(
-                carName, {*this, [this, carName](const std::string& path) { ShowTemplate(carName, path); }});
-        } else {
-            ShowTemplate(carName, CarTemplatePath(carName));
-        }
-    } catch (const std::exception& e) {
-        LogError("Spawn Car have some error : " + carName + " , e: " + e.what());
-    }
-}
-
-void CarSpawn::ShowTemplate(const std::string& carName, const std::string& templatePath) {
-    if (templatePath.empty() || !HasTemplate(templatePath)) {
-        LogError("Spawn Car is null: " + carName);
-        return;
-    }
-    DestoryOldCar();
-    Object* parent = spwanPoint ? spwanPoint.Get() : &Self();
-    Object* model = Instantiate(templatePath, parent);
-    if (!model) return;
-    CarToDisplay = model;
-    model->SetLocalPosition({0, 0, 0});
-    model->SetLocalEuler({0, 0, 0});
-    if (Object* interior = model->FindDescendant("Interior")) interior->SetActive(false);
-    model->SetLocalScale(Vec3(1.8f));
-    if (!model->FindDescendant("Wheels")) LogError(carName + " : Dont have collider");
-    if (VehicleControl* control = model->Get<VehicleControl>()) {
-        control->SetWheelColliderSize();
-        // Shown, not driven: still, quiet and with its lights off.
-        control->SetCarForUpsell();
-        control->StopVehicle();
-        control->Headlights(false);
-    }
-    if (const Cars* cars = model->Get<Cars>(); cars && cars->character) cars->character->SetActive(false);
-    for (AudioSource* source : model->GetAllInChildren<AudioSource>(true)) source->SetEnabled(false);
-    // The car's own cameras would take the screen's view: the stage has its own.
-    if (CarCameraSystem* cameras = model->GetInChildren<CarCameraSystem>(true)) cameras->Self().SetActive(false);
-    model->SetLayer(modelLayer, true);
-}
-
-void CarSpawn::DestoryOldCar() {
-    Object* parent = spwanPoint ? spwanPoint.Get() : nullptr;
-    if (!parent) return;
-    const std::vector<Object*> children = parent->Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) Destroy(**child);
-    CarToDisplay = nullptr;
-}
-
-void CarSpawn::TurnOff() {
-    DestoryOldCar();
-    Self().SetActive(false);
 }
 
 void CrateSystemUIHandler::EnableCarStageCanvas() {
@@ -924,59 +553,4 @@ void CrateSystemUIHandler::UnlockVIPCrate() {
     if (crateSource == CrateSource::Interim) {
         VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", "crate_vip", "video", 0, "");
     }
-}
-
-// Blips.
-
-void CrateButtonBlipShow::OnEnable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });
-    CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
-    CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
-    VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
-    // Time alone can make a crate ready, or free the wheel.
-    Every(1, 1, &CrateButtonBlipShow::Refresh);
-    Refresh();
-}
-
-void CrateButtonBlipShow::OnDisable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
-    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
-    CrateSystemManager::OnCrateOpened.Remove(*this);
-    VNL::Events::EventBroker::RemoveListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
-    Cancel(&CrateButtonBlipShow::Refresh);
-}
-
-void CrateButtonBlipShow::Refresh() {
-    SetShown(blipImage, Available());
-}
-
-bool CrateButtonBlipShow::Available() const {
-    return CrateSystemManager::Instance().IsCrateAvailable();
-}
-
-void CrateAndSpinWheelButtonBlipShow::OnEnable() {
-    if (!rewardUnlockConfig) rewardUnlockConfig = SpinWheelStatus::Table();
-    const std::string delivered = prefs::GetString("spin_wheel_unlock");
-    if (!delivered.empty()) rewardUnlockConfig->Init(delivered);
-    CrateButtonBlipShow::OnEnable();
-    scenes::unloaded.Add(*this, &CrateAndSpinWheelButtonBlipShow::SceneUnloaded);
-    VNL::SpinWheel::SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);
-}
-
-void CrateAndSpinWheelButtonBlipShow::OnDisable() {
-    CrateButtonBlipShow::OnDisable();
-    scenes::unloaded.Remove(*this);
-    VNL::SpinWheel::SpinWheelController::WheelRewardEvent.Remove(*this);
-}
-
-bool CrateAndSpinWheelButtonBlipShow::IsUnlockedWithTimerReset() {
-    return SpinWheelStatus::CanUnlockSpinWheel();
-}
-
-bool CrateAndSpinWheelButtonBlipShow::Available() const {
-    return CrateButtonBlipShow::Available() || IsUnlockedWithTimerReset();
-}
-
-void CrateAndSpinWheelButtonBlipShow::WheelRewarded(bool) {
-    SetShown(blipImage, IsUnlockedWithTimerReset());
 }

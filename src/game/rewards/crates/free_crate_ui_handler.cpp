@@ -1,0 +1,78 @@
+// The free crate's panel: its countdown and its videos.
+
+#include "game/rewards/crates/free_crate_ui_handler.h"
+#include <fmt/format.h>
+#include <algorithm>
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "game/level/rewards_link.h"
+#include "game/rewards/crate_system_manager.h"
+#include "game/rewards/crates/crate_system_ui_handler.h"
+#include "game/rewards/set_shown.h"
+
+using namespace VNL::CrateSystem;
+using rewards::SetShown;
+
+namespace {
+
+void SetWords(const Ref<ui::Text>& label, const std::string& words) {
+    if (label) label->text = words;
+}
+
+}  // namespace
+
+void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
+    CrateUIHandlerBase::Init(popup);
+    if (CrateSystemManager::Instance().IsFreeCrateReady()) {
+        onRewardReadyEvent();
+        ShowLocked(false, FreeCrateUnlockByVideo);
+        SetShown(FreeCrateTimer, false);
+    } else {
+        ShowLocked(true, FreeCrateUnlockByVideo);
+        const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
+        SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
+        SetShown(FreeCrateTimer, true);
+    }
+    EndClaim();
+}
+
+void FreeCrateUIHandler::InitTimer() {
+    Stop(&FreeCrateUIHandler::Countdown);
+    SetRemainingTime();
+    Start(&FreeCrateUIHandler::Countdown);
+}
+
+Routine FreeCrateUIHandler::Countdown() {
+    // Real time: a store that stops the game's clock still counts down. One countdown a panel: a new one replaces it.
+    for (;;) {
+        co_await RealSeconds(1);
+        SetRemainingTime();
+    }
+}
+
+void FreeCrateUIHandler::SetRemainingTime() {
+    const int64_t left = CrateSystemManager::Instance().GetRemainingTime();
+    if (!FreeCrateTimerText) return;
+    if (left <= 0) {
+        FreeCrateTimerText->text = fmt::format("{:02}:{:02}:{:02}", 0, 0, 0);
+        // Ready by time: the panel turns ready, and says so on every tick while the crate waits.
+        Init(nullptr);
+        return;
+    }
+    // The hours, minutes and seconds of what is left; whole days are not shown.
+    const int64_t seconds = left / 1000;
+    FreeCrateTimerText->text =
+        fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
+}
+
+void FreeCrateUIHandler::OnFreeCrate() {
+    if (crateSystemUIHandlerRef && !isOpened) {
+        isOpened = true;
+        crateSystemUIHandlerRef->OpenCrate(CrateType::FREE);
+    }
+    CrateTutorial::crateClaimed();
+}
+
+void FreeCrateUIHandler::UnlockFreeCrate() {
+    if (crateSystemUIHandlerRef) crateSystemUIHandlerRef->UnlockFreeCrate();
+}
