@@ -177,4 +177,91 @@ TEST_F(HostileRemoteTables, APlanThatPaysTheLeastAboveTheMostIsRefusedAndTheInve
     EXPECT_EQ(earnings, 750) << "the investment pays other than the authored plan: " << invested.Dump();
 }
 
+/// The text that follows `label` on a screen that `show ui` answered, or "" if the screen has no such label.
+std::string TextAfter(const Json& ui, const std::string& label) {
+    const std::vector<Json>& controls = ui.Items();
+    for (size_t index = 0; index + 1 < controls.size(); ++index) {
+        if (controls[index]["text"].String() == label) return controls[index + 1]["text"].String();
+    }
+    return "";
+}
+
+/// LA's nearest speed trap, its run 6, starts the car here, facing along the road.
+const std::string kSpeedStart = "672.5 4";
+
+TEST_F(HostileRemoteTables, AHostileSpeedPenaltyNeitherPaysNorWrapsAndTheWalletKeepsWhatTheScreenSays) {
+    // A speed run from LA's marker against a server that sends the penalty for each hit: three crashes that leave the
+    // car on its roof cost three of the car's four lives, then the run is driven from its start and won. A penalty
+    // below 0 must not pay for the hits, and three hits of a billion, or of a third of an int and one more, must not
+    // wrap round to a gift nor take more than a billion: the screen's total is never above the reward, the wallet
+    // moves by that total and stops at 0, and what it holds then, with the stars won before, is there at the next
+    // start.
+    const struct {
+        const char* penalty;
+        bool costs;  ///< Whether the hits take anything from the reward.
+    } cases[] = {{"1000000000", true}, {"715827883", true}, {"-1000000000", false}};  // 3 x 715827883 > 2^31 - 1.
+    constexpr int kCoinsBefore = 1000, kKeysBefore = 3;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.penalty);
+        fs::remove_all(game.Data());
+        fs::create_directories(game.Data());
+        // The stars on the way pay nothing, and the wallet is read again once the crashes are over, before the run
+        // is driven: what the city paid on the way there is not the run's.
+        const Members members = {
+            {"sc_penalty_amount", test.penalty}, {"freedrive_start_coins", "0"}, {"freedrive_end_coins", "1"}};
+        const std::vector<std::string> before = {"--pref", Format("coinbalance={0}", kCoinsBefore),
+                                                 "--pref", Format("keybalance={0}", kKeysBefore),
+                                                 "--pref", "levelstars_Level_1_2=2"};
+        std::string crashes;
+        for (int crash = 0; crash < 3; ++crash) crashes += "flip\nwait 6\n";
+        const GameProcess::Result run =
+            Play(members,
+                 "hub\nads none\nfreedrive LA\nshow stats\nevent speed 6\nuntil control gas within 30\nexpect near " +
+                     kSpeedStart + "\n" + crashes + "show car\nshow prefs\nplace " + kSpeedStart +
+                     " 180\ndrive\nuntil control only_next within 10\nshow ui\nshow stats\nshow prefs\n",
+                 before);
+        ASSERT_EQ(run.lines.size(), 21u) << run.errors.substr(0, 2000);
+        for (const std::string& line : run.lines) EXPECT_TRUE(line.starts_with(R"({"ok":true)")) << line.substr(0, 500);
+        EXPECT_EQ(Answer(run.lines[13])["health"].Int(), 1) << "the crashes cost no lives";
+        EXPECT_EQ(Json::Parse(run.lines[16]).value_or(Json())["result"].String(), "won") << run.lines[16];
+
+        const Json screen = Answer(run.lines[18]);
+        const std::optional<int64_t> reward = ParseLong(TextAfter(screen, "Reward"));
+        const std::optional<int64_t> total = ParseLong(TextAfter(screen, "Total earned"));
+        ASSERT_TRUE(reward && total) << run.lines[18].substr(0, 3000);
+        EXPECT_EQ(TextAfter(screen, "Hits"), "x 3") << "the run counted other than its three crashes";
+        std::cout << test.penalty << ": reward " << *reward << ", total " << *total << "\n";
+        EXPECT_LE(*total, *reward) << "the hits paid the player";
+        if (test.costs) {
+            EXPECT_LT(*total, *reward) << "the hits cost nothing";
+            EXPECT_GE(*total, *reward - 1'000'000'000) << "the penalty went past a billion or wrapped";
+        } else {
+            EXPECT_EQ(*total, *reward);
+        }
+        EXPECT_NE(run.errors.find(Format("totalEarnings:{0}\n", *total)), std::string::npos) << "not logged";
+        const Json stats = Answer(run.lines[19]);
+        std::cout << test.penalty << ": stats " << stats.Dump() << "\n";
+        EXPECT_EQ(stats["faults"].Int(-1), 0);
+        EXPECT_LE(stats["longest_frame_ms"].Int(), kLongestFrameMs);
+
+        const int64_t ready = Answer(run.lines[14])["coinbalance"].Int(-1);
+        EXPECT_GE(ready, kCoinsBefore);
+        const Json prefs = Answer(run.lines[20]);
+        const int64_t coins = prefs["coinbalance"].Int(-1);
+        EXPECT_EQ(coins, std::max<int64_t>(0, ready + *total)) << "the wallet moved by other than the total";
+        std::cout << test.penalty << ": wallet " << ready << " before the run, " << coins << " after\n";
+        EXPECT_GE(coins, 0);
+        EXPECT_LE(coins, ready + *reward) << "the wallet gained more than the reward";
+        const GameProcess::Result restart = Play(members, "show prefs\n");
+        ASSERT_EQ(restart.lines.size(), 1u) << restart.errors.substr(0, 2000);
+        const Json after = Answer(restart.lines[0]);
+        EXPECT_EQ(after["coinbalance"].Int(-1), coins) << "the coins were lost at the restart";
+        EXPECT_EQ(after["keybalance"].Int(), kKeysBefore);
+        EXPECT_EQ(after["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
+        EXPECT_EQ(after["levelstars_Level_1_2"].Int(), 2) << "a won lesson was lost";
+        EXPECT_EQ(after["SC_event_count_marker"].Int(-1), prefs["SC_event_count_marker"].Int(-2))
+            << "the speed run's count was lost";
+    }
+}
+
 }  // namespace
