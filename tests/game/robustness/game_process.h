@@ -84,3 +84,30 @@ private:
 inline double Stretch(const GameProcess::Result& run, std::chrono::milliseconds quiet) {
     return std::max(1.0, static_cast<double>(run.took.count()) / static_cast<double>(quiet.count()));
 }
+
+/// Kill moments drawn for a quiet machine, in 0..`top`, stretched as `Stretch` says, and held within the length of
+/// the runs of the same kind that ended by themselves before the kill: a load that grows or falls during a test still
+/// has its kills fall over the whole of what the runs are there to test, and not after their end.
+class KillMoments {
+public:
+    KillMoments(double stretch, std::chrono::microseconds top) : stretch(stretch), top(top) {}
+
+    std::chrono::microseconds At(double drawn) const {
+        double span = static_cast<double>(top.count()) * stretch;
+        if (!lengths.empty()) {
+            std::vector<double> sorted = lengths;
+            std::ranges::sort(sorted);
+            span = std::min(span, 0.9 * sorted[sorted.size() / 2]);
+        }
+        return std::chrono::microseconds(static_cast<int64_t>(drawn / static_cast<double>(top.count()) * span));
+    }
+    /// Learns the length of a run that was not killed.
+    void Ran(const GameProcess::Result& run) {
+        if (!run.killed && run.took.count() > 0) lengths.push_back(static_cast<double>(run.took.count()) * 1000);
+    }
+
+private:
+    double stretch;
+    std::chrono::microseconds top;
+    std::vector<double> lengths;  ///< Microseconds.
+};

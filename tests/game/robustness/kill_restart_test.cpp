@@ -230,12 +230,15 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLa
     Holdings before = Restart();
     Ledger paidBefore = ReadLedger();
     int killed = 0, packsBought = 0, carsBought = 0, deliveredAtStart = 0;
+    KillMoments moments(stretch, std::chrono::microseconds(1'500'000));
     for (int round = 0; round < rounds; ++round) {
         // The buying starts within a second of the start on a quiet machine: a kill anywhere in it may fall between a
         // payment and its grant.
-        const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(100'000, 1'500'000) * stretch));
+        const auto moment = moments.At(random.Range(100'000, 1'500'000));
         SCOPED_TRACE(Format("round {0}: killed {1} ms into buying", round, moment.count() / 1000));
-        killed += Run(CoinPacks(random), moment, smallPack).killed;
+        const GameProcess::Result run = Run(CoinPacks(random), moment, smallPack);
+        moments.Ran(run);
+        killed += run.killed;
         // Killed between a payment and its grant, the ledger holds it undelivered until the start below.
         deliveredAtStart += ReadLedger().undelivered;
         const Holdings after = Restart();
@@ -292,10 +295,13 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingInTheStoreLeavesNoPackWithoutItsPayme
     Holdings before = Restart();
     Ledger paidBefore = ReadLedger(false);
     int killed = 0, payments = 0, keyPacks = 0, deliveredAtStart = 0;
+    KillMoments moments(stretch, std::chrono::microseconds(1'300'000));
     for (int round = 0; round < rounds; ++round) {
-        const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(100'000, 1'300'000) * stretch));
+        const auto moment = moments.At(random.Range(100'000, 1'300'000));
         SCOPED_TRACE(Format("round {0}: killed {1} ms into buying in the store", round, moment.count() / 1000));
-        killed += Run(StoreShopping(random), moment).killed;
+        const GameProcess::Result run = Run(StoreShopping(random), moment);
+        moments.Ran(run);
+        killed += run.killed;
         deliveredAtStart += ReadLedger(false).undelivered;
         const Holdings after = Restart();
         const Ledger paid = ReadLedger(false);
