@@ -1,5 +1,6 @@
 #include "game/core/lib/ui/color_picker.h"
 
+#include "engine/platform/input.h"
 #include "engine/ui/graphics.h"
 
 namespace VNL::UI {
@@ -32,8 +33,11 @@ void ColorPicker::OnClick() {
 }
 
 void ColorPicker::ChangeColor() {
+    // Where the pointer is now, which the first finger drives; a press handed over without one stands for it.
+    const std::vector<Pointer>& pointers = input::Pointers();
+    const Vec2 at = pointers.empty() ? finger : pointers.front().position;
     ui::Frame& frame = Self().Require<ui::Frame>();
-    PickAt(frame.ToLocal(finger) - frame.placement.rect.Centre());
+    PickAt(frame.ToLocal(at) - frame.placement.rect.Centre());
 }
 
 void ColorPicker::SetDefaultColor() {
