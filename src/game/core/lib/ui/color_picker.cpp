@@ -17,7 +17,10 @@ void ColorPicker::TakePalette() {
     colorPallette = image->texture ? image->texture : Texture::Load(image->sprite);
     palletteWidth = colorPallette ? colorPallette->Width() : 0;
     palletteHeight = colorPallette ? colorPallette->Height() : 0;
-    const Vec2 half = Self().Require<ui::Frame>().LaidOutSize() / 2.f;
+    // A palette on a panel not yet shown has no layout: its own size stands for it.
+    ui::Frame& frame = Self().Require<ui::Frame>();
+    const Vec2 laidOut = frame.LaidOutSize();
+    const Vec2 half = (laidOut.x > 0 && laidOut.y > 0 ? laidOut : frame.size) / 2.f;
     halfX = half.x;
     halfY = half.y;
 }
