@@ -12,6 +12,7 @@
 #include "game/cars/garage/garage_camera_switcher.h"
 #include "game/cars/links/vehicle_link.h"
 #include "game/core/constants/prompts.h"
+#include "game/core/lib/ui/color_picker.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/screen/color_pickers.h"
 #include "game/customisation/screen/pricing_panel.h"
@@ -178,7 +179,7 @@ void CarCustomisationUI::OnStart() {
     HideEntirePanel();
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Initialise();
     if (Object* lights = FindObject("Lights"); lights && !LightControls) LightControls = lights->Get<Animator>();
-    if (_NeonSpectrumPanelGO) colorPicker = _NeonSpectrumPanelGO->GetInChildren<UIColorPicker>(true);
+    if (_NeonSpectrumPanelGO) colorPicker = _NeonSpectrumPanelGO->GetInChildren<VNL::UI::ColorPicker>(true);
 }
 
 // The kind list.
@@ -456,8 +457,8 @@ void CarCustomisationUI::ColorSpectrumPurchased() {
 
 void CarCustomisationUI::ListenToNeonPicker() {
     if (!colorPicker) return;
-    colorPicker->onPicked.Remove(*this);
-    colorPicker->onPicked.Add(*this, &CarCustomisationUI::NeonColorPicked);
+    colorPicker->onColorPicked.Remove(*this);
+    colorPicker->onColorPicked.Add(*this, &CarCustomisationUI::NeonColorPicked);
 }
 
 void CarCustomisationUI::ShowNeonSpectrumPanel() {
@@ -465,7 +466,7 @@ void CarCustomisationUI::ShowNeonSpectrumPanel() {
     SelectSpectrum(PaletteOf(Options::NEONS), CarCustomisation::NeonSpectrumIndex);
     if (CarCustomisation::instance) CarCustomisation::instance->_neonNumber = CarCustomisation::NeonSpectrumIndex;
     const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
-    if (colorPicker && stored.size() == 2) colorPicker->SetHandlePosition({stored[0], stored[1]});
+    if (colorPicker && stored.size() == 2) colorPicker->SetPickerLocalPosition({stored[0], stored[1], 0});
     ShowSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO);
 }
 
@@ -474,7 +475,7 @@ void CarCustomisationUI::ShowNeonSpectrumPanelWithPurchase() {
     SelectSpectrum(PaletteOf(Options::NEONS), CarCustomisation::NeonSpectrumIndex);
     const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
     if (colorPicker && stored.size() == 2)
-        colorPicker->SetHandlePosition({stored[0], stored[1]});
+        colorPicker->SetPickerLocalPosition({stored[0], stored[1], 0});
     else if (colorPicker)
         colorPicker->SetDefaultColor();
     ShowSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO);
@@ -492,13 +493,13 @@ void CarCustomisationUI::ShowNeonSpectrumPurchasePopup() {
 void CarCustomisationUI::NeonColorPicked(Color color) {
     if (CarCustomisation::instance) CarCustomisation::instance->SetNeonLightFromSpectrum(color, false);
     if (!_currentCar) return;
-    const Vec2 at = colorPicker ? colorPicker->HandlePosition() : Vec2(0);
+    const Vec2 at = colorPicker && colorPicker->picker ? Vec2(colorPicker->picker->LocalPosition()) : Vec2(0);
     prefs::SetFloatArray(NeonPickKey(_currentCar->_CarName), {at.x, at.y});
     keys::WriteColor(keys::SpectrumNeon(_currentCar->_CarName), color);
 }
 
 void CarCustomisationUI::CloseNeonSpectrumPanel() {
-    if (colorPicker) colorPicker->onPicked.Remove(*this);
+    if (colorPicker) colorPicker->onColorPicked.Remove(*this);
     ShowIf(_NeonSpectrumPanelGO, false);
     ShowPalette(_NeonPallete, true);
     ShowIf(ButtonsPanel, true);

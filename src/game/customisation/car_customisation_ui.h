@@ -14,7 +14,9 @@ class ColorSpectrumPopup;
 class NeonSpectrumPopup;
 class PoliceDecalPopup;
 class SegmentedControl;
-class UIColorPicker;
+namespace VNL::UI {
+class ColorPicker;
+}  // namespace VNL::UI
 namespace ui {
 class Button;
 class Toggle;
@@ -38,7 +40,7 @@ public:
     Ref<SegmentedControl> _ColorPallete, _DecalPallete, _RimPallete, _NeonPallete, _SpoilerPallete;
     Ref<Object> _SpectrumPenalGO, _NeonSpectrumPanelGO;
     Ref<Object> policeInfo;  ///< What the police kind shows in place of a palette.
-    Ref<UIColorPicker> colorPicker;
+    Ref<VNL::UI::ColorPicker> colorPicker;
     std::vector<Builder> colorSpectrumPopupPrefab, neonSpectrumPopupPrefab, policeDecalPopupPerfabs;
     Ref<Object> colorSpectrumParentPopupCanvas, neonSpectrumParentPopupCanvas, policeDecalParentPopupCanvas;
     Ref<ColorSpectrumPopup> colorSpectrumPopupRef;

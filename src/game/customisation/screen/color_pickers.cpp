@@ -259,38 +259,3 @@ void ColorPickerManager::SetDefaultColor() {
 void ColorPickerManager::ChangedTheColorIfPossible() {
     HandOn(pickedColor);
 }
-
-// UIColorPicker ------------------------------------------------------------------------------------------------------
-
-Vec2 UIColorPicker::HandlePosition() const {
-    return handle ? Vec2(handle->LocalPosition()) : Vec2(0);
-}
-
-void UIColorPicker::SetHandlePosition(Vec2 local) {
-    if (handle) handle->SetLocalPosition({local, 0});
-}
-
-Color UIColorPicker::ColorUnderHandle() const {
-    const ui::Frame* frame = Self().Get<ui::Frame>();
-    if (!frame || !field || !field->texture) return kWhite;
-    const Vec2 half = frame->size / 2.f;
-    const Vec2 at = HandlePosition();
-    const TexturePtr& texture = field->texture;
-    const int column = PickerColumn(at.x, half.x, half.x, static_cast<float>(texture->Width()));
-    const int row = PickerColumn(at.y, half.y, half.y, static_cast<float>(texture->Height()));
-    return texture->Pixel(column, texture->Height() - 1 - row);
-}
-
-void UIColorPicker::SetDefaultColor() {
-    SetHandlePosition({0, 0});
-    onPicked.Raise(ColorUnderHandle());
-}
-
-void UIColorPicker::Drag(const ui::Touch& touch) {
-    ui::Frame* frame = Self().Get<ui::Frame>();
-    if (!frame) return;
-    const Vec2 half = frame->size / 2.f;
-    const Vec2 local = frame->ToLocal(touch.position) - frame->placement.rect.Centre();
-    SetHandlePosition(glm::clamp(local, -half, half));
-    onPicked.Raise(ColorUnderHandle());
-}

@@ -92,24 +92,6 @@ public:
     void ChangedTheColorIfPossible();
 };
 
-/// A field of colours, hue across and saturation up, with a handle: the neon spectrum's picker.
-class UIColorPicker : public Component {
-public:
-    Ref<Object> handle;
-    Ref<ui::Image> field;
-    Signal<Color> onPicked;
-
-    Vec2 HandlePosition() const;
-    void SetHandlePosition(Vec2 local);
-    /// The handle to the middle of the field, and its colour picked.
-    void SetDefaultColor();
-    void Press(const ui::Touch& touch) { Drag(touch); }
-    void Drag(const ui::Touch& touch);
-
-private:
-    Color ColorUnderHandle() const;
-};
-
 /// The textures of the two pickers, made once.
 TexturePtr HueBarTexture();
 TexturePtr NeonFieldTexture();

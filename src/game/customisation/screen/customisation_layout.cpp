@@ -9,6 +9,7 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_covers.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/core/lib/ui/color_picker.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/customisation/screen/color_pickers.h"
@@ -425,12 +426,10 @@ void BuildNeonSpectrumPanel(Node panel, CarCustomisationUI& screen) {
                                         NeonFieldTexture(), 110)
                            .Named("neon_field");
     screen._NeonSpectrumPanelGO = field->Parent();
-    UIColorPicker& picker = field->Add<UIColorPicker>();
-    picker.field = field.As<ui::Image>();
-    picker.handle = ui::Shape(field, "handle", kClear).Size(28).Round().Rim(kWhite, 4).Shadow(8).Float();
-    ui::Control& drag = field->Add<ui::Control>();
-    drag.pressed.Bind(picker, &UIColorPicker::Press);
-    drag.dragged.Bind(picker, &UIColorPicker::Drag);
+    VNL::UI::ColorPicker& picker = field->Add<VNL::UI::ColorPicker>();
+    picker.picker = ui::Shape(field, "handle", kClear).Size(28).Round().Rim(kWhite, 4).Shadow(8).Float();
+    // A drag goes on picking under the finger.
+    picker.dragged.Bind(picker, &VNL::UI::ColorPicker::OnClick);
 }
 
 void BuildButtonsPanel(Node area, CarCustomisationUI& screen) {

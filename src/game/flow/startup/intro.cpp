@@ -70,7 +70,7 @@ void ReportContinue() {
 void Intro::OnCreate() {
     instance = this;
     if (RestGameButton) RestGameButton->SetActive(false);
-    migrations::UpdatePopUpArray();
+    UpdatePopUpArray();
     introbg = introBG_Android;
     if (introbg) introbg->SetActive(true);
     if (continueTextLabel) continueTextLabel->color = continueTextColor_Android;

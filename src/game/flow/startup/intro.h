@@ -45,6 +45,15 @@ public:
     void ExitGameYes();
     void ExitGameNo();
 
+    // Steps of the screen's creation and start that bring the save of an older version up to date; each is harmless
+    // on a save that needs none.
+    /// Gives the list of new-car popups already shown its present length.
+    static void UpdatePopUpArray();
+    /// The night and challenge chapters were rebuilt in one version; progress from before it no longer fits.
+    static void HandleUpdateScenarioForNightAndChallengesMerged();
+    /// Colour keys gained a paint finish.
+    static void HandleUpdateScenarioForNewColorCustomisation();
+
 private:
     void BackPressed();
 

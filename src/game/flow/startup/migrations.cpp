@@ -7,6 +7,7 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/flow/startup/intro.h"
 
 using namespace VNLGameConstants;
 
@@ -48,14 +49,16 @@ void LeaveDownloadedCar() {
 
 void RunIfUpdated() {
     if (!IsUpdatedInstall()) return;
-    HandleUpdateScenarioForNightAndChallengesMerged();
-    HandleUpdateScenarioForNewColorCustomisation();
+    Intro::HandleUpdateScenarioForNightAndChallengesMerged();
+    Intro::HandleUpdateScenarioForNewColorCustomisation();
     prefs::SetFloat(KEY_OLDAPPVERSIONFOR2_1, CurrentAppVersion);
     LeaveDownloadedCar();
     CurrentAppVersion = ApplicationVersion;
 }
 
-void HandleUpdateScenarioForNightAndChallengesMerged() {
+}  // namespace migrations
+
+void Intro::HandleUpdateScenarioForNightAndChallengesMerged() {
     if (CurrentAppVersion >= ApplicationVersionWhenNightChallengesMerged) return;
     try {
         if (NightUnlocked) ChallengesUnlocked = true;
@@ -70,16 +73,15 @@ void HandleUpdateScenarioForNightAndChallengesMerged() {
     }
 }
 
-void HandleUpdateScenarioForNewColorCustomisation() {
+void Intro::HandleUpdateScenarioForNewColorCustomisation() {
     if (!CarDynamicData::carDynamicData) return;
-    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) MoveColoursToGlossy(car->_CarName);
+    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars)
+        migrations::MoveColoursToGlossy(car->_CarName);
     prefs::Save();
 }
 
-void UpdatePopUpArray() {
+void Intro::UpdatePopUpArray() {
     std::vector<bool> shown = isCarUnlockPopUpShown;
     shown.resize(CarUnlockPopUpCount);
     isCarUnlockPopUpShown = shown;
 }
-
-}  // namespace migrations

@@ -1,16 +1,9 @@
 #pragma once
 
-/// Brings the save of an older version up to date. Each step is harmless on a save that needs none.
+/// Brings the save of an older version up to date.
 namespace migrations {
 
-/// Runs the steps below and records the version, on the first start of each version.
+/// Runs the intro's update steps and records the version, on the first start of each version.
 void RunIfUpdated();
-
-/// The night and challenge chapters were rebuilt in one version; progress from before it no longer fits.
-void HandleUpdateScenarioForNightAndChallengesMerged();
-/// Colour keys gained a paint finish.
-void HandleUpdateScenarioForNewColorCustomisation();
-/// Gives the list of new-car popups already shown its present length.
-void UpdatePopUpArray();
 
 }  // namespace migrations

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
+#include "game/cars/garage/back_button.h"
 #include "game/cars/garage/hud/add_car_in_garage.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
@@ -237,8 +238,12 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
                         .FillWidth(-kWide)
                         .Height(160)
                         .At(ui::kBottom);
-    const Node bar = TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed});
-    if (Object* back = bar->FindDescendant("back")) back->Add<GarageBackButtonFunction>();
+    const Node bar = TopBar(screen, Tr("Garage.Title"), {});
+    // The back button binds itself to the garage's own back step, ahead of the title as on every top bar.
+    const Node back = IconButton(bar, "back", "back", {});
+    back->SetSiblingIndex(bar->FindDescendant("title")->SiblingIndex());
+    back->Add<BackButton>();
+    back->Add<GarageBackButtonFunction>();
     hud.coinBalance = BuildWalletBar(bar);
     StoreOverlayPlace::add(screen, hud.coinBalance->Self());
     MissionButtonsPlace::add(bar, MissionButtonsPlace::Screen::garage_screen);

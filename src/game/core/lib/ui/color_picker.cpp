@@ -1,5 +1,6 @@
 #include "game/core/lib/ui/color_picker.h"
 
+#include "engine/platform/input.h"
 #include "engine/ui/graphics.h"
 
 namespace VNL::UI {
@@ -16,7 +17,10 @@ void ColorPicker::TakePalette() {
     colorPallette = image->texture ? image->texture : Texture::Load(image->sprite);
     palletteWidth = colorPallette ? colorPallette->Width() : 0;
     palletteHeight = colorPallette ? colorPallette->Height() : 0;
-    const Vec2 half = Self().Require<ui::Frame>().LaidOutSize() / 2.f;
+    // A palette on a panel not yet shown has no layout: its own size stands for it.
+    ui::Frame& frame = Self().Require<ui::Frame>();
+    const Vec2 laidOut = frame.LaidOutSize();
+    const Vec2 half = (laidOut.x > 0 && laidOut.y > 0 ? laidOut : frame.size) / 2.f;
     halfX = half.x;
     halfY = half.y;
 }
@@ -32,8 +36,11 @@ void ColorPicker::OnClick() {
 }
 
 void ColorPicker::ChangeColor() {
+    // Where the pointer is now, which the first finger drives; a press handed over without one stands for it.
+    const std::vector<Pointer>& pointers = input::Pointers();
+    const Vec2 at = pointers.empty() ? finger : pointers.front().position;
     ui::Frame& frame = Self().Require<ui::Frame>();
-    PickAt(frame.ToLocal(finger) - frame.placement.rect.Centre());
+    PickAt(frame.ToLocal(at) - frame.placement.rect.Centre());
 }
 
 void ColorPicker::SetDefaultColor() {

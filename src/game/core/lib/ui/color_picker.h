@@ -5,8 +5,8 @@
 
 namespace VNL::UI {
 
-/// Sits on the image of a palette. A finger put on it moves the marker there and picks the colour underneath.
-/// TODO(customisation): the neon colour is picked with it.
+/// Sits on the image of a palette. A finger put on it moves the marker there and picks the colour underneath; a screen
+/// that wants a drag to go on picking binds `dragged` to `OnClick`. The neon colour is picked with it.
 class ColorPicker : public ui::Control {
 public:
     Ref<Object> picker;  ///< The marker, a child anchored at the centre.
@@ -43,7 +43,7 @@ private:
     void FingerUp(const ui::Touch&) { OnExit(); }
     void PickAt(Vec2 point);
 
-    Vec2 finger{0};  ///< Where the finger went down, in screen pixels.
+    Vec2 finger{0};  ///< Where the finger went down, in screen pixels: the pointer when input has none.
 };
 
 }  // namespace VNL::UI

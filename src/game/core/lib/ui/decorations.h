@@ -46,6 +46,7 @@ public:
     void OnEnable() override;
 };
 
+/// A screen's title bar, the top bar that carries the wallet; the newest is the one known.
 class TitleBar : public Component {
 public:
     static inline Ref<TitleBar> _instance;

@@ -6,7 +6,7 @@
 #include "game/core/lib/answer.h"
 
 /// Counts down on a label to a moment of the rewards' world clock: by the second on the last day, in whole days before.
-/// The spin wheel's wait counts down with it. TODO(store): so does the special offer's view.
+/// The spin wheel's wait and the special offer's view count down with it.
 class Timer : public Component {
 public:
     /// The rewards' world clock, which the rewards join; the device's clock until they do.
