@@ -8,6 +8,7 @@
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/controls/steering.h"
 #include "game/vehicle/hud_link.h"
 #include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
@@ -76,6 +77,7 @@ void Cars::OnStart() {
 
     MainCam = Camera::Main();
     if (MainCam) originalFov = MainCam->fieldOfView;
+    tempSteering = FindComponent<Steering>();
     if (PoliceSiren && IsSceneActive("DealsCarsView", "Garage")) PoliceSiren->Stop();
     const CarLevel::Level* level = CarLevel::current();
     if (!level) return;

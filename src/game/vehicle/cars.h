@@ -8,6 +8,7 @@ class Camera;
 class Material;
 class MeshRenderer;
 class MyCarControl;
+class Steering;
 
 /// What the rest of the game knows of a car model: its catalogue name, its panels, its cabin and its small sounds.
 class Cars : public Component {
@@ -53,6 +54,9 @@ public:
     Signal<> OnCamPosSet;
 
     Ref<AudioSource> PoliceSiren;
+    /// The on-screen wheel, which the cabin's own wheel follows. The HUD may come after the car, so it is looked for
+    /// again while it is missing.
+    Ref<Steering> tempSteering;
 
     /// The model of the level's player car, else the first one that is not a police-stop copy. Null without any.
     static Cars* Player();

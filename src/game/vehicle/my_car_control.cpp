@@ -1,5 +1,8 @@
 #include "game/vehicle/my_car_control.h"
 
+#include "engine/base/log.h"
+#include "engine/platform/input.h"
+
 int MyCarControl::direction() const {
     if (NeutralGear || currentGear < 0) return 0;
     return currentGear > 0 ? 1 : -1;
@@ -16,6 +19,8 @@ void MyCarControl::LateUpdate() {
     if (direction() != lastDirection && !waiting) OnDirectionChanged(lastDirection = direction());
 
     const float noseUp = Degrees(std::asin(Clamp(Self().Forward().y, -1, 1)));
+    const auto touched = [](const Pointer& pointer) { return pointer.phase == Pointer::Phase::Began; };
+    if (std::ranges::any_of(input::Pointers(), touched)) LogInfo(Format("Angle {0}", noseUp));
     const bool inclined = noseUp >= maxAllowedIncinationAngle;
     if (std::exchange(isInclined, inclined) != inclined) OnInclinationChanged(inclined ? 1 : 0);
 }

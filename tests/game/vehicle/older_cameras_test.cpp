@@ -123,6 +123,22 @@ TEST_F(OlderCameraTest, TheParkingToggleSwingsInFrontOfTheCarAndBack) {
     EXPECT_EQ(prefs::GetInt("cam", -1), 0) << "stored";
 }
 
+// The view button from the swung view goes back behind the car, so that the look-back button faces it at its next
+// press rather than at the second.
+TEST_F(OlderCameraTest, AfterTheViewButtonTheLookBackFacesTheCarAtItsFirstPress) {
+    StartLesson();
+    follow->NormalCam();
+    RunFor(3);
+    ASSERT_GT(EyeInCar().z, 3) << "facing the car";
+    follow->BackCam();
+    RunFor(3);
+    EXPECT_EQ(Model().currentCamPos(), Cars::allCamPos::normal);
+    EXPECT_LT(EyeInCar().z, -3) << "behind the car";
+    follow->NormalCam();
+    RunFor(3);
+    EXPECT_GT(EyeInCar().z, 3) << "facing the car";
+}
+
 TEST_F(OlderCameraTest, TheButtonSitsTheCameraInsideThenOnTheBonnetThenBehind) {
     StartLesson();
     struct Case {

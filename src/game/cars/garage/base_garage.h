@@ -27,6 +27,9 @@ struct BrowsedCar {
     int Number() const { return index + 1; }
 };
 
+/// Tells of a car record, such as the one now on show.
+using VehicleEvent = Signal<const CarRecord&>;
+
 /// The garage: one car at a time on the turntable, to be browsed, bought, tried and chosen. Where the player is in the
 /// lists is stored, as `CurrentCarCategory` and `Last_Current_Index`.
 class BaseGarage : public Component {
@@ -42,7 +45,7 @@ public:
     static inline FirebaseEventSource NotEnougToBuyCarSource = FirebaseEventSource::catalogue;
     static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
 
-    Signal<const CarRecord&> _vehicleChanged;
+    VehicleEvent _vehicleChanged;
     UIRefreshEvent UIRefreshed;               ///< Raised once the screen has been refreshed for a pack grant.
     std::vector<CarRecord> LocalGarageOrder;  ///< The list being browsed.
     int CurrentListSize = 0;                  ///< How many catalogue records a refresh walks.

@@ -88,9 +88,10 @@ void Cars::ChangeCamera() {
     } else if (currentCamPosmain == allCamPos::interior && interiorPoint) {
         MountCamera(*interiorPoint);
         MainCam->fieldOfView = camFOV;
-        const Steering* wheel = CarLevel::Current().SteeringWheel();
-        if (!steeringWheel || !wheel) return;
-        steeringWheel->SetLocalEuler({Vec2(steeringWheel->LocalEuler()), -wheel->wheelAngle});
+        if (!tempSteering) tempSteering = FindComponent<Steering>();
+        // Only the on-screen wheel has an angle to show; the buttons and the tilt leave the cabin's wheel as it is.
+        if (!steeringWheel || !tempSteering || !CarLevel::Current().SteeringWheel()) return;
+        steeringWheel->SetLocalEuler({Vec2(steeringWheel->LocalEuler()), -tempSteering->wheelAngle});
     } else {
         MainCam->Self().SetParent(Self().Parent());
         MainCam->nearPlane = 1;

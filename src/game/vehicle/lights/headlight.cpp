@@ -21,6 +21,6 @@ void Headlight::HeadlightTransformConfig::Apply(State status) const {
 void Headlight::Set(State status) {
     currentStatus = status;
     vehicle::Show(common, status == State::Dim || status == State::High);
-    projector_OLD.Apply(State::Off);
     projector_NEW.Apply(status);
+    projector_OLD.Apply(State::Off);
 }

@@ -1,6 +1,8 @@
 #include "game/core/game_constants.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/screens/older/level_flags.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/controls/steering.h"
 #include "hud_test.h"
 
 namespace {
@@ -46,6 +48,26 @@ TEST_F(OlderHudTest, TheEngineHintGoesAfterThreeSecondsAndTheFaceFollowsTheDamag
     Level().currentDamage = 4;
     Hud().UpdateInstructor();  // No instructor aboard, no change of face.
     EXPECT_EQ(Hud().instructorFace->sprite, Hud().angryFace);
+}
+
+// The HUD comes after the car, yet the cabin's wheel stands at the on-screen wheel's angle when the older camera sits
+// inside; under the buttons it keeps its own.
+TEST_F(OlderHudTest, TheCabinWheelStandsAtTheOnScreenWheelsAngleOnlyUnderTheWheel) {
+    StartLesson(4);
+    Cars& model = *Level().curCar;
+    ASSERT_TRUE(model.steeringWheel && Hud().steering);
+    Hud().steering->wheelAngle = 90;
+    Hud().steering->wheelBeingHeld = true;
+    for (const auto drive : {GameManager::allDrivesLocal::BUTTONS, GameManager::allDrivesLocal::STEERING}) {
+        Level().currentDriveLocal = drive;
+        model.steeringWheel->SetLocalEuler(Vec3(0));
+        model.SetCurrentCamPos(Cars::allCamPos::interior);
+        model.ChangeCamera();
+        const bool follows = drive == GameManager::allDrivesLocal::STEERING;
+        EXPECT_NEAR(model.steeringWheel->LocalEuler().z, follows ? 270 : 0, 0.01f) << follows;
+        model.SetCurrentCamPos(Cars::allCamPos::normal);
+        model.ChangeCamera();
+    }
 }
 
 TEST_F(OlderHudTest, TheOlderGarageRoutesNameTheSceneryTheyCameFrom) {

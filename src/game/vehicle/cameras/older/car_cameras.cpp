@@ -332,6 +332,8 @@ void CarCameras::StepPosition(Cars& model) {
 
     GameConstants::camCounter = next;
     model.SetCurrentCamPos(kPositions[next].first);
+    // Back in the chase, the camera is behind the car again. Left facing it, the next press of the look-back button
+    // would only face it once more, and do nothing the player could see.
     if (next == kChase) isBackCam = true;
     ReportTap(kPositions[next].second);
     if (model.interiorPoint && !returns) vehicle::Show(fogScreen, next == kChase);
