@@ -184,18 +184,43 @@ std::string Untidiness(const Words& words) {
     return Join(complaints, "; ");
 }
 
+/// In pixels from the top left, as `show ui` gives them.
+Json TopDown(const ui::Rect& rect) {
+    Json values = Json::Array();
+    const Vec2 size = rect.Size();
+    for (float value : {rect.min.x, platform::ScreenSize().y - rect.max.y, size.x, size.y})
+        values.Add(RoundToInt(value));
+    return values;
+}
+
 Json Interface() {
     Json items = Json::Array();
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
-        Json rect = Json::Array();
-        const Vec2 size = item.rect.Size();
-        for (float value : {item.rect.min.x, platform::ScreenSize().y - item.rect.max.y, size.x, size.y}) {
-            rect.Add(RoundToInt(value));
-        }
-        items.Add(
-            Json().Set("name", item.name).Set("text", item.text).Set("rect", rect).Set("tappable", item.tappable));
+        items.Add(Json()
+                      .Set("name", item.name)
+                      .Set("text", item.text)
+                      .Set("rect", TopDown(item.rect))
+                      .Set("tappable", item.tappable));
     }
     return items;
+}
+
+Json Pictures() {
+    Json items = Json::Array();
+    for (const ui::VisiblePicture& picture : ui::VisiblePictures())
+        items.Add(Json().Set("name", picture.name).Set("sprite", picture.sprite).Set("rect", TopDown(picture.rect)));
+    return items;
+}
+
+/// The visible pictures whose sprite's file is named so ("hand" for "ui/icons/hand"), each with where it lies.
+std::vector<std::string> PicturesNamed(const std::string& file) {
+    std::vector<std::string> found;
+    for (const ui::VisiblePicture& picture : ui::VisiblePictures()) {
+        const std::string_view sprite = picture.sprite;
+        if (sprite.substr(sprite.find_last_of('/') + 1) == file)
+            found.push_back(Format("{0} at {1}", picture.sprite, TopDown(picture.rect).Dump()));
+    }
+    return found;
 }
 
 const Command kCommands[] = {
@@ -216,9 +241,18 @@ const Condition kConditions[] = {
     {"same-texts NAME", TextsChanged},
     {"clear LEFT TOP RIGHT BOTTOM", Covering},
     {"beside CONTROL OTHER", Apart},
+    {"picture FILE",
+     [](const Words& words) {
+         return PicturesNamed(words[0]).empty() ? Format("no picture of \"{0}\" is shown", words[0]) : "";
+     }},
+    {"no-picture FILE",
+     [](const Words& words) {
+         const std::vector<std::string> found = PicturesNamed(words[0]);
+         return found.empty() ? "" : "shown: " + Join(found, ", ");
+     }},
 };
 
-const View kView{"ui", Interface};
+const View kViews[] = {{"ui", Interface}, {"pictures", Pictures}};
 
 }  // namespace
 

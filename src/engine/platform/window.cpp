@@ -132,6 +132,25 @@ void FitTheDisplay() {
     platform::SetScreenSize(glm::floor(wanted * scale));
 }
 
+/// Off screen the context draws into a hidden window's surface, which keeps the size it was made at. When the screen
+/// has changed size, the context moves to a new surface of the new size, as a window's drawable follows the window,
+/// so that the whole frame is drawn. Its GL objects are the context's and stay.
+void FollowTheScreen() {
+    const glm::ivec2 wanted(platform::ScreenSize());
+    glm::ivec2 size;
+    SDL_GetWindowSize(handle, &size.x, &size.y);
+    if (size == wanted) return;
+    SDL_Window* resized = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
+                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!resized || SDL_GL_MakeCurrent(resized, context) != 0) {
+        LogWarning(Format("cannot draw off screen at {0}x{1}: {2}", wanted.x, wanted.y, SDL_GetError()));
+        if (resized) SDL_DestroyWindow(resized);
+        SDL_GL_MakeCurrent(handle, context);
+        return;
+    }
+    SDL_DestroyWindow(std::exchange(handle, resized));
+}
+
 void ReadScreenSize() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(handle, &size.x, &size.y);
@@ -314,7 +333,7 @@ void Open(const std::string& title) {
 }
 
 void OpenOffscreen() {
-    if (context) return;
+    if (context) return onScreen ? void() : FollowTheScreen();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");

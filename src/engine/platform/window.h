@@ -7,7 +7,8 @@ namespace window {
 
 /// A resizable window; F11 and Alt+Enter switch to full screen.
 void Open(const std::string& title);
-/// A context without a display, as large as `platform::ScreenSize()`. Does nothing when there is a context already.
+/// A context without a display, as large as `platform::ScreenSize()`. With an off-screen context already, gives its
+/// surface the screen's size if that has changed; with a window, does nothing.
 void OpenOffscreen();
 bool HasContext();
 bool IsOnScreen();

@@ -181,6 +181,15 @@ std::vector<VisibleItem> VisibleItems() {
     return items;
 }
 
+std::vector<VisiblePicture> VisiblePictures() {
+    std::vector<VisiblePicture> pictures;
+    ForEachSeen<Image>(LayOut(), [&](const Image& image, const Placed& one) {
+        if (!image.sprite.empty() && image.color.a >= kInvisible && IsOnScreen(one))
+            pictures.push_back({image.Self().name, image.sprite, SeenRect(one)});
+    });
+    return pictures;
+}
+
 bool ShowsText(std::string_view part) {
     const std::string wanted = text::Upper(part);
     bool found = false;

@@ -15,6 +15,14 @@ struct VisibleItem {
 
 /// Texts and controls that can be seen, from back to front.
 std::vector<VisibleItem> VisibleItems();
+/// A picture drawn from a sprite that can be seen.
+struct VisiblePicture {
+    std::string name;
+    std::string sprite;  ///< Its asset path, such as "ui/icons/hand".
+    Rect rect;           ///< Pixels from the bottom left.
+};
+/// Those pictures, from back to front.
+std::vector<VisiblePicture> VisiblePictures();
 /// Whether some visible text contains `part`, in any case.
 bool ShowsText(std::string_view part);
 

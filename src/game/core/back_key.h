@@ -10,7 +10,7 @@ namespace BackKeyChain {
 enum class Row {
     Purchase,       ///< a purchase waits for the player's answer
     Achievements,   ///< the achievements screen is loaded; it stands over every screen that opens it
-    Deals,          ///< an active deals screen
+    Deals,          ///< an active deals screen, or a car of its packs shown on its own
     MissionPopups,  ///< one of the mission screens' popups shows
     Settings,       ///< the settings are open
     Store,          ///< the store overlay is loaded

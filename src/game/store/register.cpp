@@ -31,6 +31,11 @@ using namespace VNLGameConstants;
 namespace {
 
 bool LeaveDeals() {
+    // A car shown on its own goes back to its pack, as its back arrow does.
+    if (DealsCarsView* view = FindComponent<DealsCarsView>()) {
+        view->Back();
+        return true;
+    }
     Deals* deals = FindComponent<Deals>();
     if (deals) deals->BackFromDeals();
     return deals;

@@ -64,8 +64,12 @@ void SpinWheelPopup::Init() {
     VNLAdHelper::ToggleBanner(false);
 }
 
+bool SpinWheelPopup::CanClose() const {
+    return !(wheelController && wheelController->IsTurning());
+}
+
 void SpinWheelPopup::Close() {
-    if (wheelController && wheelController->IsTurning()) return;
+    if (!CanClose()) return;
     // Closed once: the landing icons, the timed close and the close button may all ask.
     if (closing || CurrentState() == State::Closed) return;
     closing = true;

@@ -42,6 +42,7 @@ public:
     void SetStatuHandler(SpinWheelStatusHandler& handler);
     /// Closes once, never while the wheel turns; a prize not yet paid is credited as the popup goes.
     void Close() override;
+    bool CanClose() const override;
     bool IsOpen() const { return CurrentState() == State::Opened && !closing; }
     /// Whether the prize on show was paid.
     bool IsPaid() const { return paid; }

@@ -28,6 +28,8 @@ public:
     virtual void Init(std::shared_ptr<IPopupData> data) { popupData = std::move(data); }
     /// Raises `popupClosed` and destroys the popup's object.
     virtual void Close();
+    /// Whether Close would close it now: a popup may hold on while something in it runs.
+    virtual bool CanClose() const { return true; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -63,10 +63,12 @@ Popup* PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMod
 }
 
 void PopupManager::Close() {
-    if (!overlayQueue.empty()) {
-        if (overlayQueue.front()->CurrentState() == Popup::State::Opened) overlayQueue.front()->Close();
-    } else if (currentPopup && currentPopup->CurrentState() == Popup::State::Opened) {
-        currentPopup->Close();
+    Popup* shown = !overlayQueue.empty() ? static_cast<Popup*>(overlayQueue.front().Get()) : currentPopup.Get();
+    if (shown && shown->CurrentState() == Popup::State::Opened) {
+        // One that holds on, as the lucky wheel does while it turns, stays the active popup: the screens under it
+        // keep out of the back key's way until it has gone.
+        if (!shown->CanClose()) return;
+        shown->Close();
     }
     Reset();
 }

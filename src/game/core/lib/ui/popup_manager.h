@@ -34,7 +34,8 @@ public:
     /// `PopupCanvas`, every popup waits. A null template is ignored. Answers the popup shown now, an overlay too; null
     /// when it waits.
     Popup* AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode = PopupOpenMode::Immediate);
-    /// Closes the foremost overlay, or else the open popup, and forgets those that wait.
+    /// Closes the foremost overlay, or else the open popup, and forgets those that wait. A popup that cannot close now
+    /// is left open and active, and nothing is forgotten.
     void Close();
     /// Forgets the popups that wait.
     void Reset();
