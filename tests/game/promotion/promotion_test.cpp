@@ -173,6 +173,26 @@ TEST_F(Promotion, TheLevelEndCacheFollowsItsListAndClearsTheIndexesItDropped) {
     }
 }
 
+TEST_F(Promotion, TheNextCachedPictureIsShownOnceDecodedOffTheMainThread) {
+    Start();
+    ASSERT_TRUE(VNLYoYocaching::yoyoLoaded);
+    ui::Image& image = VNLYoYocaching::yoyo->Self().AddChild("yoyo").Add<ui::Image>();
+    VNLYoYocaching::yoyo->yoyoImage = &image;
+    prefs::SetInt("currentyoyocount", 0);
+    VNLYoYocaching::yoyo->showYoYo();
+    EXPECT_EQ(image.texture, nullptr) << "the picture was decoded within the call, on the main thread";
+    RunFor(1);
+    ASSERT_NE(image.texture, nullptr);
+    EXPECT_FALSE(image.texture->repeat);
+    EXPECT_EQ(prefs::GetInt("currentyoyocount"), 1);
+
+    // Past the last slot it starts again from the first.
+    prefs::SetInt("currentyoyocount", prefs::GetInt("yoyoCount"));
+    VNLYoYocaching::yoyo->showYoYo();
+    RunFor(1);
+    EXPECT_EQ(prefs::GetInt("currentyoyocount"), 1);
+}
+
 // The level end's promotion panel.
 
 TEST(PromotionPanel, ThePositionWrapsBeforeTheCountAndNeverBecomesNoNumber) {

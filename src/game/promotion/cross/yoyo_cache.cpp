@@ -155,11 +155,18 @@ void VNLYoYocaching::ClearFrom(int first) {
 void VNLYoYocaching::showYoYo() {
     if (!yoyoLoaded || !yoyoImage) return;
     const int index = currentyoyocount > yoyoCount - 1 ? 0 : currentyoyocount.Get();
-    const std::optional<std::string> bytes = files::Read(PicturePath(index));
+    std::optional<std::string> bytes = files::Read(PicturePath(index));
     if (!bytes || !intake::CheckPicture(*bytes).empty()) return;
-    TexturePtr picture = Texture::Decode(*bytes);
-    if (!picture) return;
-    picture->repeat = false;
-    yoyoImage->texture = std::move(picture);
+    Start(ShowWhenDecoded(std::move(*bytes), index));
+}
+
+Routine VNLYoYocaching::ShowWhenDecoded(std::string bytes, int index) {
+    // A picture from outside is decoded off the main thread, like every other one, so a large one holds no frame up.
+    const pictures::Later picture(std::move(bytes), kPictureFit);
+    co_await picture;
+    const TexturePtr& decoded = picture.Get().picture;
+    if (!decoded || !yoyoImage) co_return;
+    decoded->repeat = false;
+    yoyoImage->texture = decoded;
     currentyoyocount = index + 1;
 }

@@ -42,4 +42,5 @@ public:
 private:
     Routine CacheSlot(int index, int members, std::string imageUrl, std::string clickUrl, std::string campaign);
     static void ClearFrom(int first);
+    Routine ShowWhenDecoded(std::string bytes, int index);
 };
