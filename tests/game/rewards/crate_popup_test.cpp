@@ -124,7 +124,7 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTheMultipliedAmountOnceAndTheNextResultH
     OpenToResult();
     EXPECT_TRUE(popup->CloseBtn->IsActive());  // ...and each new result shows it again.
     EXPECT_EQ(popup->ReelPattern().size(), 40u);
-    EXPECT_EQ(popup->reelContainer->ChildCount(), 40);
+    EXPECT_EQ(popup->CrateRewardTransform->ChildCount(), 40);
 }
 
 TEST_F(CratePopupTest, TheDoubleItOfferShowsAndADoubledClaimCreditsTheAmountTimesTheRewardsMultiplier) {
@@ -177,10 +177,10 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
     // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
     EXPECT_NEAR(clocks::UnscaledTime() - started, 3.4, 0.05);
     Object& cell = *popup->activeReward;
-    EXPECT_EQ(&cell, &popup->reelContainer->Child(CrateSystemUIHandler::activeCrateID));
+    EXPECT_EQ(&cell, &popup->CrateRewardTransform->Child(CrateSystemUIHandler::activeCrateID));
     const ui::Frame& window = popup->rewardController->ScrollRectTransform->Require<ui::Frame>();
     const ui::Frame& frame = cell.Require<ui::Frame>();
-    const float middle = popup->reelContainer->Require<ui::Frame>().Position().x + frame.Position().x +
+    const float middle = popup->CrateRewardTransform->Require<ui::Frame>().Position().x + frame.Position().x +
                          frame.size.x * (0.5f - frame.pivot.x);
     EXPECT_NEAR(middle, window.size.x / 2, 0.5f);
     // Only the resting cell carries the reward, and it lights up once the show reaches it.

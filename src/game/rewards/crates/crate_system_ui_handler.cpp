@@ -88,15 +88,6 @@ void ReportResult(const CRewardData& reward, CrateType crateType, CrateSource so
 
 }  // namespace
 
-std::string CrateRewardSprite(RewardType type, bool big) {
-    switch (type) {
-        case RewardType::COIN: return big ? "Store/coins_3" : theme::IconSprite("coin");
-        case RewardType::BLUEPRINTS: return big ? "Store/blueprint_2" : theme::IconSprite("blueprint");
-        case RewardType::KEYS: return big ? "Store/key_2" : theme::IconSprite("key");
-        default: return theme::IconSprite("car");
-    }
-}
-
 std::vector<RewardType> CrateReelPattern(CrateType crate, RewardType picked) {
     const bool vip = crate == CrateType::VIP;
     std::vector<RewardType> pattern = {RewardType::COIN, RewardType::BLUEPRINTS, RewardType::KEYS};
@@ -183,14 +174,14 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     SetShown(CrateCarRewardGameObject, false);
     // The chest comes first; the reward is picked before anything rolls; then the reel, the videos owed, the banner.
     OpenChest(type);
-    _rewardData = Model().GetRewardForCrate(type);
-    ShowCrateRewards(_rewardData, type);
+    Model().CrateReward = Model().GetRewardForCrate(type);
+    ShowAllRewards(type);
     Stop(&CrateSystemUIHandler::HighlightAndClaim);
     Start(&CrateSystemUIHandler::HighlightAndClaim);
     if (type == CrateType::FREE) {
         freeCrateNoAdsWatched = freeCrateVideoCount.Get();
     } else {
-        vipCrateNoAdsWatched = Model().VipStepsNeeded();
+        vipCrateNoAdsWatched = Model()._vipCrateUnlockByVideoCount();
     }
     bannerWasShown = VNLAdHelper::IsBannerDisplayed();
     VNLAdHelper::ToggleBanner(false);
@@ -217,40 +208,49 @@ void CrateSystemUIHandler::TurnOnTheBlockerImage() {
 void CrateSystemUIHandler::CrateAnimationOver() {
     SetShown(UIParent, true);
     SetShown(CrateRewardsView, true);
-    if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
     if (activeReward && rewardController) rewardController->SetActiveObject(*activeReward, activeCrateID);
 }
 
-void CrateSystemUIHandler::ShowCrateRewards(const CRewardData& reward, CrateType type) {
+void CrateSystemUIHandler::ShowAllRewards(CrateType type) {
+    ShowCrateRewards(type == CrateType::VIP ? Model().VIPCratCrateRewardData() : Model().FreeCratCrateRewardData(),
+                     type);
+}
+
+void CrateSystemUIHandler::ShowCrateRewards(const CrateRewardData& /*rewardData*/, CrateType type) {
     crateType = type;
-    _rewardData = reward;
-    if (!reelContainer) return;
+    _rewardData = Model().CrateReward;
+    // The reel stays out of sight while the chest plays over the place it will take.
     SetShown(CrateRewardsView, false);
-    for (Object* cell : reelContainer->Children()) Destroy(*cell);
     reelTypes.clear();
     activeCrate = nullptr;
     activeReward = nullptr;
+    rewardController = nullptr;
+    CrateRewardTransform = nullptr;
+    if (!RewardsViewTransform) return;
+    // The reel of an earlier crate goes; a new one takes its place.
+    for (Object* old : RewardsViewTransform->Children()) Destroy(*old);
+    Object* reel = Instantiate(RewardsViewPrefab, RewardsViewTransform.Get());
+    rewardController = reel ? reel->GetInChildren<CrateRewardsViewController>(true) : nullptr;
+    if (!rewardController) return;
+    CrateRewardTransform = rewardController->ContainTransform;
+    if (!CrateRewardTransform) return;
     const std::vector<RewardType> pattern = CrateReelPattern(crateType, _rewardData.Type);
     for (int i = 0; i < maxCrateID; ++i) {
         const bool resting = i == activeCrateID;
         CRewardData shown;
         shown.Type = resting ? _rewardData.Type : pattern.at(i % pattern.size());
         reelTypes.push_back(shown.Type);
-        const ui::Node cell = ui::Picture(*reelContainer, fmt::format("cell_{}", i), "Crate/cell")
-                                  .Size(kCellWidth, kCellWidth * 7 / 6)
-                                  .Float()
-                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap) + kCellWidth / 2, 0})
-                                  .Pivot(ui::kCentre);  // The lit cell grows about its middle.
-        CrateRewardUIHandler& handler = cell->Add<CrateRewardUIHandler>();
-        handler.rewardBg = &cell.As<ui::Image>();
-        handler.rewardItem = &ui::Picture(cell, "item", "").Size(kCellWidth * 0.55f).As<ui::Image>();
+        Object* cell = Instantiate(CrateRewardPrefab, CrateRewardTransform.Get());
+        CrateRewardUIHandler* handler = cell ? cell->Get<CrateRewardUIHandler>() : nullptr;
+        if (!handler) continue;
+        cell->Require<ui::Frame>().SetPosition({i * (kCellWidth + kCellGap) + kCellWidth / 2, 0});
         // Pattern cells carry only a kind; the resting cell carries the reward itself.
-        handler.SetUI(resting ? _rewardData : shown);
+        handler->SetUI(resting ? _rewardData : shown);
         if (!resting) continue;
         activeCrate = handler;
         activeReward = cell;
         if (shown.Type != RewardType::CAR) {
-            theme::Label(cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
+            theme::Label(*cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
         }
     }
 }
@@ -285,9 +285,21 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
     SetShown(RewardMultipliedGO, false);
     const bool isCar = _rewardData.Type == RewardType::CAR;
     if (!isCar) {
-        if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
-        for (const Ref<ui::Image>& small : RewardShowSmallImage) {
-            if (small) small->sprite = CrateRewardSprite(_rewardData.Type, false);
+        struct Sprites {
+            RewardType type;
+            const std::string &big, &small;
+        };
+        const Sprites sprites[] = {
+            {RewardType::BLUEPRINTS, BlueprintRewardShowImageSprite, BlueprintRewardShowSmallImage},
+            {RewardType::KEYS, KeyRewardShowImageSprite, KeyRewardShowSmallImage},
+            {RewardType::COIN, CoinRewardShowImageSprite, CoinRewardShowSmallImage},
+        };
+        for (const Sprites& kind : sprites) {
+            if (kind.type != _rewardData.Type || !RewardShowImage) continue;
+            RewardShowImage->sprite = kind.big;
+            for (const Ref<ui::Image>& small : RewardShowSmallImage) {
+                if (small) small->sprite = kind.small;
+            }
         }
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
         SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
@@ -299,12 +311,9 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
             SetShown(CloseBtn, true);
         } else if (multipler == 2) {
             SetWords(CashRewardText, std::to_string(doubledAmount));
-            SetShown(RewardMultipliedGO, true);
-            SetShown(RewardsMultipier, false);
             SetShown(collectButton, false);
             FlyToBalance();
-            Stop(&CrateSystemUIHandler::CloseAfterDouble);
-            Start(&CrateSystemUIHandler::CloseAfterDouble);
+            ShowRewardConfirmation();
         }
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
@@ -399,7 +408,11 @@ void CrateSystemUIHandler::UpdateReward() {
 void CrateSystemUIHandler::WatchVideoForDoubleReward() {
     if (claimed || isAnimationWorking) return;
     Model().Source = crateSource;
-    Model().WatchVideoForDoubleReward(crateType, this);
+    if (crateType == CrateType::VIP) {
+        Model().WatchVideoForVIPCrateDoubleReward(this);
+    } else {
+        Model().WatchVideoForFreeCrateDoubleReward(this);
+    }
 }
 
 void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) {
@@ -411,6 +424,14 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
         return;
     }
     ClaimReward(multiplier, true);
+}
+
+void CrateSystemUIHandler::ShowRewardConfirmation() {
+    SetShown(RewardMultipliedGO, true);
+    // The offer, the multiplier text's parent, gives way to the confirmation.
+    SetShown(RewardsMultipier, false);
+    Stop(&CrateSystemUIHandler::CloseAfterDouble);
+    Start(&CrateSystemUIHandler::CloseAfterDouble);
 }
 
 Routine CrateSystemUIHandler::CloseAfterDouble() {

@@ -58,8 +58,12 @@ public:
     Ref<Object> CrateAnimationBlockerView;               ///< Takes every touch while it shows.
     Ref<Object> crateSpwanPoint;                         ///< Where the opened crate's chest is made.
     Ref<CrateRewardAnimationController> crateAnimation;  ///< The chest of the crate being opened, while it plays.
-    Ref<Object> CrateRewardsView;                        ///< The reel's window.
-    Ref<Object> reelContainer;
+    Ref<Object> CrateRewardsView;                        ///< The reel's view.
+    /// The templates of the reel and of one of its cells.
+    static constexpr char kRewardsViewPath[] = "Crate/RewardsView", kRewardCellPath[] = "Crate/RewardCell";
+    std::string RewardsViewPrefab = kRewardsViewPath, CrateRewardPrefab = kRewardCellPath;
+    Ref<Object> RewardsViewTransform;  ///< Where the reel of the crate being opened stands.
+    Ref<Object> CrateRewardTransform;  ///< That reel's cells' parent.
     Ref<CrateRewardsViewController> rewardController;
     Ref<CrateRewardUIHandler> activeCrate;  ///< The cell the reel rests on.
     Ref<Object> activeReward;
@@ -68,6 +72,9 @@ public:
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
     Ref<ui::Image> RewardShowImage;                    ///< The big picture of the prize.
     std::vector<Ref<ui::Image>> RewardShowSmallImage;  ///< The small pictures of its kind beside the amounts.
+    /// The big and the small picture of each currency.
+    std::string CoinRewardShowImageSprite, CoinRewardShowSmallImage, KeyRewardShowImageSprite, KeyRewardShowSmallImage,
+        BlueprintRewardShowImageSprite, BlueprintRewardShowSmallImage;
     Ref<Object> CrateCarRewardGameObject, CarRewardPanel;
     Ref<CarSpawn> CarSpawnScriptRef;
     Ref<ui::Text> carName;
@@ -104,6 +111,8 @@ public:
     /// The model's refresh: both panels afresh.
     void UpdateCrateSystemUI(CrateSystemUIHandler*) override { Init(false); }
     void RewardPanelCloseButtonPressed();
+    /// The doubled reward is confirmed, and the result closes 2 seconds later.
+    void ShowRewardConfirmation();
     void EnableCarStageCanvas();
     /// Lights the cell the reel rests on.
     void EnableActiveCrate();
@@ -111,8 +120,10 @@ public:
     void TurnOnTheBlockerImage();
     /// The chest's animation ended: the reel slides to the prize.
     void CrateAnimationOver();
-    /// Builds the reel of an opened crate: 40 cells whose 30th carries `reward`, the others the pattern of `type`.
-    void ShowCrateRewards(const CRewardData& reward, CrateType type);
+    /// Builds the reel of an opened crate from its document.
+    void ShowAllRewards(CrateType type);
+    /// A new reel of 40 cells whose 30th carries the model's picked reward, the others the pattern of `type`.
+    void ShowCrateRewards(const VNL::CrateSystem::CrateRewardData& rewardData, CrateType type);
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
