@@ -33,7 +33,16 @@ inline Signal<int> levelsCompleted;
 
 }  // namespace LevelRewards
 
-/// The crate tutorial raises these; the level-won screen dims the rest of itself between them.
-namespace CrateTutorial {
-inline Signal<> crateDisplayed, crateClaimed;
-}
+/// The first-time crate tutorial's hook on the level-won screen: the screen dims the rest of itself from the crate's
+/// display to its claim. The crate's panel finds the hook of the loaded scenes and tells it of the claim.
+class CrateFTUEHandler : public Component {
+public:
+    Signal<>& OnCrateDisplayedEvent() { return onCrateDisplayedEvent; }
+    Signal<>& OnCrateClaimedEvent() { return onCrateClaimedEvent; }
+
+    void CrateDisplayed() { onCrateDisplayedEvent(); }
+    void CrateClaimed() { onCrateClaimedEvent(); }
+
+private:
+    Signal<> onCrateDisplayedEvent, onCrateClaimedEvent;
+};

@@ -70,7 +70,8 @@ void FreeCrateUIHandler::OnFreeCrate() {
         isOpened = true;
         crateSystemUIHandlerRef->OpenCrate(CrateType::FREE);
     }
-    CrateTutorial::crateClaimed();
+    // The level-won screen's crate tutorial ends with this tap.
+    if (CrateFTUEHandler* tutorial = FindComponent<CrateFTUEHandler>()) tutorial->CrateClaimed();
 }
 
 void FreeCrateUIHandler::UnlockFreeCrate() {
