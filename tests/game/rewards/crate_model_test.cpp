@@ -223,6 +223,23 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
     EXPECT_EQ(model.FreeCratCrateRewardData().RewardIntervalTimeInMilliseconds(1), 15 * 60 * 1000);
 }
 
+TEST_F(CrateModelTest, TheFirstClaimTimeIsStoredOnlyWhereNoneIs) {
+    const struct {
+        const char* stored;
+        const char* after;
+    } cases[] = {{"0", "1700"}, {"-5", "1700"}, {"not a number", "1700"}, {"1200", "1200"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.stored);
+        freeCrateClaimedTime = std::string(one.stored);
+        CrateSystemManager::SetInitialClaimTime(1700);
+        EXPECT_EQ(freeCrateClaimedTime.Get(), one.after);
+    }
+    freeCrateClaimedTime.Delete();
+    CrateSystemManager::SetInitialClaimTime(1700);
+    EXPECT_EQ(freeCrateClaimedTime.Get(), "1700");
+    EXPECT_EQ(CrateSystemManager::GetDateTime(86'400'000).time_since_epoch(), std::chrono::hours(24));
+}
+
 TEST_F(CrateModelTest, VipStepsStopAtTheTargetWhichRisesAfterThreeCrates) {
     EXPECT_EQ(model.VIPCrateMaxLevelCount(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(model.VIPCrateUnlockByCountIncrease());
@@ -230,6 +247,7 @@ TEST_F(CrateModelTest, VipStepsStopAtTheTargetWhichRisesAfterThreeCrates) {
     EXPECT_FALSE(model.VIPCrateUnlockByCountIncrease());
     EXPECT_EQ(vipCrateUnlockByCount.Get(), 5);
     EXPECT_EQ(vipCrateUnlockByPreviousCount.Get(), 5);
+    EXPECT_TRUE(CrateSystemManager::isVIPPreviousCountAndCurrentCountSame());
     vipCrateOpenCount = 3;
     EXPECT_EQ(model.VIPCrateMaxLevelCount(), 10);
     EXPECT_FALSE(model.IsVIPCrateReady());

@@ -125,6 +125,7 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTheMultipliedAmountOnceAndTheNextResultH
     EXPECT_TRUE(popup->CloseBtn->IsActive());  // ...and each new result shows it again.
     EXPECT_EQ(popup->ReelPattern().size(), 40u);
     EXPECT_EQ(popup->CrateRewardTransform->ChildCount(), 40);
+    EXPECT_EQ(popup->RewardsViewTransform->ChildCount(), 1);  // The first crate's reel is gone.
 }
 
 TEST_F(CratePopupTest, TheDoubleItOfferShowsAndADoubledClaimCreditsTheAmountTimesTheRewardsMultiplier) {

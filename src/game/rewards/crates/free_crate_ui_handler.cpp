@@ -5,8 +5,10 @@
 #include <algorithm>
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/core/constants/texts.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
+#include "game/rewards/crates/crate_state.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/set_shown.h"
 
@@ -29,8 +31,9 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
         SetShown(FreeCrateTimer, false);
     } else {
         ShowLocked(true, FreeCrateUnlockByVideo);
-        const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
-        SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
+        SetWords(FreeCrateUnlockByVideoText,
+                 VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(
+                     static_cast<float>(VNLGameConstants::freeCrateNoAdsWatched.Get()), true));
         SetShown(FreeCrateTimer, true);
     }
     EndClaim();
