@@ -497,6 +497,35 @@ TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
     EXPECT_TRUE(has(unlock, "action='collect'")) << unlock;
 }
 
+// A doubled claim collects the crate with its credit: its panel is shown afresh at once, and again as the
+// confirmation closes, while the crate is counted once.
+TEST_F(CrateReportTest, ADoubledVipClaimShowsItsPanelAfreshAtOnceAndCountsTheCrateOnce) {
+    LaunchToEmptyScene();
+    prefs::SetString("vip_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
+        "RewardDataList":[{"Type":"KEYS","RewardAmount":4,"RewardProbability":100}]}]})");
+    CrateSystemManager::Instance().Init();
+    vipCrateUnlockByCount = 5;
+    CrateSystemUIHandler* popup = nullptr;
+    LoadScene([&popup](Object& root) {
+        const ui::Node screen = theme::Screen(root, "screen");
+        popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
+    });
+    RunFor(0.1f);
+    popup->OpenCrate(CrateType::VIP);
+    ASSERT_TRUE(RunUntil([&popup] { return !popup->isAnimationWorking; }, 12));
+    RunFrames();
+    const size_t shown = CountSent("display_crate_rewards");
+    CrateSystemManager::OnClaimRewardEvent(2, popup);
+    RunFrames();
+    EXPECT_EQ(CountSent("display_crate_rewards"), shown + 1);
+    EXPECT_NE(LastSent("display_crate_rewards").find("type='VIP'"), std::string::npos);
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    EXPECT_EQ(vipCrateUnlockByCount.Get(), 0);
+    RunFor(2.5f);
+    EXPECT_EQ(CountSent("display_crate_rewards"), shown + 3);  // Shown afresh, and the result's close.
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+}
+
 }  // namespace
 
 namespace {

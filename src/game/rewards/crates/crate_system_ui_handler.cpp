@@ -424,6 +424,8 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
         return;
     }
     ClaimReward(multiplier, true);
+    // Collected with its credit: its panel shows afresh at once, behind the confirmation.
+    OnCrateCollected();
 }
 
 void CrateSystemUIHandler::ShowRewardConfirmation() {
