@@ -8,7 +8,6 @@
 #include "game/core/constants/texts.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
-#include "game/rewards/crates/crate_state.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/set_shown.h"
 
@@ -31,9 +30,9 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
         SetShown(FreeCrateTimer, false);
     } else {
         ShowLocked(true, FreeCrateUnlockByVideo);
-        SetWords(FreeCrateUnlockByVideoText,
-                 VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(
-                     static_cast<float>(VNLGameConstants::freeCrateNoAdsWatched.Get()), true));
+        // The videos the model counts as owed: where none were recorded yet, the whole count of the wait, not one.
+        SetWords(FreeCrateUnlockByVideoText, VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(
+                                                 static_cast<float>(CrateSystemManager::FreeVideosOwed()), true));
         SetShown(FreeCrateTimer, true);
     }
     EndClaim();
