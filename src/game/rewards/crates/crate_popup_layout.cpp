@@ -194,7 +194,8 @@ constexpr float kReelWindowHeight = 190;
 void BuildRewardsView(Object& root) {
     root.GetOrAdd<ui::Frame>();
     const Node holder = Node(root).Size(kReelWidth, kReelWindowHeight);
-    const Node window = Well(holder, "reel_window").Fill().Round(kRadius).Clip();
+    // Sized, not stretched: the slide reads the window's width before any layout has run.
+    const Node window = Well(holder, "reel_window").Size(kReelWidth, kReelWindowHeight).Round(kRadius).Clip();
     const Node strip = ui::Box(window, "reel_strip")
                            .Size(CrateSystemUIHandler::maxCrateID *
                                      (CrateSystemUIHandler::kCellWidth + CrateSystemUIHandler::kCellGap),
