@@ -7,8 +7,11 @@
 /// The crate panel of the level-won screen: its crates, their claims and its own back key. The rewards make it.
 class CratePanel : public PanelBase {
 public:
+    using DriveLaterButtonPressedEvent = Signal<CratePanel&>;
+    using RewardPanelCloseButtonPressedEvent = Signal<CratePanel&>;
     /// Raised with the panel when the player leaves it to drive on, or closes its reward.
-    static inline Signal<CratePanel&> OnDriveLaterButtonPressedEvent, OnRewardPanelCloseButtonPressedEvent;
+    static inline DriveLaterButtonPressedEvent OnDriveLaterButtonPressedEvent;
+    static inline RewardPanelCloseButtonPressedEvent OnRewardPanelCloseButtonPressedEvent;
     Signal<> freeRewardClaimed, vipRewardClaimed;
 
     virtual void initVIProgression() = 0;
