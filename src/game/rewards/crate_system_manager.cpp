@@ -252,7 +252,9 @@ bool CrateSystemManager::isVIPCrateAvailable() const {
 }
 
 bool CrateSystemManager::isVIPPreviousCountAndCurrentCountSame() {
-    return vipCrateUnlockByCount.Get() == vipCrateUnlockByPreviousCount.Get();
+    // An unrecorded previous count stands for the current one.
+    const int count = vipCrateUnlockByCount.Get();
+    return count == (vipCrateUnlockByPreviousCount.Exists() ? vipCrateUnlockByPreviousCount.Get() : count);
 }
 
 void CrateSystemManager::SetTheVIPCrateUnlockByCountToZero() {
