@@ -270,7 +270,7 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     Label(doubled, Tr("Crate.Doubled.Text")).Tint(kGreen).OneLine();
     popup.RewardMultipliedGO = doubled;
     const Node buttons = ui::Row(cash, kGap);
-    const Node collect = Primary(buttons, "collect", " ", {popup, &CrateSystemUIHandler::UpdateReward});
+    const Node collect = Primary(buttons, "collect", " ", {popup, [&popup] { popup.UpdateReward(); }});
     popup.collectButton = collect;
     popup.CollectRewardTxt = RefOf<ui::Text>(collect);
     const Node twice =

@@ -1,6 +1,8 @@
 // The crate popup: the show of an opened crate, from the chest to the claim, and where its car leads.
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <limits>
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
@@ -176,8 +178,6 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     OpenChest(type);
     Model().CrateReward = Model().GetRewardForCrate(type);
     ShowAllRewards(type);
-    Stop(&CrateSystemUIHandler::HighlightAndClaim);
-    Start(&CrateSystemUIHandler::HighlightAndClaim);
     if (type == CrateType::FREE) {
         freeCrateNoAdsWatched = freeCrateVideoCount.Get();
     } else {
@@ -219,6 +219,11 @@ void CrateSystemUIHandler::ShowAllRewards(CrateType type) {
 void CrateSystemUIHandler::ShowCrateRewards(const CrateRewardData& /*rewardData*/, CrateType type) {
     crateType = type;
     _rewardData = Model().CrateReward;
+    // Timed from the reel's building, whatever becomes of the chest and the scroll; a reel without its template
+    // still comes to its claim.
+    Cancel(&CrateSystemUIHandler::ClaimRewardDirectly);
+    Cancel(&CrateSystemUIHandler::EnableActiveCrate);
+    After(kHighlightAfter, &CrateSystemUIHandler::EnableActiveCrate);
     // The reel stays out of sight while the chest plays over the place it will take.
     SetShown(CrateRewardsView, false);
     reelTypes.clear();
@@ -256,17 +261,12 @@ void CrateSystemUIHandler::ShowCrateRewards(const CrateRewardData& /*rewardData*
 }
 
 void CrateSystemUIHandler::EnableActiveCrate() {
-    if (!activeCrate) return;
-    activeCrate->Enable();
-    AudioManager::PlayEffect("Star");
-}
-
-Routine CrateSystemUIHandler::HighlightAndClaim() {
-    // Timed from the reel's building as the crate opened, whatever became of the chest and the scroll.
-    co_await RealSeconds(kHighlightAfter);
-    EnableActiveCrate();
-    co_await RealSeconds(kClaimAfter);
-    ClaimRewardDirectly();
+    if (activeCrate) {
+        activeCrate->Enable();
+        AudioManager::PlayEffect("Star");
+    }
+    Cancel(&CrateSystemUIHandler::ClaimRewardDirectly);
+    After(kClaimAfter, &CrateSystemUIHandler::ClaimRewardDirectly);
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
@@ -279,7 +279,10 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
     // Each opened crate is credited once, whichever way its claim comes. A doubled claim credits what its offer
     // showed: the amount times the reward's multiplier.
     const int64_t doubledAmount = int64_t{_rewardData.RewardAmount} * _rewardData.DoubleItFactor();
-    if (addReward && !Credit(multipler == 1 ? 1 : _rewardData.DoubleItFactor())) return;
+    if (addReward) {
+        UpdateReward(multipler == 1 ? 1 : _rewardData.DoubleItFactor(), false);
+        if (!claimed) return;
+    }
     SetShown(CrateRewardsView, false);
     SetShown(CrateRewardCollectedView, true);
     SetShown(RewardMultipliedGO, false);
@@ -388,8 +391,18 @@ bool CrateSystemUIHandler::Credit(int multiplier) {
     return claimed;
 }
 
-void CrateSystemUIHandler::UpdateReward() {
-    if (isAnimationWorking || !Credit(1)) return;
+void CrateSystemUIHandler::UpdateReward(int multipler) {
+    if (isAnimationWorking || claimed) return;
+    UpdateReward(multipler, true);
+    // Collected: the reward flies to the balance and the result closes.
+    SetShown(RewardsMultipier, false);
+    FlyToBalance();
+    RewardPanelCloseButtonPressed();
+}
+
+void CrateSystemUIHandler::UpdateReward(int multipler, bool triggerEvent) {
+    // Each opened crate is credited once, whichever way its claim comes.
+    if (!Credit(multipler) || !triggerEvent) return;
     UnlockedItem item;
     item.item_type = "crate_reward";
     item.source = EnumName(crateSource);
@@ -398,11 +411,9 @@ void CrateSystemUIHandler::UpdateReward() {
     item.item_no = "0";
     item.action = "collect";
     item.curruncy_earned_type = EarnedType(_rewardData.Type);
-    item.curruncy_earned = _rewardData.RewardAmount;
+    item.curruncy_earned = static_cast<int>(
+        std::min<int64_t>(int64_t{_rewardData.RewardAmount} * multipler, std::numeric_limits<int>::max()));
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
-    SetShown(RewardsMultipier, false);
-    FlyToBalance();
-    RewardPanelCloseButtonPressed();
 }
 
 void CrateSystemUIHandler::WatchVideoForDoubleReward() {
@@ -438,7 +449,7 @@ void CrateSystemUIHandler::ShowRewardConfirmation() {
 
 Routine CrateSystemUIHandler::CloseAfterDouble() {
     SetShown(CloseBtn, false);
-    co_await RealSeconds(kDoubledCloseAfter);
+    co_await Seconds(kDoubledCloseAfter);
     RewardPanelCloseButtonPressed();
 }
 

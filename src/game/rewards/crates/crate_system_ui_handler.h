@@ -103,8 +103,10 @@ public:
     void ClaimRewardDirectly();
     /// Shows the result `multipler` times over and, with `addReward`, credits it: once for each opened crate.
     void ClaimReward(int multipler, bool addReward = true);
-    /// Collect: credits the reward once and closes.
-    void UpdateReward();
+    /// Collect: credits the reward `multipler` times, once, reports it and closes.
+    void UpdateReward(int multipler = 1);
+    /// Credits the reward `multipler` times unless it was credited already; with `triggerEvent` reports it.
+    void UpdateReward(int multipler, bool triggerEvent);
     void WatchVideoForDoubleReward();
     /// The model's double-it event; only this popup's own is taken.
     void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) override;
@@ -133,6 +135,9 @@ public:
     void Congrats_events(const std::string& itemName, int itemNo = 0, const std::string& itemCategory = "",
                          const std::string& action = "") const;
 
+    int VIPCrateMaxLevelCount() const { return CrateSystemManager::Instance().VIPCrateMaxLevelCount(); }
+    CrateSource SourceForEvents() const { return crateSource; }
+
     /// Whether the result on show was credited.
     bool IsClaimed() const { return claimed; }
     /// The reel's cells, in order, once built.
@@ -151,8 +156,6 @@ private:
     void CloseShow();
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
-    /// The reel lights up 6 seconds after it was built, and the result shows 2 seconds later.
-    Routine HighlightAndClaim();
     Routine CloseAfterDouble();
 
     bool claimed = false;
