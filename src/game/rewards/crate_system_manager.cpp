@@ -420,16 +420,6 @@ bool CrateSystemManager::Collect(CrateType crateType, int multiplier) {
 
 // Videos.
 
-std::string CrateSystemManager::GetAdPlacementForFreeCrate(CrateSource source) {
-    return source == CrateSource::Interim ? "rv_freegift_resettimer_interim" : "freegift_resettimer_video";
-}
-
-std::string CrateSystemManager::GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source) {
-    const bool interim = source == CrateSource::Interim;
-    if (crateType == CrateType::VIP) return interim ? "rv_double_it_vipcrate_interim" : "rv_double_it_vipcrate_store";
-    return interim ? "rv_double_it_freecrate_interim" : "freegift_rewards_video";
-}
-
 int CrateSystemManager::FreeVideosOwed() {
     return freeCrateNoAdsWatched.Exists() ? freeCrateNoAdsWatched.Get() : freeCrateVideoCount.Get();
 }

@@ -100,10 +100,6 @@ public:
     void DoubleReward(CrateSystemUIHandler* popup);
     void UpdateCrateSystemUI(CrateSystemUIHandler* popup);
 
-    /// Placements of the crate videos.
-    static std::string GetAdPlacementForFreeCrate(CrateSource source);
-    static std::string GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source);
-
     /// The document stored under `fileName`, else the built-in one (which is then stored); a stored text that
     /// cannot be read is set aside and the built-in document used.
     static CrateRewardData SetCrateRewardData(const std::string& fileName, CrateType type);

@@ -79,7 +79,7 @@ void ReportResult(const CRewardData& reward, CrateType crateType, CrateSource so
     item.item_no = "0";
     if (doubled) {
         item.type = vip ? "double_rwd_vipcrate" : "double_rwd_freecrate";
-        item.type_old = CrateSystemManager::GetAdPlacementForDoubleReward(crateType, source);
+        item.type_old = CrateSystemUIHandler::GetAdPlacementForDoubleReward(crateType, source);
     }
     item.action = action;
     item.curruncy_earned_type = EarnedType(reward.Type);
@@ -141,6 +141,16 @@ void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
 void CrateSystemUIHandler::initVIProgression() {
     if (VIPCrateProgressionUIHandler) VIPCrateProgressionUIHandler->Init(true);
     if (screenProgression) screenProgression->Init(true);
+}
+
+std::string CrateSystemUIHandler::GetAdPlacementForFreeCrate(CrateSource source) {
+    return source == CrateSource::Interim ? "rv_freegift_resettimer_interim" : "freegift_resettimer_video";
+}
+
+std::string CrateSystemUIHandler::GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source) {
+    const bool interim = source == CrateSource::Interim;
+    if (crateType == CrateType::VIP) return interim ? "rv_double_it_vipcrate_interim" : "rv_double_it_vipcrate_store";
+    return interim ? "rv_double_it_freecrate_interim" : "freegift_rewards_video";
 }
 
 void CrateSystemUIHandler::DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type,

@@ -129,6 +129,9 @@ public:
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
+    /// Placements of the crate videos, by the source of the popup that asked for one.
+    static std::string GetAdPlacementForFreeCrate(CrateSource source);
+    static std::string GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source);
     /// The crate-rewards report of a crate shown in or closed from the popup of that source.
     static void DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type, CrateSource source);
     /// The congratulations report of a won car.
