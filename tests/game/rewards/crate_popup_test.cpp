@@ -563,6 +563,13 @@ TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereIt
     EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
     bar->ShowUnlockedSpritForFollowingCount(9);
     EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
+
+    // A count past the levels needed (a target lowered since) is told as it stands on a full bar, which shines.
+    vipCrateUnlockByCount = 7;
+    bar->Init(false);
+    EXPECT_EQ(bar->VIPProgessCount->text, "7/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
+    EXPECT_TRUE(bar->claimAvailableAnimation->IsActiveSelf());
 }
 
 }  // namespace
