@@ -450,18 +450,25 @@ TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt)
     EXPECT_EQ(stage.spwanPoint->ChildCount(), 0);
 }
 
-class CrateReportTest : public ServicesTest {};
+class CrateReportTest : public ServicesTest {
+protected:
+    /// A store's crate popup on a plain screen of its own.
+    static CrateSystemUIHandler* LoadStorePopup() {
+        CrateSystemUIHandler* popup = nullptr;
+        LoadScene([&popup](Object& root) {
+            const ui::Node screen = theme::Screen(root, "screen");
+            popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
+        });
+        return popup;
+    }
+};
 
 TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
     LaunchToEmptyScene();
     prefs::SetString("free_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
         "RewardDataList":[{"Type":"COIN","RewardAmount":100,"RewardMultiplier":2,"RewardProbability":100}]}]})");
     CrateSystemManager::Instance().Init();
-    CrateSystemUIHandler* popup = nullptr;
-    LoadScene([&popup](Object& root) {
-        const ui::Node screen = theme::Screen(root, "screen");
-        popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
-    });
+    CrateSystemUIHandler* popup = LoadStorePopup();
     const auto openToResult = [&popup] {
         freeCrateNoAdsWatched = 0;
         popup->OpenCrate(CrateType::FREE);
@@ -505,11 +512,7 @@ TEST_F(CrateReportTest, ADoubledVipClaimShowsItsPanelAfreshAtOnceAndCountsTheCra
         "RewardDataList":[{"Type":"KEYS","RewardAmount":4,"RewardProbability":100}]}]})");
     CrateSystemManager::Instance().Init();
     vipCrateUnlockByCount = 5;
-    CrateSystemUIHandler* popup = nullptr;
-    LoadScene([&popup](Object& root) {
-        const ui::Node screen = theme::Screen(root, "screen");
-        popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
-    });
+    CrateSystemUIHandler* popup = LoadStorePopup();
     RunFor(0.1f);
     popup->OpenCrate(CrateType::VIP);
     ASSERT_TRUE(RunUntil([&popup] { return !popup->isAnimationWorking; }, 12));
