@@ -7,8 +7,11 @@
 /// The crate panel of the level-won screen: its crates, their claims and its own back key. The rewards make it.
 class CratePanel : public PanelBase {
 public:
+    using DriveLaterButtonPressedEvent = Signal<CratePanel&>;
+    using RewardPanelCloseButtonPressedEvent = Signal<CratePanel&>;
     /// Raised with the panel when the player leaves it to drive on, or closes its reward.
-    static inline Signal<CratePanel&> OnDriveLaterButtonPressedEvent, OnRewardPanelCloseButtonPressedEvent;
+    static inline DriveLaterButtonPressedEvent OnDriveLaterButtonPressedEvent;
+    static inline RewardPanelCloseButtonPressedEvent OnRewardPanelCloseButtonPressedEvent;
     Signal<> freeRewardClaimed, vipRewardClaimed;
 
     virtual void initVIProgression() = 0;
@@ -33,7 +36,16 @@ inline Signal<int> levelsCompleted;
 
 }  // namespace LevelRewards
 
-/// The crate tutorial raises these; the level-won screen dims the rest of itself between them.
-namespace CrateTutorial {
-inline Signal<> crateDisplayed, crateClaimed;
-}
+/// The first-time crate tutorial's hook on the level-won screen: the screen dims the rest of itself from the crate's
+/// display to its claim. The crate's panel finds the hook of the loaded scenes and tells it of the claim.
+class CrateFTUEHandler : public Component {
+public:
+    Signal<>& OnCrateDisplayedEvent() { return onCrateDisplayedEvent; }
+    Signal<>& OnCrateClaimedEvent() { return onCrateClaimedEvent; }
+
+    void CrateDisplayed() { onCrateDisplayedEvent(); }
+    void CrateClaimed() { onCrateClaimedEvent(); }
+
+private:
+    Signal<> onCrateDisplayedEvent, onCrateClaimedEvent;
+};

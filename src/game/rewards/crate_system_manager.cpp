@@ -152,18 +152,35 @@ std::optional<CrateRewardData> CrateSystemManager::SetCrateRewardData(const std:
     return CrateRewardData::Parse(data);
 }
 
+void CrateSystemManager::GetCrateRewardData() {
+    _freeCrateRewardsData = SetCrateRewardData(DocumentKey(CrateType::FREE), CrateType::FREE);
+    _vipCrateRewardsData = SetCrateRewardData(DocumentKey(CrateType::VIP), CrateType::VIP);
+}
+
 void CrateSystemManager::Init() {
-    freeDocument = SetCrateRewardData(DocumentKey(CrateType::FREE), CrateType::FREE);
-    vipDocument = SetCrateRewardData(DocumentKey(CrateType::VIP), CrateType::VIP);
+    GetCrateRewardData();
     SetTheCarNamesUnlockWithVIPCrate();
-    vipDocument.CrateUnlockCountByVideo = vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : VipStepsNeeded();
-    vipCrateVideoCount = VipStepsNeeded();
-    freeCrateVideoCount = freeDocument.CrateUnlockCountByVideo;
+    _vipCrateRewardsData.CrateUnlockCountByVideo =
+        vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : _vipCrateUnlockByVideoCount();
+    vipCrateVideoCount = _vipCrateUnlockByVideoCount();
+    freeCrateVideoCount = _freeCrateRewardsData.CrateUnlockCountByVideo;
 }
 
 // Free crate.
 
-int64_t CrateSystemManager::LastClaimedTime() {
+int CrateSystemManager::_freeCrateOpenCount() {
+    return freeCrateOpenCount;
+}
+
+int CrateSystemManager::_vipCrateOpenCount() {
+    return vipCrateOpenCount;
+}
+
+int CrateSystemManager::_freeCrateUnlockByVideoCount() {
+    return freeCrateVideoCount;
+}
+
+int64_t CrateSystemManager::_lastClaimedTime() {
     const int64_t claimed = ParseLong(freeCrateClaimedTime.Get()).value_or(0);
     // A claim ahead of the server's clock (a clock moved back) waits the longer. One more than a
     // day ahead was stamped under a clock this one never was, and would hold the crate for as long: once the time
@@ -180,16 +197,24 @@ int64_t CrateSystemManager::LastClaimedTime() {
     return claimed;
 }
 
-void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t epochMilliseconds) {
-    freeCrateClaimedTime = std::to_string(epochMilliseconds);
-    LogInfo(fmt::format("Last Claimed Time : {}", epochMilliseconds));
+void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t timeStamp) {
+    freeCrateClaimedTime = std::to_string(timeStamp);
+    LogInfo(fmt::format("Last Claimed Time : {}", timeStamp));
+}
+
+void CrateSystemManager::SetInitialClaimTime(int64_t timeStamp) {
+    if (ParseLong(freeCrateClaimedTime.Get()).value_or(0) <= 0) freeCrateClaimedTime = std::to_string(timeStamp);
+}
+
+std::chrono::sys_time<std::chrono::milliseconds> CrateSystemManager::GetDateTime(int64_t ms) {
+    return std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(ms));
 }
 
 bool CrateSystemManager::IsFreeCrateReady() const {
-    const int64_t interval = freeDocument.RewardIntervalTimeInMilliseconds(freeCrateOpenCount.Get());
-    const int64_t elapsed = RewardSystem::ServerNow() - LastClaimedTime();
+    const int64_t interval = _freeCrateRewardsData.RewardIntervalTimeInMilliseconds(_freeCrateOpenCount());
+    const int64_t elapsed = RewardSystem::ServerNow() - _lastClaimedTime();
     const int owed = FreeVideosOwed();
-    LogError(fmt::format("IsFreeCrateReady??.. interval: {0},_lastClaimedTime:{1}", interval, LastClaimedTime()));
+    LogError(fmt::format("IsFreeCrateReady??.. interval: {0},_lastClaimedTime:{1}", interval, _lastClaimedTime()));
     LogError(fmt::format("last timer: {0},videos:{1}", elapsed, owed));
     // An opened crate whose reward was never collected (the game was closed on it) stays ready for it.
     if (HasPendingReward(CrateType::FREE) || elapsed >= interval) return true;
@@ -197,8 +222,8 @@ bool CrateSystemManager::IsFreeCrateReady() const {
 }
 
 int64_t CrateSystemManager::GetRemainingTime() const {
-    const int64_t interval = freeDocument.RewardIntervalTimeInMilliseconds(freeCrateOpenCount.Get());
-    const int64_t elapsed = RewardSystem::ServerNow() - LastClaimedTime();
+    const int64_t interval = _freeCrateRewardsData.RewardIntervalTimeInMilliseconds(_freeCrateOpenCount());
+    const int64_t elapsed = RewardSystem::ServerNow() - _lastClaimedTime();
     return interval - elapsed;
 }
 
@@ -210,11 +235,13 @@ void CrateSystemManager::OnFreeCrateCollected() {
 // VIP crate.
 
 int CrateSystemManager::VIPCrateMaxLevelCount() const {
+    // A stored target of 0 or less would keep the VIP crate ready for ever, one crate after another: only a
+    // positive one overrides the document's.
     if (vipCrateUnlockByMaxCount.Exists() && vipCrateUnlockByMaxCount.Get() > 0) return vipCrateUnlockByMaxCount;
-    return vipDocument.CrateOpenByMaxCountLimit(vipCrateOpenCount.Get());
+    return _vipCrateRewardsData.CrateOpenByMaxCountLimit(_vipCrateOpenCount());
 }
 
-int CrateSystemManager::VipStepsNeeded() const {
+int CrateSystemManager::_vipCrateUnlockByVideoCount() const {
     const int needed = VIPCrateMaxLevelCount() - vipCrateUnlockByCount.Get();
     if (vipCrateVideoCount.Get() != needed) vipCrateVideoCount = needed;
     return needed;
@@ -222,6 +249,18 @@ int CrateSystemManager::VipStepsNeeded() const {
 
 bool CrateSystemManager::isVIPCrateAvailable() const {
     return vipCrateUnlockByCount.Get() >= VIPCrateMaxLevelCount();
+}
+
+bool CrateSystemManager::isVIPPreviousCountAndCurrentCountSame() {
+    // An unrecorded previous count stands for the current one.
+    const int count = vipCrateUnlockByCount.Get();
+    return count == (vipCrateUnlockByPreviousCount.Exists() ? vipCrateUnlockByPreviousCount.Get() : count);
+}
+
+void CrateSystemManager::SetTheVIPCrateUnlockByCountToZero() {
+    LogInfo("SetTheVIPCrateUnlockByCountToZero called");
+    vipCrateUnlockByCount = 0;
+    vipCrateUnlockByPreviousCount = 0;
 }
 
 bool CrateSystemManager::VIPCrateUnlockByCountIncrease(int increaseByCount) {
@@ -233,11 +272,7 @@ bool CrateSystemManager::VIPCrateUnlockByCountIncrease(int increaseByCount) {
 }
 
 void CrateSystemManager::OnVIPCrateCollected() {
-    if (isVIPCrateAvailable()) {
-        LogInfo("SetTheVIPCrateUnlockByCountToZero called");
-        vipCrateUnlockByCount = 0;
-        vipCrateUnlockByPreviousCount = 0;
-    }
+    if (isVIPCrateAvailable()) SetTheVIPCrateUnlockByCountToZero();
     vipCrateOpenCount += 1;
 }
 
@@ -245,7 +280,7 @@ void CrateSystemManager::OnVIPCrateCollected() {
 
 void CrateSystemManager::SetTheCarNamesUnlockWithVIPCrate() {
     carNamesToUnlockInVipCrate.clear();
-    for (const RewardCollectionData& collection : vipDocument.CrateRewardsCollection) {
+    for (const RewardCollectionData& collection : _vipCrateRewardsData.CrateRewardsCollection) {
         if (!collection.IsCarCollection()) continue;
         for (const CRewardData& reward : collection.RewardDataList)
             carNamesToUnlockInVipCrate.push_back(reward.RewardName);
@@ -298,17 +333,17 @@ CRewardData CrateSystemManager::GetRewardOfType(const CrateRewardData& document,
 
 CRewardData CrateSystemManager::PickReward(CrateType crateType) {
     int index = 0;
-    CrateRewardData* document = &freeDocument;
+    CrateRewardData* document = &_freeCrateRewardsData;
     if (crateType == CrateType::FREE) {
-        index = freeCrateOpenCount;
+        index = _freeCrateOpenCount();
     } else {
-        document = &vipDocument;
+        document = &_vipCrateRewardsData;
         if (IsAllCarPurchased()) {
-            auto& collections = vipDocument.CrateRewardsCollection;
+            auto& collections = _vipCrateRewardsData.CrateRewardsCollection;
             const auto car = std::ranges::find_if(collections, &RewardCollectionData::IsCarCollection);
             if (car != collections.end()) collections.erase(car);
         }
-        index = vipCrateOpenCount;
+        index = _vipCrateOpenCount();
     }
     const int count = static_cast<int>(document->CrateRewardsCollection.size());
     if (document->UseProbability) {
@@ -385,16 +420,6 @@ bool CrateSystemManager::Collect(CrateType crateType, int multiplier) {
 
 // Videos.
 
-std::string CrateSystemManager::GetAdPlacementForFreeCrate(CrateSource source) {
-    return source == CrateSource::Interim ? "rv_freegift_resettimer_interim" : "freegift_resettimer_video";
-}
-
-std::string CrateSystemManager::GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source) {
-    const bool interim = source == CrateSource::Interim;
-    if (crateType == CrateType::VIP) return interim ? "rv_double_it_vipcrate_interim" : "rv_double_it_vipcrate_store";
-    return interim ? "rv_double_it_freecrate_interim" : "freegift_rewards_video";
-}
-
 int CrateSystemManager::FreeVideosOwed() {
     return freeCrateNoAdsWatched.Exists() ? freeCrateNoAdsWatched.Get() : freeCrateVideoCount.Get();
 }
@@ -415,16 +440,16 @@ void CrateSystemManager::WatchSkipVideo(CrateType crateType, CrateSystemUIHandle
                           LogInfo(vip ? "UnlockVIPCrateAction" : "UnlockFreeCrateAction");
                           CountFill(vip ? crateVipAdFill : crateFreeAdFill, type);
                           if (vip) {
-                              UnlockVIPCrate(asker.Get(), true);
+                              UnlockVIPCrate(asker.Get());
                           } else {
-                              UnlockFreeCrate(asker.Get(), true);
+                              UnlockFreeCrate(asker.Get());
                           }
                       });
     VideoButtonTapFirebaseEvents(vip ? "vip_crate_video" : "free_crate_video", EnumName(Source));
 }
 
-void CrateSystemManager::UnlockFreeCrate(CrateSystemUIHandler* popup, bool /*byVideo*/) {
-    const int videos = freeCrateVideoCount;
+void CrateSystemManager::UnlockFreeCrate(CrateSystemUIHandler* popup) {
+    const int videos = _freeCrateUnlockByVideoCount();
     int owed = FreeVideosOwed();
     const std::vector<int> slots = Slots(crateFreeAdFill);
     const std::string action = FillAction(slots);
@@ -441,8 +466,8 @@ void CrateSystemManager::UnlockFreeCrate(CrateSystemUIHandler* popup, bool /*byV
     UpdateCrateSystemUI(popup);
 }
 
-void CrateSystemManager::UnlockVIPCrate(CrateSystemUIHandler* popup, bool /*byVideo*/) {
-    const int kept = vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : VipStepsNeeded();
+void CrateSystemManager::UnlockVIPCrate(CrateSystemUIHandler* popup) {
+    const int kept = vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : _vipCrateUnlockByVideoCount();
     VIPCrateUnlockByCountIncrease(1);
     vipCrateNoAdsWatched = kept;
     prefs::Save();
@@ -452,13 +477,21 @@ void CrateSystemManager::UnlockVIPCrate(CrateSystemUIHandler* popup, bool /*byVi
     LogInfo(fmt::format("VIP crate step by video: {} of {}", count, VIPCrateMaxLevelCount()));
     ReportUnlock(true, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots,
                  slots.at(1) > 0 ? "rv_to_interstitials" : "video");
-    if (VipStepsNeeded() >= 1) return;
+    if (_vipCrateUnlockByVideoCount() >= 1) return;
     const std::string action = FillAction(slots);
     crateVipAdFill.Delete();
     ReportUnlock(false, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots, action);
 }
 
-void CrateSystemManager::WatchVideoForDoubleReward(CrateType crateType, CrateSystemUIHandler* popup) {
+void CrateSystemManager::WatchVideoForFreeCrateDoubleReward(CrateSystemUIHandler* popup) {
+    WatchDoubleRewardVideo(CrateType::FREE, popup);
+}
+
+void CrateSystemManager::WatchVideoForVIPCrateDoubleReward(CrateSystemUIHandler* popup) {
+    WatchDoubleRewardVideo(CrateType::VIP, popup);
+}
+
+void CrateSystemManager::WatchDoubleRewardVideo(CrateType crateType, CrateSystemUIHandler* popup) {
     const bool vip = crateType == CrateType::VIP;
     const std::string placement =
         vip ? RewardedPlacements::Double_Rwd_Vipcrate : RewardedPlacements::Double_Rwd_Freecrate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,10 +25,13 @@ public:
     using CRewardData = VNL::CrateSystem::CRewardData;
     using CrateRewardData = VNL::CrateSystem::CrateRewardData;
 
+    using UpdateCrateSystemUIEvent = Signal<CrateSystemUIHandler*>;
+    using ClaimRewardEvent = Signal<int, CrateSystemUIHandler*>;
+
     /// A skip video paid out and the popup should refresh; raised with the popup that asked.
-    static inline Signal<CrateSystemUIHandler*> OnUpdateCrateSystemUIEvent;
+    static inline UpdateCrateSystemUIEvent OnUpdateCrateSystemUIEvent;
     /// A double-it video paid out: (multiplier, popup).
-    static inline Signal<int, CrateSystemUIHandler*> OnClaimRewardEvent;
+    static inline ClaimRewardEvent OnClaimRewardEvent;
     /// A crate's reward was collected: (crate, reward as credited, multiplier). Missions listen.
     static inline Signal<CrateType, const CRewardData&, int> OnCrateOpened;
 
@@ -39,19 +43,29 @@ public:
 
     void Init();
 
-    const CrateRewardData& FreeCratCrateRewardData() const { return freeDocument; }
-    const CrateRewardData& VIPCratCrateRewardData() const { return vipDocument; }
+    const CrateRewardData& FreeCratCrateRewardData() const { return _freeCrateRewardsData; }
+    const CrateRewardData& VIPCratCrateRewardData() const { return _vipCrateRewardsData; }
+
+    /// Server time, in epoch milliseconds, of the last free-crate claim.
+    static int64_t _lastClaimedTime();
+    static int _freeCrateOpenCount();
+    static int _vipCrateOpenCount();
+    /// Videos that skip one free-crate wait.
+    static int _freeCrateUnlockByVideoCount();
 
     bool IsFreeCrateReady() const;
     /// Milliseconds until the free crate is ready by time; negative once it is.
     int64_t GetRemainingTime() const;
-    bool IsVIPCrateReady() const { return VipStepsNeeded() < 1; }
+    bool IsVIPCrateReady() const { return _vipCrateUnlockByVideoCount() < 1; }
     bool isVIPCrateAvailable() const;
     bool IsCrateAvailable() const { return IsFreeCrateReady() || IsVIPCrateReady(); }
     /// Steps still needed for the VIP crate; also stored under "vipCrateVideoCount".
-    int VipStepsNeeded() const;
+    int _vipCrateUnlockByVideoCount() const;
     int VIPCrateMaxLevelCount() const;
     bool VIPCrateUnlockByCountIncrease(int increaseByCount = 1);
+    /// Whether no step was counted since the last attempt.
+    static bool isVIPPreviousCountAndCurrentCountSame();
+    static void SetTheVIPCrateUnlockByCountToZero();
 
     /// The reward of the crate being opened: the one picked earlier and not yet collected, else a new pick, kept in
     /// the store until `Collect`.
@@ -64,8 +78,11 @@ public:
 
     void OnFreeCrateCollected();
     void OnVIPCrateCollected();
-    static void UpdateFreeCrateClaimTime(int64_t epochMilliseconds);
-    static int64_t LastClaimedTime();
+    static void UpdateFreeCrateClaimTime(int64_t timeStamp);
+    /// Stores the first claim time: only where none was stored yet.
+    static void SetInitialClaimTime(int64_t timeStamp);
+    /// The moment `ms` milliseconds after 1970-01-01 00:00 UTC.
+    static std::chrono::sys_time<std::chrono::milliseconds> GetDateTime(int64_t ms);
 
     void SetTheCarNamesUnlockWithVIPCrate();
     bool IsThisCarUnlockByCrate(const std::string& carName) const;
@@ -75,15 +92,13 @@ public:
     /// Skip videos: one paid-out video takes one off the free crate's wait, or adds one VIP step.
     void WatchVideoForFreeCrate(CrateSystemUIHandler* popup);
     void WatchVideoForVIPCrate(CrateSystemUIHandler* popup);
-    void UnlockFreeCrate(CrateSystemUIHandler* popup, bool byVideo);
-    void UnlockVIPCrate(CrateSystemUIHandler* popup, bool byVideo);
-    void WatchVideoForDoubleReward(CrateType crateType, CrateSystemUIHandler* popup);
+    void UnlockFreeCrate(CrateSystemUIHandler* popup);
+    void UnlockVIPCrate(CrateSystemUIHandler* popup);
+    /// Double-it videos: a paid-out one claims the popup's reward twice over.
+    void WatchVideoForFreeCrateDoubleReward(CrateSystemUIHandler* popup);
+    void WatchVideoForVIPCrateDoubleReward(CrateSystemUIHandler* popup);
     void DoubleReward(CrateSystemUIHandler* popup);
     void UpdateCrateSystemUI(CrateSystemUIHandler* popup);
-
-    /// Placements of the crate videos.
-    static std::string GetAdPlacementForFreeCrate(CrateSource source);
-    static std::string GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source);
 
     /// The document stored under `fileName`, else the built-in one (which is then stored); a stored text that
     /// cannot be read is set aside and the built-in document used.
@@ -103,9 +118,12 @@ private:
     CRewardData PickReward(CrateType crateType);
     CRewardData GetRewardOfType(const CrateRewardData& document, int index) const;
     void WatchSkipVideo(CrateType crateType, CrateSystemUIHandler* popup);
+    void WatchDoubleRewardVideo(CrateType crateType, CrateSystemUIHandler* popup);
+    /// Loads both documents, each from its stored text or the built-in one.
+    void GetCrateRewardData();
 
-    CrateRewardData freeDocument = BuiltInDocumentFallback(CrateType::FREE);
-    CrateRewardData vipDocument = BuiltInDocumentFallback(CrateType::VIP);
+    CrateRewardData _freeCrateRewardsData = BuiltInDocumentFallback(CrateType::FREE);
+    CrateRewardData _vipCrateRewardsData = BuiltInDocumentFallback(CrateType::VIP);
     std::vector<std::string> carNamesToUnlockInVipCrate;
 
     static CrateRewardData BuiltInDocumentFallback(CrateType type);

@@ -26,10 +26,10 @@ std::string VideoPlacement(IsWatchVideoSource why) {
     using VNL::CrateSystem::CrateType;
     const CrateSystemManager::CrateSource source = CrateSystemManager::Instance().Source;
     switch (why) {
-        case FreeCrate: return CrateSystemManager::GetAdPlacementForFreeCrate(source);
+        case FreeCrate: return CrateSystemUIHandler::GetAdPlacementForFreeCrate(source);
         case VIPCrate: return "rv_crate_vip_unlock";
-        case FreeCrateDoubleIt: return CrateSystemManager::GetAdPlacementForDoubleReward(CrateType::FREE, source);
-        case VIPCrateDoubleIt: return CrateSystemManager::GetAdPlacementForDoubleReward(CrateType::VIP, source);
+        case FreeCrateDoubleIt: return CrateSystemUIHandler::GetAdPlacementForDoubleReward(CrateType::FREE, source);
+        case VIPCrateDoubleIt: return CrateSystemUIHandler::GetAdPlacementForDoubleReward(CrateType::VIP, source);
         case SpinWheelDoubleIt: return SpinWheelRewardHandler::GetAdPlacementForDoubleReward();
         default: return "";
     }

@@ -20,9 +20,10 @@ void AskForRewardVideo(IsWatchVideoSource kind, const std::string& placement, co
         none();
     });
     VNLAdHelper::OnRewardedVideoClosed.Add(Forever(), none);
+    // The reason stands while the reward is granted and is cleared once it has been.
     VNLAdHelper::OnRewardedVideoWatched.Add(Forever(), [paid = std::move(paid), none](AdType type) {
-        none();
         paid(type);
+        none();
     });
     isWatchVideoSource = kind;
     VNLAdHelper::ShowRewardedVideo(placement);

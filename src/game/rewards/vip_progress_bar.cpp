@@ -50,9 +50,8 @@ void VIPCrateProgressionUIHandler::Refresh() {
     if (claimAvailableAnimation) claimAvailableAnimation->SetActive(false);
     maxSlots = VIPCrateMaxLevelCount();
     const int slots = maxSlots;
-    const int count = std::clamp(vipCrateUnlockByCount.Get(), 0, slots);
-    const int previous =
-        vipCrateUnlockByPreviousCount.Exists() ? std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots) : count;
+    const int count = vipCrateUnlockByCount.Get();
+    const int previous = vipCrateUnlockByPreviousCount.Exists() ? vipCrateUnlockByPreviousCount.Get() : count;
     if (showAnim && previous < count && Self().IsActive()) {
         Stop(&VIPCrateProgressionUIHandler::FillFrom);
         Start(&VIPCrateProgressionUIHandler::FillFrom, previous, count, slots);
@@ -62,7 +61,8 @@ void VIPCrateProgressionUIHandler::Refresh() {
 }
 
 void VIPCrateProgressionUIHandler::ShowCount(int count, int slots) {
-    if (ProgressSlider) ProgressSlider->fillAmount = Share(count, slots);
+    // The bar holds its value between none and the levels needed; the text says the count as it stands.
+    if (ProgressSlider) ProgressSlider->fillAmount = std::clamp(Share(count, slots), 0.0f, 1.0f);
     if (VIPProgessCount) VIPProgessCount->text = Tr("CountsDevidedBySlash.Text", count, slots);
     if (claimAvailableAnimation) claimAvailableAnimation->SetActive(count >= slots);
 }
@@ -71,8 +71,8 @@ Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slot
     co_await EndOfFrame();
     ShowCount(previous, slots);
     co_await RealSeconds(kStep);
-    const float from = Share(previous, slots);
-    const float to = Share(count, slots);
+    const float from = std::clamp(Share(previous, slots), 0.0f, 1.0f);
+    const float to = std::clamp(Share(count, slots), 0.0f, 1.0f);
     for (float t = 0; t < kFillSeconds && ProgressSlider; t += clocks::UnscaledDeltaTime()) {
         ProgressSlider->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
         co_await NextFrame();

@@ -212,7 +212,7 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
         EXPECT_FALSE(model.IsFreeCrateReady());
         EXPECT_GT(model.GetRemainingTime(), 0);
         EXPECT_EQ(model.GetRemainingTime() <= pre, ahead.restamped);
-        EXPECT_EQ(CrateSystemManager::LastClaimedTime() < stamp, ahead.restamped);
+        EXPECT_EQ(CrateSystemManager::_lastClaimedTime() < stamp, ahead.restamped);
     }
     ServerTimeManager::isServiceTime = serviceTime;
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
@@ -223,6 +223,23 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
     EXPECT_EQ(model.FreeCratCrateRewardData().RewardIntervalTimeInMilliseconds(1), 15 * 60 * 1000);
 }
 
+TEST_F(CrateModelTest, TheFirstClaimTimeIsStoredOnlyWhereNoneIs) {
+    const struct {
+        const char* stored;
+        const char* after;
+    } cases[] = {{"0", "1700"}, {"-5", "1700"}, {"not a number", "1700"}, {"1200", "1200"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.stored);
+        freeCrateClaimedTime = std::string(one.stored);
+        CrateSystemManager::SetInitialClaimTime(1700);
+        EXPECT_EQ(freeCrateClaimedTime.Get(), one.after);
+    }
+    freeCrateClaimedTime.Delete();
+    CrateSystemManager::SetInitialClaimTime(1700);
+    EXPECT_EQ(freeCrateClaimedTime.Get(), "1700");
+    EXPECT_EQ(CrateSystemManager::GetDateTime(86'400'000).time_since_epoch(), std::chrono::hours(24));
+}
+
 TEST_F(CrateModelTest, VipStepsStopAtTheTargetWhichRisesAfterThreeCrates) {
     EXPECT_EQ(model.VIPCrateMaxLevelCount(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(model.VIPCrateUnlockByCountIncrease());
@@ -230,6 +247,7 @@ TEST_F(CrateModelTest, VipStepsStopAtTheTargetWhichRisesAfterThreeCrates) {
     EXPECT_FALSE(model.VIPCrateUnlockByCountIncrease());
     EXPECT_EQ(vipCrateUnlockByCount.Get(), 5);
     EXPECT_EQ(vipCrateUnlockByPreviousCount.Get(), 5);
+    EXPECT_TRUE(CrateSystemManager::isVIPPreviousCountAndCurrentCountSame());
     vipCrateOpenCount = 3;
     EXPECT_EQ(model.VIPCrateMaxLevelCount(), 10);
     EXPECT_FALSE(model.IsVIPCrateReady());
@@ -324,11 +342,11 @@ TEST_F(CrateVideoTest, SkipVideosReportEachAttemptAndUnlockWithTheLast) {
     freeCrateVideoCount = 3;
     freeCrateNoAdsWatched = 3;
     crateFreeAdFill = std::vector<int>{1, 0};  // One video already paid before this one.
-    model.UnlockFreeCrate(nullptr, true);
+    model.UnlockFreeCrate(nullptr);
     crateFreeAdFill = std::vector<int>{1, 1};
-    model.UnlockFreeCrate(nullptr, true);
+    model.UnlockFreeCrate(nullptr);
     EXPECT_EQ(CountSent("unlock_item"), 0u);
-    model.UnlockFreeCrate(nullptr, true);
+    model.UnlockFreeCrate(nullptr);
     RunFrames();
     EXPECT_EQ(Counts("unlock_item_attempt"), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(Counts("unlock_item"), std::vector<std::string>{"3"});
@@ -343,7 +361,7 @@ TEST_F(CrateVideoTest, SkipVideosReportEachAttemptAndUnlockWithTheLast) {
     // A VIP crate one step short: one video is its last step, and unlocks it.
     vipCrateUnlockByCount = model.VIPCrateMaxLevelCount() - 1;
     crateVipAdFill = std::vector<int>{0, 1};
-    model.UnlockVIPCrate(nullptr, true);
+    model.UnlockVIPCrate(nullptr);
     RunFrames();
     EXPECT_TRUE(model.IsVIPCrateReady());
     EXPECT_NE(LastSent("unlock_item").find("action='rv_to_interstitials'"), std::string::npos);
@@ -363,11 +381,11 @@ TEST_F(CrateVideoTest, ACrateVideoIsShownUnderThePlacementOfTheScreenItsCrateWas
     using Source = CrateSystemManager::CrateSource;
     // The double-it video watched first must not decide the unlock video's placement.
     const std::pair<Source, void (*)(CrateSystemManager&)> watches[] = {
-        {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForDoubleReward(CrateType::FREE, nullptr); }},
+        {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForFreeCrateDoubleReward(nullptr); }},
         {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForFreeCrate(nullptr); }},
         {Source::Store, [](CrateSystemManager& m) { m.WatchVideoForFreeCrate(nullptr); }},
         {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForVIPCrate(nullptr); }},
-        {Source::Store, [](CrateSystemManager& m) { m.WatchVideoForDoubleReward(CrateType::VIP, nullptr); }},
+        {Source::Store, [](CrateSystemManager& m) { m.WatchVideoForVIPCrateDoubleReward(nullptr); }},
     };
     for (const auto& [source, watch] : watches) {
         model.Source = source;

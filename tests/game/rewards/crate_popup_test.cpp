@@ -124,7 +124,8 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTheMultipliedAmountOnceAndTheNextResultH
     OpenToResult();
     EXPECT_TRUE(popup->CloseBtn->IsActive());  // ...and each new result shows it again.
     EXPECT_EQ(popup->ReelPattern().size(), 40u);
-    EXPECT_EQ(popup->reelContainer->ChildCount(), 40);
+    EXPECT_EQ(popup->CrateRewardTransform->ChildCount(), 40);
+    EXPECT_EQ(popup->RewardsViewTransform->ChildCount(), 1);  // The first crate's reel is gone.
 }
 
 TEST_F(CratePopupTest, TheDoubleItOfferShowsAndADoubledClaimCreditsTheAmountTimesTheRewardsMultiplier) {
@@ -177,10 +178,10 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
     // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
     EXPECT_NEAR(clocks::UnscaledTime() - started, 3.4, 0.05);
     Object& cell = *popup->activeReward;
-    EXPECT_EQ(&cell, &popup->reelContainer->Child(CrateSystemUIHandler::activeCrateID));
+    EXPECT_EQ(&cell, &popup->CrateRewardTransform->Child(CrateSystemUIHandler::activeCrateID));
     const ui::Frame& window = popup->rewardController->ScrollRectTransform->Require<ui::Frame>();
     const ui::Frame& frame = cell.Require<ui::Frame>();
-    const float middle = popup->reelContainer->Require<ui::Frame>().Position().x + frame.Position().x +
+    const float middle = popup->CrateRewardTransform->Require<ui::Frame>().Position().x + frame.Position().x +
                          frame.size.x * (0.5f - frame.pivot.x);
     EXPECT_NEAR(middle, window.size.x / 2, 0.5f);
     // Only the resting cell carries the reward, and it lights up once the show reaches it.
@@ -449,18 +450,25 @@ TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt)
     EXPECT_EQ(stage.spwanPoint->ChildCount(), 0);
 }
 
-class CrateReportTest : public ServicesTest {};
+class CrateReportTest : public ServicesTest {
+protected:
+    /// A store's crate popup on a plain screen of its own.
+    static CrateSystemUIHandler* LoadStorePopup() {
+        CrateSystemUIHandler* popup = nullptr;
+        LoadScene([&popup](Object& root) {
+            const ui::Node screen = theme::Screen(root, "screen");
+            popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
+        });
+        return popup;
+    }
+};
 
 TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
     LaunchToEmptyScene();
     prefs::SetString("free_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
         "RewardDataList":[{"Type":"COIN","RewardAmount":100,"RewardMultiplier":2,"RewardProbability":100}]}]})");
     CrateSystemManager::Instance().Init();
-    CrateSystemUIHandler* popup = nullptr;
-    LoadScene([&popup](Object& root) {
-        const ui::Node screen = theme::Screen(root, "screen");
-        popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
-    });
+    CrateSystemUIHandler* popup = LoadStorePopup();
     const auto openToResult = [&popup] {
         freeCrateNoAdsWatched = 0;
         popup->OpenCrate(CrateType::FREE);
@@ -494,6 +502,31 @@ TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
     unlock = LastSent("unlock_item");
     EXPECT_TRUE(has(unlock, "item_name='FREE'")) << unlock;
     EXPECT_TRUE(has(unlock, "action='collect'")) << unlock;
+}
+
+// A doubled claim collects the crate with its credit: its panel is shown afresh at once, and again as the
+// confirmation closes, while the crate is counted once.
+TEST_F(CrateReportTest, ADoubledVipClaimShowsItsPanelAfreshAtOnceAndCountsTheCrateOnce) {
+    LaunchToEmptyScene();
+    prefs::SetString("vip_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
+        "RewardDataList":[{"Type":"KEYS","RewardAmount":4,"RewardProbability":100}]}]})");
+    CrateSystemManager::Instance().Init();
+    vipCrateUnlockByCount = 5;
+    CrateSystemUIHandler* popup = LoadStorePopup();
+    RunFor(0.1f);
+    popup->OpenCrate(CrateType::VIP);
+    ASSERT_TRUE(RunUntil([&popup] { return !popup->isAnimationWorking; }, 12));
+    RunFrames();
+    const size_t shown = CountSent("display_crate_rewards");
+    CrateSystemManager::OnClaimRewardEvent(2, popup);
+    RunFrames();
+    EXPECT_EQ(CountSent("display_crate_rewards"), shown + 1);
+    EXPECT_NE(LastSent("display_crate_rewards").find("type='VIP'"), std::string::npos);
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    EXPECT_EQ(vipCrateUnlockByCount.Get(), 0);
+    RunFor(2.5f);
+    EXPECT_EQ(CountSent("display_crate_rewards"), shown + 3);  // Shown afresh, and the result's close.
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
 }
 
 }  // namespace
@@ -533,6 +566,13 @@ TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereIt
     EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
     bar->ShowUnlockedSpritForFollowingCount(9);
     EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
+
+    // A count past the levels needed (a target lowered since) is told as it stands on a full bar, which shines.
+    vipCrateUnlockByCount = 7;
+    bar->Init(false);
+    EXPECT_EQ(bar->VIPProgessCount->text, "7/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
+    EXPECT_TRUE(bar->claimAvailableAnimation->IsActiveSelf());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void CarSpawn::SpawnCar(const std::string& carName, CrateSystemUIHandler* popup)
 
 void CarSpawn::ShowTemplate(const std::string& carName, const std::string& templatePath) {
     if (templatePath.empty() || !HasTemplate(templatePath)) {
-        LogError("Spawn Car is null: " + carName);
+        LogError("Spawn Car is null: ");
         return;
     }
     DestoryOldCar();

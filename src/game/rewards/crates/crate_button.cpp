@@ -20,8 +20,8 @@ void CrateButton::OnClick() {
         .Send();
     storeComingFrom = EnumName(source);
     gameState = GameStates::STORE;
-    // A store already open over the screen stays as it is.
+    // The store overlay opens over the screen; a store already open there, by either name, stays as it is.
     if (!scenes::IsLoaded(StoreSceneName) && !scenes::IsLoaded(StoreSceneName_Android)) {
-        scenes::Load(StoreSceneName, scenes::Mode::Additive);
+        scenes::Load(StoreSceneName_Android, scenes::Mode::Additive);
     }
 }

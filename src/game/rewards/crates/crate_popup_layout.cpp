@@ -173,6 +173,7 @@ void BuildCrateModel(Object& root, const char* prefix) {
     animation.CrateObject = root;
     animation.chest = chest;
     chest.controller = animation;
+    chest.audioSource = "CrateOpen";
     chest.CrateEffects = Rays(stage, 720, kAmber.WithAlpha(0.55f));
     chest.CrateOpen = ui::Picture(stage, "chest_glow", "Crate/glow").Size(360).Float().At(ui::kCentre, {0, 40});
     chest.base = ui::Picture(stage, "chest_base", fmt::format("Crate/Model/{}_chest_base", prefix))
@@ -186,11 +187,15 @@ void BuildCrateModel(Object& root, const char* prefix) {
     root.SetActive(false);
 }
 
-void BuildReelView(Node show, CrateSystemUIHandler& popup) {
-    const Node view = ui::Box(show, "crate_reel").Size(kReelWidth, 240).Float().At(ui::kCentre).Column(kTight).Hidden();
-    popup.CrateRewardsView = view;
-    Heading(view, Tr("Crate.Reel.Title")).OneLine();
-    const Node window = Well(view, "reel_window").Size(kReelWidth, 190).Round(kRadius).Clip();
+constexpr float kReelWindowHeight = 190;
+
+/// The reel of an opened crate: a clipped window, the strip of cells that slides across it and the frame over its
+/// middle where the prize comes to rest. Made afresh for every crate opened.
+void BuildRewardsView(Object& root) {
+    root.GetOrAdd<ui::Frame>();
+    const Node holder = Node(root).Size(kReelWidth, kReelWindowHeight);
+    // Sized, not stretched: the slide reads the window's width before any layout has run.
+    const Node window = Well(holder, "reel_window").Size(kReelWidth, kReelWindowHeight).Round(kRadius).Clip();
     const Node strip = ui::Box(window, "reel_strip")
                            .Size(CrateSystemUIHandler::maxCrateID *
                                      (CrateSystemUIHandler::kCellWidth + CrateSystemUIHandler::kCellGap),
@@ -198,19 +203,39 @@ void BuildReelView(Node show, CrateSystemUIHandler& popup) {
                            .Float()
                            .At(ui::kLeft)
                            .Pivot(ui::kLeft);
-    popup.reelContainer = strip;
-    CrateRewardsViewController& reel = view->Add<CrateRewardsViewController>();
+    CrateRewardsViewController& reel = root.Add<CrateRewardsViewController>();
     reel.ContainTransform = strip;
     reel.ScrollRectTransform = window;
-    popup.rewardController = reel;
-    // The frame over the window's middle, where the prize comes to rest.
+    reel.audioSource = "ReelRoll";
     ui::Shape(window, "reel_marker", kAmber.WithAlpha(0.1f))
-        .Size(CrateSystemUIHandler::kCellWidth + 14, 182)
+        .Size(CrateSystemUIHandler::kCellWidth + 14, kReelWindowHeight - 8)
         .Round(kRadius)
         .Rim(kAmber, 4)
         .Float()
         .At(ui::kCentre);
     ui::Picture(window, "reel_pointer", IconSprite("down")).Size(30).Float().At(ui::kTop, {0, 6}).Tint(kAmber);
+}
+
+/// One cell of the reel: its background and the picture of what it holds, placed by the reel along its strip.
+void BuildRewardCell(Object& root) {
+    root.GetOrAdd<ui::Frame>();
+    root.Add<ui::Image>().sprite = "Crate/cell";
+    // The lit cell grows about its middle.
+    const Node cell = Node(root)
+                          .Size(CrateSystemUIHandler::kCellWidth, CrateSystemUIHandler::kCellWidth * 7 / 6)
+                          .Float()
+                          .At(ui::kLeft)
+                          .Pivot(ui::kCentre);
+    CrateRewardUIHandler& handler = root.Add<CrateRewardUIHandler>();
+    handler.rewardBg = &root.Require<ui::Image>();
+    handler.rewardItem = &ui::Picture(cell, "item", "").Size(CrateSystemUIHandler::kCellWidth * 0.55f).As<ui::Image>();
+}
+
+void BuildReelView(Node show, CrateSystemUIHandler& popup) {
+    const Node view = ui::Box(show, "crate_reel").Size(kReelWidth, 240).Float().At(ui::kCentre).Column(kTight).Hidden();
+    popup.CrateRewardsView = view;
+    Heading(view, Tr("Crate.Reel.Title")).OneLine();
+    popup.RewardsViewTransform = ui::Box(view, "reel_place").Size(kReelWidth, kReelWindowHeight);
 }
 
 void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
@@ -229,8 +254,14 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     Heading(cash, Tr("Crate.Result.Title")).OneLine();
     const Node art = ui::Box(cash, "reward_art").Size(300, 200);
     Rays(art, 400, kAmber.WithAlpha(0.5f));
+    popup.CoinRewardShowImageSprite = "Store/coins_3";
+    popup.CoinRewardShowSmallImage = IconSprite("coin");
+    popup.BlueprintRewardShowImageSprite = "Store/blueprint_2";
+    popup.BlueprintRewardShowSmallImage = IconSprite("blueprint");
+    popup.KeyRewardShowImageSprite = "Store/key_2";
+    popup.KeyRewardShowSmallImage = IconSprite("key");
     popup.RewardShowImage =
-        RefOf<ui::Image>(ui::Picture(art, "reward_image", "Store/coins_3").Size(200).Float().PopIn());
+        RefOf<ui::Image>(ui::Picture(art, "reward_image", popup.CoinRewardShowImageSprite).Size(200).Float().PopIn());
     const Node amount = Glass(cash, "reward_amount").Round().Row(kTight, {kGap, kTight}).Height(64);
     popup.RewardShowSmallImage.push_back(RefOf<ui::Image>(Icon(amount, "coin", 44)));
     popup.CashRewardText = RefOf<ui::Text>(Heading(amount, "0").Tint(kAmber).OneLine());
@@ -239,7 +270,7 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     Label(doubled, Tr("Crate.Doubled.Text")).Tint(kGreen).OneLine();
     popup.RewardMultipliedGO = doubled;
     const Node buttons = ui::Row(cash, kGap);
-    const Node collect = Primary(buttons, "collect", " ", {popup, &CrateSystemUIHandler::UpdateReward});
+    const Node collect = Primary(buttons, "collect", " ", {popup, [&popup] { popup.UpdateReward(); }});
     popup.collectButton = collect;
     popup.CollectRewardTxt = RefOf<ui::Text>(collect);
     const Node twice =
@@ -274,6 +305,8 @@ void RegisterCrateModels() {
                      [](Object& root) { BuildCrateModel(root, "free"); });
     RegisterTemplate(folder + CrateSystemUIHandler::PrefabNameVIPCrate,
                      [](Object& root) { BuildCrateModel(root, "vip"); });
+    RegisterTemplate(CrateSystemUIHandler::kRewardsViewPath, BuildRewardsView);
+    RegisterTemplate(CrateSystemUIHandler::kRewardCellPath, BuildRewardCell);
 }
 
 CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource source, Object* freeHost,

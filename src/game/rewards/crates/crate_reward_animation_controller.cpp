@@ -81,7 +81,7 @@ void CrateChestController::EnableCrateOpenedEffects() {
 }
 
 void CrateChestController::PlayAudio() {
-    AudioManager::PlayEffect("CrateOpen");
+    if (!audioSource.empty()) AudioManager::PlayEffect(audioSource);
 }
 
 void CrateChestController::DisableCrateEffects() {

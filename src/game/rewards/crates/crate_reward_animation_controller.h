@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/scene/component.h"
 
 class CrateSystemUIHandler;
@@ -12,7 +13,8 @@ public:
     Ref<Object> CrateOpen;     ///< The glow as the lid lifts.
     Ref<Object> CrateEffects;  ///< The light of the open chest.
     Ref<CrateRewardAnimationController> controller;
-    Ref<Object> base, lid;  ///< The chest's two pictures.
+    Ref<Object> base, lid;    ///< The chest's two pictures.
+    std::string audioSource;  ///< The opening's sound, where set.
 
     void EnableCrateOpenEffects();
     void EnableCrateOpenedEffects();

@@ -12,7 +12,7 @@ void CrateRewardsViewController::SetActiveObject(Object& cell, int index) {
 }
 
 void CrateRewardsViewController::PlayAudio() {
-    AudioManager::PlayEffect("ReelRoll");
+    if (!audioSource.empty()) AudioManager::PlayEffect(audioSource);
 }
 
 void CrateRewardsViewController::SpinAndStop() {

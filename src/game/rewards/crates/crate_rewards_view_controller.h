@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/scene/component.h"
 
 /// The crate reel: the cells in a container that slides across a window until the selected cell rests in its middle,
@@ -13,6 +14,7 @@ public:
     Ref<Object> selectedTransform;    ///< The cell to stop on.
     int positionIndex = 30;
     float spaceBetweenObjects = 20;
+    std::string audioSource;  ///< The roll's sound, played as the scroll starts where set.
 
     /// Sets the cell to stop on and starts the scroll.
     void SetActiveObject(Object& cell, int index);

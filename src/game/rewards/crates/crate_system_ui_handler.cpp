@@ -1,6 +1,8 @@
 // The crate popup: the show of an opened crate, from the chest to the claim, and where its car leads.
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <limits>
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
@@ -77,7 +79,7 @@ void ReportResult(const CRewardData& reward, CrateType crateType, CrateSource so
     item.item_no = "0";
     if (doubled) {
         item.type = vip ? "double_rwd_vipcrate" : "double_rwd_freecrate";
-        item.type_old = CrateSystemManager::GetAdPlacementForDoubleReward(crateType, source);
+        item.type_old = CrateSystemUIHandler::GetAdPlacementForDoubleReward(crateType, source);
     }
     item.action = action;
     item.curruncy_earned_type = EarnedType(reward.Type);
@@ -87,15 +89,6 @@ void ReportResult(const CRewardData& reward, CrateType crateType, CrateSource so
 }
 
 }  // namespace
-
-std::string CrateRewardSprite(RewardType type, bool big) {
-    switch (type) {
-        case RewardType::COIN: return big ? "Store/coins_3" : theme::IconSprite("coin");
-        case RewardType::BLUEPRINTS: return big ? "Store/blueprint_2" : theme::IconSprite("blueprint");
-        case RewardType::KEYS: return big ? "Store/key_2" : theme::IconSprite("key");
-        default: return theme::IconSprite("car");
-    }
-}
 
 std::vector<RewardType> CrateReelPattern(CrateType crate, RewardType picked) {
     const bool vip = crate == CrateType::VIP;
@@ -150,6 +143,16 @@ void CrateSystemUIHandler::initVIProgression() {
     if (screenProgression) screenProgression->Init(true);
 }
 
+std::string CrateSystemUIHandler::GetAdPlacementForFreeCrate(CrateSource source) {
+    return source == CrateSource::Interim ? "rv_freegift_resettimer_interim" : "freegift_resettimer_video";
+}
+
+std::string CrateSystemUIHandler::GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source) {
+    const bool interim = source == CrateSource::Interim;
+    if (crateType == CrateType::VIP) return interim ? "rv_double_it_vipcrate_interim" : "rv_double_it_vipcrate_store";
+    return interim ? "rv_double_it_freecrate_interim" : "freegift_rewards_video";
+}
+
 void CrateSystemUIHandler::DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type,
                                                             CrateSource source) {
     // The screen the loaded scenes name comes first; the popup's own source stands in where they name none.
@@ -183,14 +186,12 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     SetShown(CrateCarRewardGameObject, false);
     // The chest comes first; the reward is picked before anything rolls; then the reel, the videos owed, the banner.
     OpenChest(type);
-    _rewardData = Model().GetRewardForCrate(type);
-    ShowCrateRewards(_rewardData, type);
-    Stop(&CrateSystemUIHandler::HighlightAndClaim);
-    Start(&CrateSystemUIHandler::HighlightAndClaim);
+    Model().CrateReward = Model().GetRewardForCrate(type);
+    ShowAllRewards(type);
     if (type == CrateType::FREE) {
         freeCrateNoAdsWatched = freeCrateVideoCount.Get();
     } else {
-        vipCrateNoAdsWatched = Model().VipStepsNeeded();
+        vipCrateNoAdsWatched = Model()._vipCrateUnlockByVideoCount();
     }
     bannerWasShown = VNLAdHelper::IsBannerDisplayed();
     VNLAdHelper::ToggleBanner(false);
@@ -217,56 +218,65 @@ void CrateSystemUIHandler::TurnOnTheBlockerImage() {
 void CrateSystemUIHandler::CrateAnimationOver() {
     SetShown(UIParent, true);
     SetShown(CrateRewardsView, true);
-    if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
     if (activeReward && rewardController) rewardController->SetActiveObject(*activeReward, activeCrateID);
 }
 
-void CrateSystemUIHandler::ShowCrateRewards(const CRewardData& reward, CrateType type) {
+void CrateSystemUIHandler::ShowAllRewards(CrateType type) {
+    ShowCrateRewards(type == CrateType::VIP ? Model().VIPCratCrateRewardData() : Model().FreeCratCrateRewardData(),
+                     type);
+}
+
+void CrateSystemUIHandler::ShowCrateRewards(const CrateRewardData& /*rewardData*/, CrateType type) {
     crateType = type;
-    _rewardData = reward;
-    if (!reelContainer) return;
+    _rewardData = Model().CrateReward;
+    // Timed from the reel's building, whatever becomes of the chest and the scroll; a reel without its template
+    // still comes to its claim.
+    Cancel(&CrateSystemUIHandler::ClaimRewardDirectly);
+    Cancel(&CrateSystemUIHandler::EnableActiveCrate);
+    After(kHighlightAfter, &CrateSystemUIHandler::EnableActiveCrate);
+    // The reel stays out of sight while the chest plays over the place it will take.
     SetShown(CrateRewardsView, false);
-    for (Object* cell : reelContainer->Children()) Destroy(*cell);
     reelTypes.clear();
     activeCrate = nullptr;
     activeReward = nullptr;
+    rewardController = nullptr;
+    CrateRewardTransform = nullptr;
+    if (!RewardsViewTransform) return;
+    // The reel of an earlier crate goes; a new one takes its place.
+    for (Object* old : RewardsViewTransform->Children()) Destroy(*old);
+    Object* reel = Instantiate(RewardsViewPrefab, RewardsViewTransform.Get());
+    rewardController = reel ? reel->GetInChildren<CrateRewardsViewController>(true) : nullptr;
+    if (!rewardController) return;
+    CrateRewardTransform = rewardController->ContainTransform;
+    if (!CrateRewardTransform) return;
     const std::vector<RewardType> pattern = CrateReelPattern(crateType, _rewardData.Type);
     for (int i = 0; i < maxCrateID; ++i) {
         const bool resting = i == activeCrateID;
         CRewardData shown;
         shown.Type = resting ? _rewardData.Type : pattern.at(i % pattern.size());
         reelTypes.push_back(shown.Type);
-        const ui::Node cell = ui::Picture(*reelContainer, fmt::format("cell_{}", i), "Crate/cell")
-                                  .Size(kCellWidth, kCellWidth * 7 / 6)
-                                  .Float()
-                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap) + kCellWidth / 2, 0})
-                                  .Pivot(ui::kCentre);  // The lit cell grows about its middle.
-        CrateRewardUIHandler& handler = cell->Add<CrateRewardUIHandler>();
-        handler.rewardBg = &cell.As<ui::Image>();
-        handler.rewardItem = &ui::Picture(cell, "item", "").Size(kCellWidth * 0.55f).As<ui::Image>();
+        Object* cell = Instantiate(CrateRewardPrefab, CrateRewardTransform.Get());
+        CrateRewardUIHandler* handler = cell ? cell->Get<CrateRewardUIHandler>() : nullptr;
+        if (!handler) continue;
+        cell->Require<ui::Frame>().SetPosition({i * (kCellWidth + kCellGap) + kCellWidth / 2, 0});
         // Pattern cells carry only a kind; the resting cell carries the reward itself.
-        handler.SetUI(resting ? _rewardData : shown);
+        handler->SetUI(resting ? _rewardData : shown);
         if (!resting) continue;
         activeCrate = handler;
         activeReward = cell;
         if (shown.Type != RewardType::CAR) {
-            theme::Label(cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
+            theme::Label(*cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
         }
     }
 }
 
 void CrateSystemUIHandler::EnableActiveCrate() {
-    if (!activeCrate) return;
-    activeCrate->Enable();
-    AudioManager::PlayEffect("Star");
-}
-
-Routine CrateSystemUIHandler::HighlightAndClaim() {
-    // Timed from the reel's building as the crate opened, whatever became of the chest and the scroll.
-    co_await RealSeconds(kHighlightAfter);
-    EnableActiveCrate();
-    co_await RealSeconds(kClaimAfter);
-    ClaimRewardDirectly();
+    if (activeCrate) {
+        activeCrate->Enable();
+        AudioManager::PlayEffect("Star");
+    }
+    Cancel(&CrateSystemUIHandler::ClaimRewardDirectly);
+    After(kClaimAfter, &CrateSystemUIHandler::ClaimRewardDirectly);
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
@@ -279,15 +289,30 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
     // Each opened crate is credited once, whichever way its claim comes. A doubled claim credits what its offer
     // showed: the amount times the reward's multiplier.
     const int64_t doubledAmount = int64_t{_rewardData.RewardAmount} * _rewardData.DoubleItFactor();
-    if (addReward && !Credit(multipler == 1 ? 1 : _rewardData.DoubleItFactor())) return;
+    if (addReward) {
+        UpdateReward(multipler == 1 ? 1 : _rewardData.DoubleItFactor(), false);
+        if (!claimed) return;
+    }
     SetShown(CrateRewardsView, false);
     SetShown(CrateRewardCollectedView, true);
     SetShown(RewardMultipliedGO, false);
     const bool isCar = _rewardData.Type == RewardType::CAR;
     if (!isCar) {
-        if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
-        for (const Ref<ui::Image>& small : RewardShowSmallImage) {
-            if (small) small->sprite = CrateRewardSprite(_rewardData.Type, false);
+        struct Sprites {
+            RewardType type;
+            const std::string &big, &small;
+        };
+        const Sprites sprites[] = {
+            {RewardType::BLUEPRINTS, BlueprintRewardShowImageSprite, BlueprintRewardShowSmallImage},
+            {RewardType::KEYS, KeyRewardShowImageSprite, KeyRewardShowSmallImage},
+            {RewardType::COIN, CoinRewardShowImageSprite, CoinRewardShowSmallImage},
+        };
+        for (const Sprites& kind : sprites) {
+            if (kind.type != _rewardData.Type || !RewardShowImage) continue;
+            RewardShowImage->sprite = kind.big;
+            for (const Ref<ui::Image>& small : RewardShowSmallImage) {
+                if (small) small->sprite = kind.small;
+            }
         }
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
         SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
@@ -299,12 +324,9 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
             SetShown(CloseBtn, true);
         } else if (multipler == 2) {
             SetWords(CashRewardText, std::to_string(doubledAmount));
-            SetShown(RewardMultipliedGO, true);
-            SetShown(RewardsMultipier, false);
             SetShown(collectButton, false);
             FlyToBalance();
-            Stop(&CrateSystemUIHandler::CloseAfterDouble);
-            Start(&CrateSystemUIHandler::CloseAfterDouble);
+            ShowRewardConfirmation();
         }
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
@@ -379,8 +401,18 @@ bool CrateSystemUIHandler::Credit(int multiplier) {
     return claimed;
 }
 
-void CrateSystemUIHandler::UpdateReward() {
-    if (isAnimationWorking || !Credit(1)) return;
+void CrateSystemUIHandler::UpdateReward(int multipler) {
+    if (isAnimationWorking || claimed) return;
+    UpdateReward(multipler, true);
+    // Collected: the reward flies to the balance and the result closes.
+    SetShown(RewardsMultipier, false);
+    FlyToBalance();
+    RewardPanelCloseButtonPressed();
+}
+
+void CrateSystemUIHandler::UpdateReward(int multipler, bool triggerEvent) {
+    // Each opened crate is credited once, whichever way its claim comes.
+    if (!Credit(multipler) || !triggerEvent) return;
     UnlockedItem item;
     item.item_type = "crate_reward";
     item.source = EnumName(crateSource);
@@ -389,17 +421,19 @@ void CrateSystemUIHandler::UpdateReward() {
     item.item_no = "0";
     item.action = "collect";
     item.curruncy_earned_type = EarnedType(_rewardData.Type);
-    item.curruncy_earned = _rewardData.RewardAmount;
+    item.curruncy_earned = static_cast<int>(
+        std::min<int64_t>(int64_t{_rewardData.RewardAmount} * multipler, std::numeric_limits<int>::max()));
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
-    SetShown(RewardsMultipier, false);
-    FlyToBalance();
-    RewardPanelCloseButtonPressed();
 }
 
 void CrateSystemUIHandler::WatchVideoForDoubleReward() {
     if (claimed || isAnimationWorking) return;
     Model().Source = crateSource;
-    Model().WatchVideoForDoubleReward(crateType, this);
+    if (crateType == CrateType::VIP) {
+        Model().WatchVideoForVIPCrateDoubleReward(this);
+    } else {
+        Model().WatchVideoForFreeCrateDoubleReward(this);
+    }
 }
 
 void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) {
@@ -411,11 +445,21 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
         return;
     }
     ClaimReward(multiplier, true);
+    // Collected with its credit: its panel shows afresh at once, behind the confirmation.
+    OnCrateCollected();
+}
+
+void CrateSystemUIHandler::ShowRewardConfirmation() {
+    SetShown(RewardMultipliedGO, true);
+    // The offer, the multiplier text's parent, gives way to the confirmation.
+    SetShown(RewardsMultipier, false);
+    Stop(&CrateSystemUIHandler::CloseAfterDouble);
+    Start(&CrateSystemUIHandler::CloseAfterDouble);
 }
 
 Routine CrateSystemUIHandler::CloseAfterDouble() {
     SetShown(CloseBtn, false);
-    co_await RealSeconds(kDoubledCloseAfter);
+    co_await Seconds(kDoubledCloseAfter);
     RewardPanelCloseButtonPressed();
 }
 

@@ -58,8 +58,12 @@ public:
     Ref<Object> CrateAnimationBlockerView;               ///< Takes every touch while it shows.
     Ref<Object> crateSpwanPoint;                         ///< Where the opened crate's chest is made.
     Ref<CrateRewardAnimationController> crateAnimation;  ///< The chest of the crate being opened, while it plays.
-    Ref<Object> CrateRewardsView;                        ///< The reel's window.
-    Ref<Object> reelContainer;
+    Ref<Object> CrateRewardsView;                        ///< The reel's view.
+    /// The templates of the reel and of one of its cells.
+    static constexpr char kRewardsViewPath[] = "Crate/RewardsView", kRewardCellPath[] = "Crate/RewardCell";
+    std::string RewardsViewPrefab = kRewardsViewPath, CrateRewardPrefab = kRewardCellPath;
+    Ref<Object> RewardsViewTransform;  ///< Where the reel of the crate being opened stands.
+    Ref<Object> CrateRewardTransform;  ///< That reel's cells' parent.
     Ref<CrateRewardsViewController> rewardController;
     Ref<CrateRewardUIHandler> activeCrate;  ///< The cell the reel rests on.
     Ref<Object> activeReward;
@@ -68,6 +72,9 @@ public:
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
     Ref<ui::Image> RewardShowImage;                    ///< The big picture of the prize.
     std::vector<Ref<ui::Image>> RewardShowSmallImage;  ///< The small pictures of its kind beside the amounts.
+    /// The big and the small picture of each currency.
+    std::string CoinRewardShowImageSprite, CoinRewardShowSmallImage, KeyRewardShowImageSprite, KeyRewardShowSmallImage,
+        BlueprintRewardShowImageSprite, BlueprintRewardShowSmallImage;
     Ref<Object> CrateCarRewardGameObject, CarRewardPanel;
     Ref<CarSpawn> CarSpawnScriptRef;
     Ref<ui::Text> carName;
@@ -96,14 +103,18 @@ public:
     void ClaimRewardDirectly();
     /// Shows the result `multipler` times over and, with `addReward`, credits it: once for each opened crate.
     void ClaimReward(int multipler, bool addReward = true);
-    /// Collect: credits the reward once and closes.
-    void UpdateReward();
+    /// Collect: credits the reward `multipler` times, once, reports it and closes.
+    void UpdateReward(int multipler = 1);
+    /// Credits the reward `multipler` times unless it was credited already; with `triggerEvent` reports it.
+    void UpdateReward(int multipler, bool triggerEvent);
     void WatchVideoForDoubleReward();
     /// The model's double-it event; only this popup's own is taken.
     void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) override;
     /// The model's refresh: both panels afresh.
     void UpdateCrateSystemUI(CrateSystemUIHandler*) override { Init(false); }
     void RewardPanelCloseButtonPressed();
+    /// The doubled reward is confirmed, and the result closes 2 seconds later.
+    void ShowRewardConfirmation();
     void EnableCarStageCanvas();
     /// Lights the cell the reel rests on.
     void EnableActiveCrate();
@@ -111,16 +122,24 @@ public:
     void TurnOnTheBlockerImage();
     /// The chest's animation ended: the reel slides to the prize.
     void CrateAnimationOver();
-    /// Builds the reel of an opened crate: 40 cells whose 30th carries `reward`, the others the pattern of `type`.
-    void ShowCrateRewards(const CRewardData& reward, CrateType type);
+    /// Builds the reel of an opened crate from its document.
+    void ShowAllRewards(CrateType type);
+    /// A new reel of 40 cells whose 30th carries the model's picked reward, the others the pattern of `type`.
+    void ShowCrateRewards(const VNL::CrateSystem::CrateRewardData& rewardData, CrateType type);
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
+    /// Placements of the crate videos, by the source of the popup that asked for one.
+    static std::string GetAdPlacementForFreeCrate(CrateSource source);
+    static std::string GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source);
     /// The crate-rewards report of a crate shown in or closed from the popup of that source.
     static void DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type, CrateSource source);
     /// The congratulations report of a won car.
     void Congrats_events(const std::string& itemName, int itemNo = 0, const std::string& itemCategory = "",
                          const std::string& action = "") const;
+
+    int VIPCrateMaxLevelCount() const { return CrateSystemManager::Instance().VIPCrateMaxLevelCount(); }
+    CrateSource SourceForEvents() const { return crateSource; }
 
     /// Whether the result on show was credited.
     bool IsClaimed() const { return claimed; }
@@ -140,8 +159,6 @@ private:
     void CloseShow();
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
-    /// The reel lights up 6 seconds after it was built, and the result shows 2 seconds later.
-    Routine HighlightAndClaim();
     Routine CloseAfterDouble();
 
     bool claimed = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/core/constants/texts.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
@@ -29,8 +30,9 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
         SetShown(FreeCrateTimer, false);
     } else {
         ShowLocked(true, FreeCrateUnlockByVideo);
-        const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
-        SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
+        // The videos the model counts as owed: where none were recorded yet, the whole count of the wait, not one.
+        SetWords(FreeCrateUnlockByVideoText, VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(
+                                                 static_cast<float>(CrateSystemManager::FreeVideosOwed()), true));
         SetShown(FreeCrateTimer, true);
     }
     EndClaim();
@@ -70,7 +72,8 @@ void FreeCrateUIHandler::OnFreeCrate() {
         isOpened = true;
         crateSystemUIHandlerRef->OpenCrate(CrateType::FREE);
     }
-    CrateTutorial::crateClaimed();
+    // The level-won screen's crate tutorial ends with this tap.
+    if (CrateFTUEHandler* tutorial = FindComponent<CrateFTUEHandler>()) tutorial->CrateClaimed();
 }
 
 void FreeCrateUIHandler::UnlockFreeCrate() {

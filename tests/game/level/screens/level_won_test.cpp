@@ -13,6 +13,7 @@
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/rewards/crate_system_manager.h"
+#include "game/rewards/crates/free_crate_ui_handler.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -202,20 +203,32 @@ TEST_F(LevelWonTest, TheCrateTutorialDimsTheRestUntilTheCrateIsClaimed) {
     Win(3, 3, 0.2f);
     Screen().OpenFreeCratePanel();
     EXPECT_TRUE(Screen().freeCratePanel->IsActiveSelf());
-    CrateTutorial::crateDisplayed();
+    Screen().crateFTUEHandler->CrateDisplayed();
     RunFor(1.2f);
     EXPECT_TRUE(Screen().highlighter->IsHighlightApplied());
     EXPECT_NE(LastSent("display_ftue_level").find("action='shown'"), std::string::npos);
 
-    CrateTutorial::crateDisplayed();  // The highlight listens once.
+    Screen().crateFTUEHandler->CrateDisplayed();  // The highlight listens once.
     EXPECT_EQ(CountSent("display_ftue_level"), 1u);
-    CrateTutorial::crateClaimed();
+    Screen().crateFTUEHandler->CrateClaimed();
     EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
     EXPECT_NE(LastSent("display_ftue_level").find("action='tap'"), std::string::npos);
 }
 
 // A ready free crate takes the multiplier's place; once it has slid in, the tutorial dims the rest, the first time
-// only.
+// only; opening the crate on its panel ends it.
+TEST_F(LevelWonTest, AReadyFreeCrateStartsTheCrateTutorialOnceAndItsOpeningEndsIt) {
+    CrateSystemManager::Instance().Init();
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 60 * 60 * 1000);
+    Win(3, 3, 6);
+    ASSERT_TRUE(Screen().highlighter->IsHighlightApplied());
+    FreeCrateUIHandler* panel = FindComponent<FreeCrateUIHandler>();
+    ASSERT_TRUE(panel);
+    panel->OnFreeCrate();
+    EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
+    EXPECT_NE(LastSent("display_ftue_level").find("action='tap'"), std::string::npos);
+}
+
 TEST_F(LevelWonTest, AReadyFreeCrateStartsTheCrateTutorialOnce) {
     for (const bool first : {true, false}) {
         CrateSystemManager::Instance().Init();
@@ -225,7 +238,7 @@ TEST_F(LevelWonTest, AReadyFreeCrateStartsTheCrateTutorialOnce) {
         ASSERT_TRUE(Screen().freeCratePanel->IsActiveSelf()) << first;
         EXPECT_EQ(Screen().highlighter->IsHighlightApplied(), first);
         EXPECT_EQ(CountSent("display_ftue_level") - sent, first ? 1u : 0u);
-        CrateTutorial::crateClaimed();
+        Screen().crateFTUEHandler->CrateClaimed();
         EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
     }
 }

@@ -38,8 +38,8 @@ void InterimScreen::OpenFreeCratePanel() {
     crateSystemUIHandler->InitFreeCrate();
     freeCratePanel->SetActive(true);
     // The first free crate on this screen is shown off: the rest dims once the crate has come in, until it is opened.
-    if (VNLGameConstants::MarkFirstTime(kFirstFreeCrate))
-        CrateTutorial::crateDisplayed.Add(*this, &InterimScreen::HighlightRightPanel);
+    if (crateFTUEHandler && VNLGameConstants::MarkFirstTime(kFirstFreeCrate))
+        crateFTUEHandler->OnCrateDisplayedEvent().Add(*this, &InterimScreen::HighlightRightPanel);
     const bool isReady = crateSystemUIHandler->IsFreeCrateReady();
     rightSidePanelType = isReady ? FreeCrateDirectlyAvailable : FreeCrateDirectlyNotAvailable;
     DisplayInterimRightPanelFirebaseEvent("show", "crate_free", isReady ? "claim" : "video", 0,
@@ -66,14 +66,14 @@ void InterimScreen::CrateAnswered(CratePanel& panel) {
 }
 
 void InterimScreen::HighlightRightPanel() {
-    CrateTutorial::crateDisplayed.Remove(*this);
-    CrateTutorial::crateClaimed.Add(*this, &InterimScreen::OnCrateClaimed);
+    crateFTUEHandler->OnCrateDisplayedEvent().Remove(*this);
+    crateFTUEHandler->OnCrateClaimedEvent().Add(*this, &InterimScreen::OnCrateClaimed);
     highlighter->HighlightRightPanel();
     CrateFTUEEvent("shown");
 }
 
 void InterimScreen::OnCrateClaimed() {
-    CrateTutorial::crateClaimed.Remove(*this);
+    if (crateFTUEHandler) crateFTUEHandler->OnCrateClaimedEvent().Remove(*this);
     highlighter->ResetHighlights();
     CrateFTUEEvent("tap");
 }

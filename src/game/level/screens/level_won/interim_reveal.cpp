@@ -122,7 +122,7 @@ Routine InterimScreen::StartMoveLeftAnimation(float delay) {
     if (HoldsFreeCrate()) {
         rightPanelCoinMultiplerAnimator->SetTrigger(triggerMoveLeftFreeConst);
         // The free crate stands in its place: the crate tutorial may begin.
-        CrateTutorial::crateDisplayed();
+        if (crateFTUEHandler) crateFTUEHandler->CrateDisplayed();
     } else if (HoldsVipCrate()) {
         rightPanelCoinMultiplerAnimator->SetTrigger(triggerMoveLeftVIPConst);
     } else {

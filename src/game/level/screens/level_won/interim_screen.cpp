@@ -72,7 +72,7 @@ void InterimScreen::OnEnable() {
 void InterimScreen::OnDisable() {
     CratePanel::OnDriveLaterButtonPressedEvent.Remove(*this);
     CratePanel::OnRewardPanelCloseButtonPressedEvent.Remove(*this);
-    CrateTutorial::crateDisplayed.Remove(*this);
+    if (crateFTUEHandler) crateFTUEHandler->OnCrateDisplayedEvent().Remove(*this);
 }
 
 void InterimScreen::OnDestroy() {

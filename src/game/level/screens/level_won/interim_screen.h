@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class CrateFTUEHandler;
 class CratePanel;
 class InterimHighlighter;
 class PopupTemplate;
@@ -76,6 +77,7 @@ public:
 
     // Crates, which may take the multiplier's place.
     Ref<CratePanel> crateSystemUIHandler;
+    Ref<CrateFTUEHandler> crateFTUEHandler;  ///< The first-time crate tutorial's hook.
     Ref<Object> vipCratePanel, freeCratePanel, crateRewardPanel;
     Ref<InterimHighlighter> highlighter;
 

@@ -126,6 +126,7 @@ void BuildRightPanel(Node screen, InterimScreen& won) {
     won.crateRewardPanel = ui::Box(panel, "crate_reward").Fill().Hidden();
     won.rewardWheelMultiplierPanel = ui::Box(panel, "wheel").Fill().Hidden();
     won.crateSystemUIHandler = LevelRewards::addCratePanel(holder);
+    won.crateFTUEHandler = holder->Add<CrateFTUEHandler>();
     won.rightPanelCoinMultiplerAnimator = interim_animators::RightPanel(holder, panel);
 }
 
