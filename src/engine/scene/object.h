@@ -3,6 +3,7 @@
 #ifndef PARDOVIX_ENGINE_SCENE_OBJECT_H  // Objects and components need each other, whichever is included first.
 #define PARDOVIX_ENGINE_SCENE_OBJECT_H
 
+#include <concepts>
 #include <string_view>
 
 /// A node of a scene: a name, a transform, children and components. A pointer or reference to one is good for the
@@ -225,6 +226,18 @@ template <class T>
 T* FindComponent() {
     const std::vector<void*> found = FindComponentsBy(&Object::CastTo<T>);
     return found.empty() ? nullptr : static_cast<T*>(found.front());
+}
+
+/// Shows or hides an object that may be missing, as a part that a screen's layout left out or that is gone: then it
+/// does nothing.
+inline void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+/// The same for the object that carries a component.
+template <class T>
+requires std::derived_from<T, Component>
+void SetShown(const Ref<T>& component, bool shown) {
+    if (component) component->Self().SetActive(shown);
 }
 
 /// The index of a layer; a new name takes the lowest free one. "Default" is 0.

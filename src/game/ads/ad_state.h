@@ -50,7 +50,6 @@ inline bool isAdPauseFreeDrive = false;
 inline bool isShowingAdBreak = false;
 
 inline int FreeDriveAdBreakVideoCounter = 0;
-inline bool OpenWorlDIntervalStarted = false;
 inline std::string advertising_ID;
 inline std::string rewardsystemClickedFrom = "interim_Screen";  ///< Where the rewards screen was opened.
 

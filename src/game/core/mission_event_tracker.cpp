@@ -130,8 +130,4 @@ void MultiplerCollectEvent(int extraShares) {
     MissionEventManager::TiggerMultiplerCollectEvent(multiplied);
 }
 
-const LevelCompleteDataForEvent& LevelContext() {
-    return levelCompleteDataForEvent;
-}
-
 }  // namespace MissionSystem::MissionEventTracker

@@ -162,8 +162,5 @@ void CrateOpenEvent(int crateType);
 /// The level reward was multiplied by `extraShares` + 1.
 void MultiplerCollectEvent(int extraShares);
 
-/// The context as it stands, for tests and the level end.
-const LevelCompleteDataForEvent& LevelContext();
-
 }  // namespace MissionEventTracker
 }  // namespace MissionSystem

@@ -177,7 +177,6 @@ public:
     void PoliceDecalOptionClicked(int number);
     void ColorOptionClickedForColorSpectrum();
     void NeonOptionClickedForNeonSpectrum();
-    void ColorOptionBackButtonClickedForColorSpectrum() {}
     void ColorChangeInSpectrum(Color color);
 
     // Paint.

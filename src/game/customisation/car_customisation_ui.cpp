@@ -29,15 +29,6 @@ namespace {
 
 constexpr float kCameraReturnSeconds = 3;
 
-void ShowIf(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void ShowIf(const Ref<T>& component, bool shown) {
-    if (component) component->Self().SetActive(shown);
-}
-
 bool IsShown(const Ref<Object>& object) {
     return object && object->IsActive();
 }
@@ -189,13 +180,13 @@ void CarCustomisationUI::ShowCustomiseOptions() {
     if (car) _currentCar = car->thisCar;
     LogInfo(Format("CUSTOMISE --> kinds of {0}, mask {1}", _currentCar ? _currentCar->_CarName : "none",
                    _currentCar ? _currentCar->_CustomiseOption : 0));
-    ShowIf(_CustomisePanel, _currentCar && _currentCar->_CustomiseOption != 0);
-    ShowIf(_CustomiseOptionPanel, true);
+    SetShown(_CustomisePanel, _currentCar && _currentCar->_CustomiseOption != 0);
+    SetShown(_CustomiseOptionPanel, true);
     for (const Ref<ui::Toggle>& toggle : {_color, _decal, _rim, _spoiler, _neon, _policeDecal}) {
         if (toggle) toggle->SetOn(false);
     }
-    if (ResetAllButton && car) ShowIf(ResetAllButton, car->isAnyCustomisationApplied());
-    ShowIf(_CustomiseButtonsPanel, false);
+    if (ResetAllButton && car) SetShown(ResetAllButton, car->isAnyCustomisationApplied());
+    SetShown(_CustomiseButtonsPanel, false);
     InitialiseCustomiseButtons();
     CurrentMode = 0;
 }
@@ -223,28 +214,28 @@ void CarCustomisationUI::InitialiseCustomiseButtons() {
         toggle->valueChanged.Add(*this, entry.show);
     }
     for (const Kind* kind : kKinds) ShowPalette(this->*kind->palette, false);
-    ShowIf(policeInfo, false);
+    SetShown(policeInfo, false);
     CloseColorSpectrumPanelOnly();
-    ShowIf(ResetButton, false);
+    SetShown(ResetButton, false);
 }
 
 // Opening a kind.
 
 void CarCustomisationUI::HideGarageControls() {
     // The garage keeps the state of its own controls; only the area that holds them goes.
-    ShowIf(garageStage, false);
-    for (const Ref<Object>& panel : garagePanels) ShowIf(panel, false);
+    SetShown(garageStage, false);
+    for (const Ref<Object>& panel : garagePanels) SetShown(panel, false);
 }
 
 void CarCustomisationUI::OpenKind(const Kind& kind) {
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     SendScreenButtonTap(kind.buttonName);
-    ShowIf(_CustomiseButtonsPanel, true);
-    ShowIf(_CustomiseOptionPanel, false);
+    SetShown(_CustomiseButtonsPanel, true);
+    SetShown(_CustomiseOptionPanel, false);
     HideGarageControls();
     const Ref<SegmentedControl>& palette = this->*kind.palette;
     ShowPalette(palette, true);
-    ShowIf(ButtonsPanel, true);
+    SetShown(ButtonsPanel, true);
     PricingPanel::Hide();
     CurrentMode = static_cast<int>(kind.kind);
     if (!car) return;
@@ -266,7 +257,8 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
 
     const auto applied = kind.applied;
     const auto showReset = [this, applied] {
-        if (const Ref<CarCustomisation> owner = CarCustomisation::instance) ShowIf(ResetButton, ((*owner).*applied)());
+        if (const Ref<CarCustomisation> owner = CarCustomisation::instance)
+            SetShown(ResetButton, ((*owner).*applied)());
     };
     if (kind.selected) {
         ((*car).*kind.selected).Remove(*this);
@@ -344,11 +336,11 @@ void CarCustomisationUI::ShowNeonButtons(bool on) {
 void CarCustomisationUI::ShowPoliceDecal(bool on) {
     if (!on) return;
     SendScreenButtonTap("police_decals");
-    ShowIf(_CustomiseButtonsPanel, true);
-    ShowIf(_CustomiseOptionPanel, false);
+    SetShown(_CustomiseButtonsPanel, true);
+    SetShown(_CustomiseOptionPanel, false);
     HideGarageControls();
     for (const Kind* kind : kKinds) ShowPalette(this->*kind->palette, false);
-    ShowIf(policeInfo, true);
+    SetShown(policeInfo, true);
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     if (car && car->isOptionUnlocked(0, Options::POLICE_DECAL)) {
         car->PoliceDecalOptionClicked(0);
@@ -366,7 +358,7 @@ void CarCustomisationUI::ShowPoliceDecal(bool on) {
         ResetButton->clicked.Clear();
         ResetButton->clicked.Add(*this, [this] { ResetOptions(Options::POLICE_DECAL); });
     }
-    ShowIf(ResetButton, false);
+    SetShown(ResetButton, false);
     Camera(&CarCameraSystem::EnableDecalCam);
 }
 
@@ -395,9 +387,9 @@ void CarCustomisationUI::SelectSpectrum(SegmentedControl* palette, int spectrum)
 }
 
 void CarCustomisationUI::ShowSpectrum(SegmentedControl* palette, const Ref<Object>& panel) {
-    ShowIf(panel, true);
+    SetShown(panel, true);
     if (palette) palette->Self().SetActive(false);
-    ShowIf(ButtonsPanel, false);
+    SetShown(ButtonsPanel, false);
 }
 
 void CarCustomisationUI::ColorOptionClickedForColorSpectrum() {
@@ -433,15 +425,15 @@ void CarCustomisationUI::ShowColorSpectrumPurchasePopup() {
 }
 
 void CarCustomisationUI::CloseColorSpectrumPanel() {
-    ShowIf(_SpectrumPenalGO, false);
-    ShowIf(ButtonsPanel, true);
+    SetShown(_SpectrumPenalGO, false);
+    SetShown(ButtonsPanel, true);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Show();
     ShowPalette(_ColorPallete, true);
 }
 
 void CarCustomisationUI::CloseColorSpectrumPanelOnly() {
-    ShowIf(_SpectrumPenalGO, false);
-    ShowIf(ButtonsPanel, true);
+    SetShown(_SpectrumPenalGO, false);
+    SetShown(ButtonsPanel, true);
     if (colorSpectrumPopupRef) colorSpectrumPopupRef->Close();
 }
 
@@ -500,16 +492,16 @@ void CarCustomisationUI::NeonColorPicked(Color color) {
 
 void CarCustomisationUI::CloseNeonSpectrumPanel() {
     if (colorPicker) colorPicker->onColorPicked.Remove(*this);
-    ShowIf(_NeonSpectrumPanelGO, false);
+    SetShown(_NeonSpectrumPanelGO, false);
     ShowPalette(_NeonPallete, true);
-    ShowIf(ButtonsPanel, true);
+    SetShown(ButtonsPanel, true);
     prefs::Flush();
     if (neonSpectrumPopupRef) neonSpectrumPopupRef->Close();
 }
 
 void CarCustomisationUI::CloseNeonSpectrumPanelOnly() {
-    ShowIf(_NeonSpectrumPanelGO, false);
-    ShowIf(ButtonsPanel, true);
+    SetShown(_NeonSpectrumPanelGO, false);
+    SetShown(ButtonsPanel, true);
     if (neonSpectrumPopupRef) neonSpectrumPopupRef->Close();
 }
 
@@ -556,7 +548,7 @@ void CarCustomisationUI::BackButtonFromPoliceDecal() {
 }
 
 void CarCustomisationUI::PoliceCarModApplied() {
-    ShowIf(ResetAllButton, true);
+    SetShown(ResetAllButton, true);
 }
 
 bool CarCustomisationUI::PoliceDecalCloseByBackButton() {
@@ -639,7 +631,7 @@ void CarCustomisationUI::ResetOptions(Options kind) {
     }
     recordedForReset.reset();
     PricingPanel::Hide();
-    ShowIf(ResetButton, false);
+    SetShown(ResetButton, false);
     if (car && !car->CarName().empty())
         VNLFirebaseEventsManager::ResetCustomisation(car->CarName(), ToLower(EnumName(kind)), currentOptionNumber + 1);
 }
@@ -658,7 +650,7 @@ void CarCustomisationUI::ResetAll() {
         car->_spoilerNumber = -1;
         car->ApplyCustomOptions(false);
     }
-    ShowIf(ResetAllButton, false);
+    SetShown(ResetAllButton, false);
     if (car && !car->CarName().empty()) VNLFirebaseEventsManager::ResetAllCustomisation(car->CarName());
 }
 
@@ -690,7 +682,7 @@ void CarCustomisationUI::HideEntirePanel() {
 }
 
 void CarCustomisationUI::AddCarUIShowAndHide(bool isShow) {
-    ShowIf(_CustomisePanel, !isShow);
+    SetShown(_CustomisePanel, !isShow);
 }
 
 void CarCustomisationUI::EnableFreeCam() {

@@ -44,10 +44,6 @@ public:
     /// These two act only in a level.
     void AudioDefaultValuesSetForFadeInSFX();
     void InGameSFXVolumeTurnOff();
-    /// For buttons and idle watchers that may call them; the sound does not change with them.
-    void UpdateAudio() {}
-    void UserActionHappened() {}
-    void UserIsIdle() {}
 
     void OnCreate() override;
     void OnStart() override;

@@ -4,7 +4,6 @@
 namespace VNLGameConstants {
 
 inline bool islevelIntroOn = false;
-inline bool isLevelRewarded = false;
 inline int reviveCounter = 0;  ///< Revives bought with coins in this run.
 inline bool isCopBustingDoneForSession = false;
 

@@ -81,7 +81,6 @@ public:
     /// A layout check: whether two spots share an object name, which rides that match spots by name cannot tell
     /// apart. Writes the names to `parkingSpotValidationInfo`.
     bool ValidateParkingSpots();
-    void PopulateParkingSpots() {}
     std::string GetCurrentCharacterName() const { return PickUpPoint ? PickUpPoint->currentCharacterName : ""; }
 
     /// Whichever free drive fills: puts the car at the next spawn point.

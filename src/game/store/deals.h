@@ -29,7 +29,6 @@ public:
     void GarageBtn();
     void SettingsBtn();
     void OpenStore();
-    void IAP_PackOf4CarsDeal() {}
 
 private:
     Ref<Object> Pack(int pack) const;

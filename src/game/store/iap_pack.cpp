@@ -73,11 +73,6 @@ int IAPPack::StorePosition() const {
     return prefs::GetInt(KeyOf(*this, "_storePosition"), _storePosition);
 }
 
-void IAPPack::SetStorePosition(int position) {
-    prefs::SetInt(KeyOf(*this, "_storePosition"), position);
-    prefs::Save();
-}
-
 void IAPPack::SetSingleRewards(IAPRewardOptions option, int value) {
     rewards = {{option, value}};
     prefs::SetInt(KeyOf(*this, EnumName(option)), value);

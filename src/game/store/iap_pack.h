@@ -57,7 +57,6 @@ public:
     std::string IAPValue() const;
     void SetIAPValue(const std::string& price);
     int StorePosition() const;
-    void SetStorePosition(int position);
 
     /// Makes `option` the one reward and stores its amount.
     void SetSingleRewards(IAPRewardOptions option, int value);

@@ -169,8 +169,6 @@ public:
     void OnDisable() override;
     void OnStart() override;
     void Localise();
-    void LoadLocalPrice() {}
-    void SetPackDiscountedPrice(IAP_StorePacks, int, int) {}
     void SetPackPrice(IAP_StorePacks shown, int price);
 
     /// Whether the tile has something to sell: a catalogue pack with a price row.

@@ -82,18 +82,6 @@ void ShowFailure() {
     PopupManager::ShowAlert(Tr("Purchase.Failed.Title"), Tr("Purchase.Failed.Text"), Tr("Button.Ok"));
 }
 
-void OfferCoins(const std::string& title, const std::string& message, const std::string& offer, Action buy) {
-    const auto answered = [buy](ui::Dialog& dialog) {
-        if (dialog.result == ui::DialogResult::Yes) buy();
-    };
-    ui::Dialog* dialog =
-        Open({.title = title, .text = message, .done = {Forever(), answered}, .buttons = ui::DialogButtons::Custom});
-    if (!dialog) return;
-    dialog->okButton->SetActive(true);
-    dialog->yesButton->SetActive(true);
-    Relabel(dialog->yesButton, offer);
-}
-
 bool CloseByBackKey() {
     if (!shown || !shown->IsShown()) return false;
     shown->Finish(ui::DialogResult::Cancel);

@@ -12,8 +12,6 @@ namespace purchase_dialogs {
 void Confirm(const std::string& productId, const std::string& price);
 /// The payment did not go through.
 void ShowFailure();
-/// A shortfall of coins, with the pack that is offered for it: `buy` runs when the player takes it.
-void OfferCoins(const std::string& title, const std::string& message, const std::string& offer, Action buy);
 /// Answers the question or closes the offer that shows, if one does.
 bool CloseByBackKey();
 

@@ -18,6 +18,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/garage_entry.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
@@ -389,10 +390,7 @@ void Store::ShowFreeGift() {
 
 void Store::GarageBtn() {
     isStoreOpen = false;
-    GarageSource = "store";
-    garageComingFrom = "Store";
-    AnalyticsEvent("open_garage").Add("source", "Store").LeaveOpen();
-    scenes::Load(sceneNameGarage);
+    garage_entry::Open({.source = "store", .comingFrom = "Store", .reportedAs = "Store"});
 }
 
 void Store::SettingsBtn() {

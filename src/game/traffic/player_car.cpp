@@ -46,20 +46,6 @@ float Speed() {
     return car ? car->speed : 0;
 }
 
-bool IsStanding() {
-    return Find() && Speed() <= kStandingMph;
-}
-
-bool IsBlinking(Turn side) {
-    const VehicleControl* car = Find();
-    return car && (side == Turn::Left ? car->isLeftBlinkerOn : car->isRightBlinkerOn);
-}
-
-bool IsAuthorised() {
-    const Cars* model = TrafficLevel::carModel();
-    return model && model->isAutorizedVehicle;
-}
-
 std::optional<Footprint> CurrentFootprint() {
     const Object* car = FindObject();
     const BoxCollider* collider = car ? TaggedCollider(*car) : nullptr;

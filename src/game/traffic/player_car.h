@@ -20,9 +20,6 @@ Object* FindCamera();
 
 /// The read-out in miles an hour; 0 without a car.
 float Speed();
-bool IsStanding();
-bool IsBlinking(Turn side);
-bool IsAuthorised();
 
 std::optional<Footprint> CurrentFootprint();
 

@@ -19,10 +19,6 @@ Object* ParentOf(const Ref<Object>& button) {
     return button ? button->Parent() : nullptr;
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 /// The picture of an option kind, drawn for the offer.
 const char* IconOf(CustomiseOptions kind) {
     switch (kind) {
@@ -72,12 +68,12 @@ void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, i
     UpsellCustomisation::OptionDisplay* display =
         optionDisplayHolder ? UpsellCustomisation::optionDisplayIn(*optionDisplayHolder) : nullptr;
     if (display) display->Show(kind, option, finish);
-    Show(optionDisplayHolder, display != nullptr);
+    SetShown(optionDisplayHolder, display != nullptr);
     if (carCustomOptionDisplay) {
         carCustomOptionDisplay->sprite = theme::IconSprite(IconOf(kind));
         carCustomOptionDisplay->Self().SetActive(!display);
     }
-    Show(carCustomisationGOParent, true);
+    SetShown(carCustomisationGOParent, true);
 }
 
 void CarCustomisationUpsellUIHandler::Subscribe(UpsellCustomisation::Model& options) {
@@ -125,7 +121,7 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
     Subscribe(*options);
     for (const Ref<Object>& shown : {_videoAdsButtonGO, _coinButtonGO, _keysButtonGO, _blueprintButtonGO,
                                      selectedTextGO, selectButtonGO, orText, currencyButtonController})
-        Show(shown, false);
+        SetShown(shown, false);
     const std::vector<CustomOptionPricing> prices = options->Pricings(kind, finishType);
     if (option < 0 || option >= static_cast<int>(prices.size())) return;
     const CustomOptionPricing& price = prices.at(static_cast<size_t>(option));
@@ -133,8 +129,8 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
 
     if (options->IsUnlocked(option, kind)) {
         const bool worn = options->Chosen(kind) == option && options->PaintShows(kind);
-        Show(selectButtonGO, !worn);
-        Show(selectedTextGO, worn);
+        SetShown(selectButtonGO, !worn);
+        SetShown(selectedTextGO, worn);
         return;
     }
     optionToUnlockShowList.clear();
@@ -144,7 +140,7 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
     if (_PoliceDecalButtonText && price.unlockByIAP) _PoliceDecalButtonText->text = price.iapValue;
     if (kind == CustomiseOptions::POLICE_DECAL) {
         // A livery sells through its own purchase options, which list the ways; the price buttons stay hidden.
-        Show(currencyButtonController, true);
+        SetShown(currencyButtonController, true);
         if (UpsellCustomisation::PurchaseGroup* group = Group()) {
             for (UpsellCustomisation::Way& way : group->ForceInit(option))
                 optionToUnlockShowList.push_back({std::move(way.name), way.count, ""});
@@ -153,7 +149,7 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
     }
     const auto offer = [this](const Ref<Object>& shown, bool offered, const char* way, int count) {
         if (!offered) return 0;
-        Show(shown, true);
+        SetShown(shown, true);
         optionToUnlockShowList.push_back({way, count, ""});
         return 1;
     };
@@ -161,7 +157,7 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
                       offer(_coinButtonGO, price.Coins > 0, "coin", price.Coins) +
                       offer(_keysButtonGO, price.Keys > 0, "key", price.Keys) +
                       offer(_blueprintButtonGO, price.Blueprints > 0, "bp", price.Blueprints);
-    Show(orText, shown > 1);
+    SetShown(orText, shown > 1);
 }
 
 void CarCustomisationUpsellUIHandler::AdsRequired(int videos) {

@@ -184,7 +184,6 @@ private:
     /// Makes `car` the current car, remembering the owned one a test drive gives back, and leaves for the next level.
     void LoadNextLevelIn(const CarRecord& car);
     void LeaveForNextLevel(bool replayOnRevive);
-    void ReportAbandonedLevel() const;
     void carUpsellOptionEvent(class AnalyticsEvent& event, VNLGameConstants::CarUpsellOption tapped) const;
     void OwnCar(const std::string& name);
     void OnPackGranted(const std::string& productId);

@@ -80,7 +80,6 @@ public:
     void NextPassengerMission();
     void CloseButtonPressed();
     static void DisplayUpsellPopupFirebaseEvent(const std::string& action);
-    void ShowCarUnlockScreen() {}
 
     void OnDestroy() override;
 

@@ -30,10 +30,6 @@ namespace {
 
 constexpr char kLog[] = "CAR UPSELL:--";
 
-void SetCameraOn(const Ref<Object>& camera, bool on) {
-    if (camera) camera->SetActive(on);
-}
-
 }  // namespace
 
 void CarUpsellInGameOver::OwnCar(const std::string& name) {
@@ -61,8 +57,8 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
                                        .currency = StorePreference::COINS,
                                        .carName = car->_CarName,
                                        .source = firebaseEventSource,
-                                       .closed = [camera = carCamera] { SetCameraOn(camera, true); }});
-        SetCameraOn(carCamera, false);
+                                       .closed = [camera = carCamera] { SetShown(camera, true); }});
+        SetShown(carCamera, false);
         return;
     }
     // The wallet counts the spend towards the coins spent in all; the panel adds nothing of its own.
@@ -81,7 +77,7 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
 void CarUpsellInGameOver::LaterCar() {
     if (const CarRecord car = currentShownUpsellCarProperties)
         upsell_reports::NotEnoughCoins({*car, currentCarPositionInThatCategory, SourceForFirebaseEvent}, "later");
-    SetCameraOn(carCamera, true);
+    SetShown(carCamera, true);
 }
 
 void CarUpsellInGameOver::CarPopUpStore() {
@@ -89,7 +85,7 @@ void CarUpsellInGameOver::CarPopUpStore() {
         upsell_reports::NotEnoughCoins({*car, currentCarPositionInThatCategory, SourceForFirebaseEvent},
                                        "buy_coins_open_store");
     }
-    SetCameraOn(carCamera, true);
+    SetShown(carCamera, true);
     openStoreCoinPanel = true;
     storeComingFrom = "not_enough_coins_popup_car";
     AnalyticsEvent("open_store").Mode().Level().Add("source", SourceForFirebaseEvent).Send();
@@ -98,11 +94,11 @@ void CarUpsellInGameOver::CarPopUpStore() {
 }
 
 void CarUpsellInGameOver::feedbackPanelClose() {
-    SetCameraOn(carCamera, true);
+    SetShown(carCamera, true);
 }
 
 void CarUpsellInGameOver::NoInternetPopupClose() {
-    SetCameraOn(carCamera, true);
+    SetShown(carCamera, true);
 }
 
 void CarUpsellInGameOver::CarUpsellWatchVideoToUnlockCarButtonPressed() {

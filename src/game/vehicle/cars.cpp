@@ -96,18 +96,6 @@ void Cars::Update() {
     TurnNeedle(tacometer, hud->EngineStarted() ? revs : 0);
 }
 
-void Cars::SetBodyMaterials(Materials materials) {
-    body->materials = std::move(materials);
-}
-
-void Cars::SetDoorLeftMaterials(Materials materials) {
-    leftDoor->materials = std::move(materials);
-}
-
-void Cars::SetDoorRightMaterials(Materials materials) {
-    rightDoor->materials = std::move(materials);
-}
-
 void Cars::SetPoliceLight(Object* light) {
     if (light) policeLightHideInInterior = light;
 }

@@ -65,9 +65,6 @@ public:
     const Materials& BodyMaterials() const { return _bodyMaterials; }
     const Materials& DoorLeftMaterials() const { return _doorLeftMaterials; }
     const Materials& DoorRightMaterials() const { return _doorRightMaterials; }
-    void SetBodyMaterials(Materials materials);
-    void SetDoorLeftMaterials(Materials materials);
-    void SetDoorRightMaterials(Materials materials);
     /// Null is ignored.
     void SetPoliceLight(Object* light);
 

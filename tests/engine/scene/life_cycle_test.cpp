@@ -249,3 +249,23 @@ TEST_F(LifeCycleTest, ReparentingKeepsTheWorldPose) {
 }
 
 }  // namespace
+
+TEST_F(LifeCycleTest, SetShownTogglesAPartThatIsThereAndPassesOverOneMissingOrGone) {
+    Object& screen = Object::Create("screen");
+    const Ref<Object> panel(&screen.AddChild("panel"));
+    const Ref<Scripted> button(&screen.AddChild("button").Add<Scripted>());
+
+    SetShown(panel, false);
+    SetShown(button, false);
+    EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_FALSE(button->Self().IsActiveSelf()) << "a component's part is its object";
+    SetShown(button, true);
+    EXPECT_TRUE(button->Self().IsActiveSelf());
+
+    SetShown(Ref<Object>(), true);
+    SetShown(Ref<Scripted>(), true);
+    DestroyNow(screen);
+    ASSERT_FALSE(panel);
+    SetShown(panel, true);
+    SetShown(button, true);
+}

@@ -29,8 +29,6 @@ public:
 
     /// The property figures that were once built in, for a platform that reads no remote document; none here.
     static std::string readTempInvestmentsTextData();
-    /// What offline play would read instead of the fetched values: the stored settings already are that.
-    void GetLocalValuesOnlineValueFailed() {}
 
     void OnCreate() override;
     void OnEnable() override;

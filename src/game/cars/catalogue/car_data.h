@@ -31,9 +31,6 @@ struct CarData {
     int CheckDuplicates() const;
     /// From 1; 0 for an unknown car.
     int GetVehicleIndexinCategory(const std::string& name) const;
-    void SaveValues() {}
-    void CopyValues() {}
-    void CopyPasteColorValues() {}
 
 private:
     Json OwnDocument();

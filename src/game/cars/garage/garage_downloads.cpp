@@ -21,10 +21,6 @@ void ReportPopup(const char* action) {
     AnalyticsEvent("asset_bundle_download_popup").Add("action", action).Send();
 }
 
-void Show(const Ref<Object>& panel, bool shown) {
-    if (panel) panel->SetActive(shown);
-}
-
 }  // namespace
 
 void BaseGarage::FetchCarSteppedTo(const std::string& name) {
@@ -86,7 +82,7 @@ void BaseGarage::ShowNoInternetPopup() {
 void BaseGarage::ShowRedownloadCarPopup() {
     TakeBackToThePreviousCar();
     DownloadPopupShownEvent();
-    Show(CarRedownloadPopup, true);
+    SetShown(CarRedownloadPopup, true);
 }
 
 void BaseGarage::DownloadPopupShownEvent() const {
@@ -95,8 +91,8 @@ void BaseGarage::DownloadPopupShownEvent() const {
 
 void BaseGarage::CancelDownload() {
     ReportPopup("close");
-    Show(DownloadingPanel, false);
-    Show(DownloadingCancelConfirmPanel, true);
+    SetShown(DownloadingPanel, false);
+    SetShown(DownloadingCancelConfirmPanel, true);
 }
 
 void BaseGarage::CancelDownloadYes() {
@@ -109,7 +105,7 @@ void BaseGarage::CancelDownloadNo() {
 }
 
 void BaseGarage::LowMemoryPopupOk() {
-    Show(LowMemoryPopup, false);
+    SetShown(LowMemoryPopup, false);
 }
 
 void BaseGarage::ShowDownloadFill(float fill) {

@@ -19,11 +19,8 @@ inline bool GarageFrominGame = false;
 inline bool GarageFromScolvar = false;
 inline bool GarageFromFreeDrive = false;
 inline bool GarageFromInterimScreen = false;
-inline bool GarageFromSeasonsSelect = false;
 inline bool GarageRentalDrive = false;
 inline std::string garageComingFrom;
-inline std::string garageSource = "garage";
-inline bool isGarageGreeting = false;
 inline CacheingType cacheingType = CacheingType::None;
 /// The currency of the car being unlocked, for the store to open on.
 inline StorePreference _storepreference = StorePreference::COINS;

@@ -86,8 +86,6 @@ public:
     int starsRequiredForThisCar = 0;
     bool isLamboStars = false;  ///< It goes once the fourth car is owned.
 
-    void LogMyFlurry() {}
-
     void OnEnable() override;
     void OnStart() override;
 };

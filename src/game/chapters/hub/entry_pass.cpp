@@ -34,14 +34,6 @@ constexpr float kCrossFadeTime = 1;    ///< Real seconds.
 constexpr float kGalleryTurnTime = 3;  ///< Real seconds.
 constexpr char kPassName[] = "open_world_entry_pass";
 
-void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetShown(const Ref<ui::Text>& text, bool shown) {
-    if (text) text->Self().SetActive(shown);
-}
-
 void EnterFreeDrive() {
     curMode = ChapterMode::FREE;
     LastPlayedChapter = ChapterMode::FREE;

@@ -7,6 +7,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/garage_entry.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/chapters/tutorials/challenges_tutorial.h"
 #include "game/core/constants/bookkeeping.h"
@@ -110,11 +111,7 @@ void LevelSelect::BackFromSeasons() {
 }
 
 void LevelSelect::GarageBtn() {
-    GarageFromLevelSelect = true;
-    garageComingFrom = "Level Select";
-    GarageSource = "level_select";
-    AnalyticsEvent("open_garage").Add("source", "level_select").LeaveOpen();
-    scenes::Load(sceneNameGarage);
+    garage_entry::Open({.source = "level_select", .comingFrom = "Level Select", .screenFlag = &GarageFromLevelSelect});
 }
 
 void LevelSelect::SettingsBtn() {

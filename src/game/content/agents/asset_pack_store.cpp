@@ -129,20 +129,8 @@ std::string DeliveredFolder() {
     return files::DataPath("AssetPacks");
 }
 
-void SetInstallTimeFolder(std::string folder) {
-    State().installTime = std::move(folder);
-}
-
-const std::string& InstallTimeFolder() {
-    return State().installTime;
-}
-
 void SetOnMobileData(bool metered) {
     State().onMobileData = metered;
-}
-
-bool IsOnMobileData() {
-    return State().onMobileData;
 }
 
 void SetConfirmationShower(std::function<void(const std::shared_ptr<ConfirmationOperation>&)> shower) {

@@ -79,14 +79,9 @@ void SetSource(std::string folder);
 const std::string& Source();
 /// Where delivered packs lie.
 std::string DeliveredFolder();
-/// Where the install-time packs lie: they came with the app, so they are delivered from the start, open from there
-/// and are never removed. By default the app package's bundle folder.
-void SetInstallTimeFolder(std::string folder);
-const std::string& InstallTimeFolder();
 
 /// Whether the device is on mobile data rather than Wi-Fi; off by default.
 void SetOnMobileData(bool metered);
-bool IsOnMobileData();
 /// Shows the mobile-data confirmation: the shower answers the operation, at once or later. Without one the store
 /// cannot show it and the operation fails.
 void SetConfirmationShower(std::function<void(const std::shared_ptr<ConfirmationOperation>&)> shower);

@@ -705,11 +705,6 @@ std::shared_ptr<BundleRequest> AssetHandler::LoadBundleRequest(const std::string
     return request;
 }
 
-bool AssetHandler::IsRequestActive(const BundleRequest* request) {
-    const auto found = request ? activeBundleRequests.find(request->BundleName()) : activeBundleRequests.end();
-    return found != activeBundleRequests.end() && found->second.get() == request;
-}
-
 Routine AssetHandler::WaitForDownloadToStop() {
     while (!activeBundleRequests.empty()) co_await NextFrame();
 }

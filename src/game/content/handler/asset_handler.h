@@ -111,7 +111,6 @@ public:
     static bool IsInitialised() { return isInitialised; }
     static bool IsInitialising() { return isInitialising; }
     static bool HasManifest() { return assetBundleManifest.has_value(); }
-    static const std::string& PlatformName() { return _currentPlatform; }
     static const std::string& BaseUrl() { return baseUrl; }
     static const AssetHandlerConfig& Config() { return config; }
 
@@ -195,8 +194,6 @@ public:
     /// earlier requesters attached, or a new one from the agent, registered. It leaves the registry when it ends; on
     /// success a caching request's bundle is recorded in memory first.
     static std::shared_ptr<BundleRequest> LoadBundleRequest(const std::string& bundleName, bool isCaching = true);
-    /// Whether that request is still the registered one for its bundle.
-    static bool IsRequestActive(const BundleRequest* request);
     /// Records a loaded bundle in memory with one hold, or one more hold on the one already there.
     static void BundleDownloaded(const std::string& bundleName, const AssetBundlePtr& bundle);
     /// Runs until no bundle request is in flight.

@@ -25,7 +25,6 @@ public:
     /// Bytes, as `GetSize` last measured them; 0 until then.
     int64_t BundleSize() const { return bundleSize; }
     bool IsBundleCaching() const { return isBundleCaching; }
-    bool LoadFromClient() const { return loadFromClient; }
     /// The message of the failure, once it has failed.
     const std::string& FailureMessage() const { return failure; }
     /// Whether `Send` has been called; a request is sent once.

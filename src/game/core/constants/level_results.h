@@ -11,13 +11,10 @@ inline int currentStarCount = 0;
 inline int rewardedCoinsEarned = 0;
 inline int bonusCoinsEarned = 0;
 inline int totalCoinsRewarded = 0;
-inline int totalCoinsRewardedForLevelSelectGift = 0;
 inline int BluePrintsEarnedInThisLevel = 0;
 inline int KeysEarnedInThisLevel = 0;
 inline int TotalBluePrintsInThisLevel = 0;
 inline int TotalKeysInThisLevel = 0;
-inline float XPMultiplier = 0.1f;  ///< Experience for each star.
-inline float XPEarned = 0;
 inline int currentMultiplier = 2;
 
 /// Rules broken in the running level; each change is logged, to follow a level's count.

@@ -66,9 +66,7 @@ inline constexpr int CarUnlockPopUpCount = 49;
 extern const Computed<std::vector<bool>> isCarUnlockPopUpShown;
 
 inline constexpr int GarageBlipShowMaxCount = 3;  ///< A blip goes once its feature was seen this often.
-inline constexpr int GarageBlipShowCount = 3;
 inline constexpr int GarageBlipForColorFinishShowMaxCount = 3;
-inline constexpr int GarageBlipForPoliceDecalShowMaxCount = 3;
 inline constexpr Stored<int> GarageEnterCount{"GarageEnterCount", 0};
 bool GarageBlipShow();
 extern const Computed<int> GarageBlipForColorFinishEnterCount;  ///< Writing tells `GameEvents`.

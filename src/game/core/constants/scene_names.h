@@ -24,7 +24,6 @@ inline constexpr char sceneNameInterimScreen[] = "InterimScreen";
 inline constexpr char InterimSceneName[] = "InterimScreen";
 inline constexpr char sceneNameGarage[] = "Garage";
 inline constexpr char sceneNameSettings[] = "Settings";
-inline constexpr char sceneNameStore[] = "Store_Android";
 inline constexpr char StoreSceneName[] = "Store";
 inline constexpr char StoreSceneName_Android[] = "Store_Android";
 

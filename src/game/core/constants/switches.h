@@ -28,7 +28,6 @@ inline constexpr Stored<int> Grace_plays_star{"Grace_plays_star",
 inline constexpr Stored<std::string> Grace_plays_message{"Grace_plays_message",
                                                          "Please switch on your internet to continue playing"};
 inline constexpr int SkipLevelFreeMaxCount = 0;
-inline constexpr int InterimMultiplerMaxTimesCount = 1;
 
 inline constexpr Stored<int> IsInGameBannerOn{"IsInGameBannerOn", 1};
 inline constexpr Stored<int> IsInGameBannerFree{"IsInGameBannerFree", 0};

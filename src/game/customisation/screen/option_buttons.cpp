@@ -17,10 +17,6 @@ using PaintFinish = CarPaintFinish::Type;
 
 namespace {
 
-void ShowIf(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 /// A price reads as the number it is; only the wallet's counters group their digits.
 void Write(const Ref<ui::Text>& text, int value) {
     if (text) text->text = std::to_string(value);
@@ -54,8 +50,8 @@ void CustomOptionStatus::SetStatus(bool isLocked, CustomiseOptions custOption, i
         Label->SetActive(false);
         return;
     }
-    ShowIf(Locked, isLocked);
-    ShowIf(Unlocked, !isLocked);
+    SetShown(Locked, isLocked);
+    SetShown(Unlocked, !isLocked);
 
     int videos = pricing.VideoAds;
     if (CarCustomisation::instance)
@@ -67,11 +63,11 @@ void CustomOptionStatus::SetStatus(bool isLocked, CustomiseOptions custOption, i
     Write(BlueprintValue, pricing.Blueprints);
 
     const int currencies = pricing.Coins + pricing.Blueprints + pricing.Keys;
-    ShowIf(OnlyVideoOption, pricing.VideoAds >= 1 && currencies == 0);
-    ShowIf(VideoOption, pricing.VideoAds >= 1 && currencies > 0);
-    ShowIf(CoinsOption, pricing.Coins > 0);
-    ShowIf(KeysOption, pricing.Keys > 0);
-    ShowIf(BlueprintsOption, pricing.Blueprints > 0);
+    SetShown(OnlyVideoOption, pricing.VideoAds >= 1 && currencies == 0);
+    SetShown(VideoOption, pricing.VideoAds >= 1 && currencies > 0);
+    SetShown(CoinsOption, pricing.Coins > 0);
+    SetShown(KeysOption, pricing.Keys > 0);
+    SetShown(BlueprintsOption, pricing.Blueprints > 0);
     ShowLabel(custOption, pricing.Label, finishType);
 }
 
@@ -127,7 +123,7 @@ void CustomOptionButton::OnDisable() {
 bool CustomOptionButton::IsSelected() {
     if (const Segment* segment = Self().Get<Segment>()) {
         _isSelected = segment->IsSelected();
-        ShowIf(Selected, _isSelected);
+        SetShown(Selected, _isSelected);
     }
     return _isSelected;
 }
@@ -320,8 +316,8 @@ void SpectrumCustomOptionButton::Refresh(bool fromUnlock) {
         kind == CustomiseOptions::COLORS ? CarCustomisation::ColorSpectrumIndex : CarCustomisation::NeonSpectrumIndex;
     if (n == spectrum) {
         _isLocked = !car->isOptionUnlocked(n, kind);
-        ShowIf(LockedGO, _isLocked);
-        ShowIf(UnlockedGO, !_isLocked);
+        SetShown(LockedGO, _isLocked);
+        SetShown(UnlockedGO, !_isLocked);
     }
     // The marker follows the selection either way; an unlock leaves the price panel to the popup that sold it.
     if (IsSelected()) {
@@ -371,8 +367,8 @@ void CarCustomOptionDisplay::Init(CustomiseOptions customiseOptions, int optionI
     // The kind's picture comes up over the swatch; the pictures each kind leaves alone stay as they were.
     const auto pictureOnly = [&](const Ref<Object>& shown, std::initializer_list<Ref<Object>> hidden) {
         customImage->Self().SetActive(false);
-        for (const Ref<Object>& other : hidden) ShowIf(other, false);
-        ShowIf(shown, true);
+        for (const Ref<Object>& other : hidden) SetShown(other, false);
+        SetShown(shown, true);
     };
     switch (customiseOptions) {
         case CustomiseOptions::COLORS:
@@ -423,14 +419,14 @@ void CarCustomOptionDisplay::ResetTheButtonUIForTesting() {
         customImage->sprite = defaultImage;
         customImage->color = kWhite;
     }
-    ShowIf(carNeonGO, false);
+    SetShown(carNeonGO, false);
     if (carNeonImage) carNeonImage->color = kWhite;
-    ShowIf(carSpoilerGO, false);
+    SetShown(carSpoilerGO, false);
     if (carSpoilerImage) carSpoilerImage->color = kWhite;
     if (colorOverlayImage) {
         colorOverlayImage->Self().SetActive(false);
         colorOverlayImage->color = emptyImage;
     }
-    ShowIf(carRimGO, false);
-    ShowIf(carPoliceDecalGO, false);
+    SetShown(carRimGO, false);
+    SetShown(carPoliceDecalGO, false);
 }

@@ -59,7 +59,6 @@ public:
 
     bool IsSelected();
     bool IsLocked() const { return _isLocked; }
-    void SetLocked(bool locked) { _isLocked = locked; }
     int OptionIndex();
     CustomOptionStatus* OptionStatus();
 

@@ -20,10 +20,6 @@ Ref<ui::Text> CaptionOf(const Ref<ui::Button>& button) {
     return button ? Ref<ui::Text>(button->Self().GetInChildren<ui::Text>(true)) : Ref<ui::Text>();
 }
 
-void Show(const Ref<ui::Button>& button, bool shown) {
-    if (button) button->Self().SetActive(shown);
-}
-
 /// A price reads as the number it is; only the wallet's counters group their digits.
 void Write(const Ref<ui::Text>& text, int value) {
     if (text) text->text = std::to_string(value);
@@ -93,10 +89,10 @@ void PricingPanel::UpdateUI(CustomiseOptions kind, int number) {
     Write(_coinButtonText, _pricing.Coins);
     Write(_keyButtonText, _pricing.Keys);
     Write(_blueprintButtonText, _pricing.Blueprints);
-    Show(VideoAdsButton, _AdsRequired > 0);
-    Show(CoinButton, _pricing.Coins > 0);
-    Show(KeysButton, _pricing.Keys > 0);
-    Show(BlueprintButton, _pricing.Blueprints > 0);
+    SetShown(VideoAdsButton, _AdsRequired > 0);
+    SetShown(CoinButton, _pricing.Coins > 0);
+    SetShown(KeysButton, _pricing.Keys > 0);
+    SetShown(BlueprintButton, _pricing.Blueprints > 0);
 }
 
 void PricingPanel::UpdatePricingPanel(CustomiseOptions kind, int number) {

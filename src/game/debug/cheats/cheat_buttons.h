@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -26,40 +25,25 @@ public:
 
 class CheatButton : public CheatModeButtonBase {
 public:
-    void CheatMode() {}
-    void UnlockAllCarsandLevels() {}
     void GiveCoins() {}
-    void GiveBleprint() {}
     void GiveKeys() {}
-    void RemoveCoinBPKeys() {}
     void DeleteAll() {}
     /// Unlocks the lessons 0 to N - 1 for the count N in the field.
     static void UnlockScolvarLevels(const ui::TextField& inputText);
 };
 
-class VIPCrateCheatButton : public CheatModeButtonBase {
-public:
-    void LevelFull() {}
-};
+class VIPCrateCheatButton : public CheatModeButtonBase {};
 
 class WinLoseButtonsCheat : public CheatModeButtonBase {};
 
 /// The toggles of the older cheat screen, whose switches did nothing by the time it shipped.
-class CheatToggle : public CheatModeButtonBase {
-public:
-    void ToggleValueChange(bool) {}
-};
+class CheatToggle : public CheatModeButtonBase {};
 class CHEATDebugOn : public CheatToggle {};
 class CHEATINGAME : public CheatToggle {};
 class CHEATOnlyIntestitialAds : public CheatToggle {};
 class CHEATTestADsToggle : public CheatToggle {};
 
-class FirebaseInstanceIDDisplay : public CheatModeButtonBase {
-public:
-    /// Given the pending answer of the messaging service's token request.
-    void OnAppTokenReceived(const std::shared_future<std::string>&) {}
-    void GetToken() {}
-};
+class FirebaseInstanceIDDisplay : public CheatModeButtonBase {};
 
 /// The game's name and version, for a developer's screenshots.
 class DisplayBuildInfo : public CheatModeButtonBase {

@@ -128,8 +128,6 @@ class ToggleNavigationDebug : public Component {
 public:
     void OnStart() override { Self().SetActive(false); }
     void OnMissionStateChanged(MissionState) {}
-    /// Given the ride's target point.
-    void OnUpDateMission(Vec3) {}
     /// Waits a second and ends: the panel it once refreshed is gone.
     Routine RefreshUI();
 };
@@ -148,13 +146,9 @@ public:
     Ref<ui::TextField> inputField;
 
     void OnStart() override;
-    void TEST_DELETE_ME_SetEndTime() {}
 };
 
-class TempMissionCheck : public Component {
-public:
-    void MissionStart() {}
-};
+class TempMissionCheck : public Component {};
 class EditorHUDControler : public Component {};
 class TestCompression : public Component {};
 

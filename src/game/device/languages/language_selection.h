@@ -36,7 +36,7 @@ public:
     /// each when it is open.
     enum class Screen { GameOver, CarUpsell, Settings, Garage, Store, InterimScreen, ChapterSelect, Count };
     /// Has `refresh` run for `screen` as the panel closes. The settings screen is refreshed by the panel itself.
-    /// TODO(store): the store joins when it is built.
+    /// The store joins none: it lays out its texts again on `LocalisationListener::localisationChanged`.
     static void JoinRefresh(Screen screen, std::function<void()> refresh);
 
     /// Where the language was changed from, for reports that may ask.

@@ -106,8 +106,6 @@ public:
     void GoBack();
     /// The screen's texts follow the language by themselves, and the banner stays hidden while it shows.
     void UpdateTextAfterLocalization() {}
-    void showads() {}
-    void Hideads() {}
 
     void OnCreate() override;
     void OnStart() override;

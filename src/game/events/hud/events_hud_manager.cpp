@@ -27,10 +27,6 @@ const char* StateName(BaseEvent::EventState state) {
     return kNames[static_cast<int>(state)];
 }
 
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 bool InFreeDrive() {
     return VNLGameConstants::curMode == ChapterMode::FREE;
 }
@@ -53,7 +49,7 @@ void EventsHUDManager::OnDisable() {
 }
 
 void EventsHUDManager::ShowStuntsRespawnPanel(bool on) {
-    Show(stuntsRespawnPanel, on);
+    SetShown(stuntsRespawnPanel, on);
 }
 
 void EventsHUDManager::RespawnStuntCar() {
@@ -61,11 +57,11 @@ void EventsHUDManager::RespawnStuntCar() {
 }
 
 void EventsHUDManager::ShowOWForceSpawnButton() {
-    Show(forceSpawnBtn, true);
+    SetShown(forceSpawnBtn, true);
 }
 
 void EventsHUDManager::HideOWForceSpawnButton() {
-    Show(forceSpawnBtn, false);
+    SetShown(forceSpawnBtn, false);
 }
 
 void EventsHUDManager::EventOperated(BaseEvent* event) {
@@ -125,8 +121,8 @@ void EventsHUDManager::FindHud() {
     // A respawn button found late follows the event that runs.
     if (found) {
         const BaseEvent* event = EventHandler::Registered();
-        Show(forceSpawnBtn,
-             !event || event->_eventState == BaseEvent::EventState::ABORT || !EventHandler::IsEventActive());
+        SetShown(forceSpawnBtn,
+                 !event || event->_eventState == BaseEvent::EventState::ABORT || !EventHandler::IsEventActive());
     }
 }
 
@@ -151,7 +147,7 @@ void EventsHUDManager::Update() {
     FindHud();
     Object* damagePanel = OriginalDamagePanel ? &OriginalDamagePanel->Self() : nullptr;
     if (!InFreeDrive()) {
-        Show(speedControlEventPanel, false);
+        SetShown(speedControlEventPanel, false);
         if (damagePanel) damagePanel->SetActive(true);
         return;
     }
@@ -162,15 +158,15 @@ void EventsHUDManager::Update() {
     if (!EventHandler::IsEventActive()) {
         ShowHudSpeed(true);
         const bool riding = MissionManager::IsMissionActive();
-        Show(EventsButton, !riding);
-        Show(GarageButton, !riding);
+        SetShown(EventsButton, !riding);
+        SetShown(GarageButton, !riding);
         if (damagePanel) damagePanel->SetActive(true);
         placeDamagePanel();
-        Show(speedControlEventPanel, false);
+        SetShown(speedControlEventPanel, false);
         return;
     }
-    Show(EventsButton, false);
-    Show(GarageButton, false);
+    SetShown(EventsButton, false);
+    SetShown(GarageButton, false);
     BaseEvent* event = EventHandler::Registered();
     auto* speed = dynamic_cast<SpeedControlEvent*>(event);
     ShowHudSpeed(!speed);
@@ -179,15 +175,15 @@ void EventsHUDManager::Update() {
         // The end screens and the level end stand alone: the run's read-out goes with the run. Left on, the panel
         // stands under the end screens' top buttons.
         const auto screens = OpenWorldEventsUIManager::instance;
-        Show(speedControlEventPanel,
-             !screens || !(screens->IsLoseScreenShowing() || screens->AnyResultsScreensActive()));
+        SetShown(speedControlEventPanel,
+                 !screens || !(screens->IsLoseScreenShowing() || screens->AnyResultsScreensActive()));
         UpdateSpeed(level->myCar ? level->myCar->speed : 0);
         const int damages = speed->result.GetDamageCount(level->currentDamage, level->maxDamage);
         if (eventsDamageText) eventsDamageText->text = Tr(damageString, damages);
     } else if (dynamic_cast<ValetParkingEvent*>(event)) {
         if (damagePanel) damagePanel->SetActive(true);
         placeDamagePanel();
-        Show(speedControlEventPanel, false);
+        SetShown(speedControlEventPanel, false);
         // The lose screen stands alone: no notice of the HUD over it.
         const auto hud = UIManager::ui();
         const auto screens = OpenWorldEventsUIManager::instance;
@@ -195,7 +191,7 @@ void EventsHUDManager::Update() {
             hud->notificationPanel->SetActive(false);
     } else if (dynamic_cast<StuntEvent*>(event)) {
         if (damagePanel) damagePanel->SetActive(true);
-        Show(speedControlEventPanel, false);
+        SetShown(speedControlEventPanel, false);
     }
 }
 

@@ -78,14 +78,6 @@ void Write(const Ref<ui::Text>& label, std::string words) {
     if (label) label->text = std::move(words);
 }
 
-void Enable(const Ref<ui::Image>& image, bool on) {
-    if (image) image->Self().SetActive(on);
-}
-
-void Enable(const Ref<ui::Text>& label, bool on) {
-    if (label) label->Self().SetActive(on);
-}
-
 const char* RevivePlacement(ChallengeKind kind) {
     switch (kind) {
         case ChallengeKind::SpeedControl: return "int_ow_la_speed_revive";
@@ -131,7 +123,7 @@ void HubCoversTheScreen() {
     if (!hub) return;
     hub->StopAllRoutines();
     hub->DisableNextChallengePanel();
-    Show(hub->LoadingPanel, true);
+    SetShown(hub->LoadingPanel, true);
 }
 
 }  // namespace
@@ -145,8 +137,8 @@ void OpenWorldEventLoseScreen::Show(BaseEvent& baseEvent) {
     ++showing;
     ShowDrivingControls(false);
     HideMap();
-    event_screens::Show(thisPanel, true);
-    event_screens::Show(bgImage, false);
+    SetShown(thisPanel, true);
+    SetShown(bgImage, false);
     ToggleButtons(true);
     SetupLeftPanel();
     SetupRightPanel();
@@ -161,9 +153,9 @@ void OpenWorldEventLoseScreen::ToggleButtons(bool flag) {
 }
 
 void OpenWorldEventLoseScreen::SetupLeftPanel() {
-    Enable(LoaseImage, true);
-    Enable(LoaseDescriptionText, true);
-    Enable(stuntsImage, false);
+    SetShown(LoaseImage, true);
+    SetShown(LoaseDescriptionText, true);
+    SetShown(stuntsImage, false);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::Other) return;
     const LoseTexts& texts = TextsOf(kind);
@@ -175,9 +167,9 @@ void OpenWorldEventLoseScreen::SetupLeftPanel() {
     if (LoaseImage)
         LoaseImage->sprite = kind == ChallengeKind::ValetParking ? "hud/revive_damage_1" : "events/lose_speed";
     if (kind == ChallengeKind::Stunt) {
-        Enable(LoaseImage, false);
-        Enable(LoaseDescriptionText, false);
-        Enable(stuntsImage, true);
+        SetShown(LoaseImage, false);
+        SetShown(LoaseDescriptionText, false);
+        SetShown(stuntsImage, true);
     }
 }
 
@@ -200,7 +192,7 @@ void OpenWorldEventLoseScreen::SetupCarPanel() {
     // The stage's car is seen through the upsell camera; until a car still loading arrives, the events camera keeps
     // the player's car in view.
     if (Car) EventsCameraStatic::ToggleEventsCamera(false);
-    event_screens::Show(carSetup, true);
+    SetShown(carSetup, true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) {
         const auto& valet = static_cast<const ValetParkingEvent&>(*currentEvent);
@@ -228,14 +220,14 @@ void OpenWorldEventLoseScreen::SetupCarPanel() {
 }
 
 void OpenWorldEventLoseScreen::UpdateCarUpsellDisplayUI() {
-    event_screens::Show(TestDrivePanel, false);
-    event_screens::Show(UnlockedCarPanel, false);
+    SetShown(TestDrivePanel, false);
+    SetShown(UnlockedCarPanel, false);
     switch (KindOf(currentEvent.Get())) {
-        case ChallengeKind::ValetParking: event_screens::Show(TestDrivePanel, true); break;
+        case ChallengeKind::ValetParking: SetShown(TestDrivePanel, true); break;
         case ChallengeKind::SpeedControl:
         case ChallengeKind::Stunt: {
             const bool owned = car && prefs::GetBool(KEY_ISCARUNLOCKED + car->_CarName, false);
-            event_screens::Show(owned ? UnlockedCarPanel : TestDrivePanel, true);
+            SetShown(owned ? UnlockedCarPanel : TestDrivePanel, true);
             break;
         }
         case ChallengeKind::Other: break;
@@ -316,8 +308,8 @@ void OpenWorldEventLoseScreen::VideoWatched(AdType type) {
 }
 
 void OpenWorldEventLoseScreen::HideLosePanel() {
-    event_screens::Show(thisPanel, false);
-    if (Hub()) event_screens::Show(Hub()->LoadingPanel, false);
+    SetShown(thisPanel, false);
+    if (Hub()) SetShown(Hub()->LoadingPanel, false);
     if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
 }
 
@@ -346,9 +338,9 @@ void OpenWorldEventLoseScreen::TryToSpawnTestedCar() {
 /// at the last abort, which is no longer current, would come back on the next plain retry.
 void OpenWorldEventLoseScreen::DriveNow() {
     HubCoversTheScreen();
-    event_screens::Show(bgImage, true);
+    SetShown(bgImage, true);
     ToggleButtons(false);
-    event_screens::Show(carSetup, false);
+    SetShown(carSetup, false);
     CurrentCar = CarToShow;
     SetOpenWorldEventTestCar(CarToShow);
     if (car) PutCarOnRoad(car->_CarName);
@@ -367,9 +359,9 @@ void OpenWorldEventLoseScreen::SetLevelFromSource() {
 /// What every way out does first: the screen stops answering, the stage goes and the loading cover comes.
 void OpenWorldEventLoseScreen::BeginLeaving() {
     HubCoversTheScreen();
-    event_screens::Show(bgImage, true);
+    SetShown(bgImage, true);
     ToggleButtons(false);
-    event_screens::Show(carSetup, false);
+    SetShown(carSetup, false);
 }
 
 void OpenWorldEventLoseScreen::Retry() {
@@ -479,9 +471,9 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
 void OpenWorldEventLoseScreen::BackToOpenWorld() {
     ++showing;
     DestroyDisplayCar();
-    event_screens::Show(carSetup, false);
-    event_screens::Show(bgImage, true);
-    if (Hub()) event_screens::Show(Hub()->LoadingPanel, true);
+    SetShown(carSetup, false);
+    SetShown(bgImage, true);
+    if (Hub()) SetShown(Hub()->LoadingPanel, true);
     After(kHideAfterLeaving, &OpenWorldEventLoseScreen::HideLosePanel);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     OfferInterstitial(RevivePlacement(kind), "back_to_ow");
@@ -503,7 +495,7 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
 void OpenWorldEventLoseScreen::Nextchallenge() {
     ++showing;
     DestroyDisplayCar();
-    event_screens::Show(carSetup, false);
+    SetShown(carSetup, false);
     HideLosePanel();
     InGameCamera(true);
     ShowPickupPoints(true);

@@ -54,11 +54,11 @@ void OpenWorldEventsIntroScreen::OnCreate() {
     if (AcceptButton) AcceptButton->clicked.Add(*this, &OpenWorldEventsIntroScreen::Accept);
     if (RejectButton) RejectButton->clicked.Add(*this, &OpenWorldEventsIntroScreen::Reject);
     if (valetParkingEventImage) valetParkingEventImage->Self().SetActive(false);
-    Show(valetParkingIconsPanel, false);
+    SetShown(valetParkingIconsPanel, false);
     if (eventImage) eventImage->Self().SetActive(false);
     if (valetParkingDescriptionText) valetParkingDescriptionText->Self().SetActive(false);
-    Show(nonStuntsPanel, true);
-    Show(stuntsPanel, false);
+    SetShown(nonStuntsPanel, true);
+    SetShown(stuntsPanel, false);
     if (stuntEventImage) stuntEventImage->Self().SetActive(false);
 }
 
@@ -107,13 +107,13 @@ void OpenWorldEventsIntroScreen::ShowIntroPopup(BaseEvent& event) {
     if (levelNumber) levelNumber->text = Format("Level : {0}", event._eventData.eventId);
     ShowDrivingControls(false);
     HideMap();
-    Show(EventIntroPopup, true);
-    Show(loadingPanel, false);
-    Show(bottomPanel, true);
+    SetShown(EventIntroPopup, true);
+    SetShown(loadingPanel, false);
+    SetShown(bottomPanel, true);
 }
 
 void OpenWorldEventsIntroScreen::HideIntroPopup() {
-    Show(EventIntroPopup, false);
+    SetShown(EventIntroPopup, false);
 }
 
 /// The list this screen was given, else the city's own.
@@ -130,8 +130,8 @@ void OpenWorldEventsIntroScreen::ShowEventListPanel() {
 }
 
 void OpenWorldEventsIntroScreen::Accept() {
-    Show(bottomPanel, false);
-    Show(loadingPanel, true);
+    SetShown(bottomPanel, false);
+    SetShown(loadingPanel, true);
     Interactable(AcceptButton, false);
     Interactable(RejectButton, false);
     if (KindOf(currentEvent.Get()) != ChallengeKind::Other) {
@@ -170,8 +170,8 @@ void OpenWorldEventsIntroScreen::Reject() {
 void OpenWorldEventsIntroScreen::Dress(const EventIntro& intro) {
     const bool stunts = intro.layout == EventIntro::Layout::Stunts;
     const bool valet = intro.layout == EventIntro::Layout::ValetParking;
-    Show(nonStuntsPanel, !stunts);
-    Show(stuntsPanel, stunts);
+    SetShown(nonStuntsPanel, !stunts);
+    SetShown(stuntsPanel, stunts);
     if (titleText) titleText->text = intro.title;
     if (hintText) {
         hintText->text = intro.hint;
@@ -186,7 +186,7 @@ void OpenWorldEventsIntroScreen::Dress(const EventIntro& intro) {
         valetParkingEventImage->sprite = intro.carPicture;
         valetParkingEventImage->Self().SetActive(valet);
     }
-    Show(valetParkingIconsPanel, valet);
+    SetShown(valetParkingIconsPanel, valet);
     if (stuntEventImage) stuntEventImage->Self().SetActive(stunts);
     const std::string reward = std::to_string(intro.reward);
     if (stunts) {

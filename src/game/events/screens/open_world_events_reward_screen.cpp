@@ -68,15 +68,15 @@ void OpenWorldEventsRewardScreen::Show(BaseEvent& event) {
     ShowDrivingControls(false);
     curretEvent = event;
     rewardValue = event._eventData.rewardValue;
-    event_screens::Show(rulesPanel, false);
-    event_screens::Show(damagesPanel, false);
+    SetShown(rulesPanel, false);
+    SetShown(damagesPanel, false);
     Write(coinbalanceText, Coins(ScoreManager::GetCoinBalance()));
-    event_screens::Show(thisPanel, true);
+    SetShown(thisPanel, true);
     CalculateStats();
     GiveTotalEarnings();
     UpdateStatsDisplay();
     LevelRewards::levelsCompleted(1);
-    event_screens::Show(vipProgresspanel, true);
+    SetShown(vipProgresspanel, true);
     if (vipProgresspanel) {
         if (auto* progress = vipProgresspanel->Get<VIPCrateProgressionUIHandler>()) progress->Init(true);
     }
@@ -121,12 +121,12 @@ void OpenWorldEventsRewardScreen::UpdateStatsDisplay() {
     switch (KindOf(curretEvent.Get())) {
         case ChallengeKind::SpeedControl:
         case ChallengeKind::Stunt:
-            event_screens::Show(damagesPanel, true);
+            SetShown(damagesPanel, true);
             Write(damagesNoText, Format("x {0}", damageCaused));
             WritePenalty(damagePenaltyText, damageCaused < 1, damagePenalty, penaltyColor);
             break;
         case ChallengeKind::ValetParking:
-            event_screens::Show(rulesPanel, true);
+            SetShown(rulesPanel, true);
             Write(rulesBrokenText, Format("x {0}", rulesBroken));
             WritePenalty(rulesPenaltyText, rulesBroken < 1, rulesBrokenPenalty, penaltyColor);
             break;
@@ -152,7 +152,7 @@ void OpenWorldEventsRewardScreen::Veil(bool veiled) {
 }
 
 void OpenWorldEventsRewardScreen::HideRewardsPanel() {
-    event_screens::Show(thisPanel, false);
+    SetShown(thisPanel, false);
 }
 
 void OpenWorldEventsRewardScreen::BackToOpenWorld() {

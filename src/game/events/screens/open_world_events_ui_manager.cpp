@@ -12,6 +12,7 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/garage_entry.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/bookkeeping.h"
@@ -95,46 +96,46 @@ std::vector<Object*> OpenWorldEventsUIManager::CoveredScreens() const {
 
 void OpenWorldEventsUIManager::ShowIntroPopup(BaseEvent& event) {
     openWorldEventsIntroScreen->ShowIntroPopup(event);
-    Show(LoadingPanel, false);
-    Show(openWorldEventsIntroScreen->nonStuntsPanel, true);
-    Show(openWorldEventsIntroScreen->stuntsPanel, false);
+    SetShown(LoadingPanel, false);
+    SetShown(openWorldEventsIntroScreen->nonStuntsPanel, true);
+    SetShown(openWorldEventsIntroScreen->stuntsPanel, false);
     if (openWorldEventsIntroScreen->stuntEventImage)
         openWorldEventsIntroScreen->stuntEventImage->Self().SetActive(false);
 }
 
 void OpenWorldEventsUIManager::ShowResultPopup(BaseEvent& event) {
-    Show(LoadingPanel, false);
+    SetShown(LoadingPanel, false);
     // A stunt run's respawn control has no place on a finished run's screen; a retry brings it back.
     EventScreens::showStuntsRespawnPanel(false);
     openWorldEventsRewardScreen->Show(event);
     Start(&OpenWorldEventsUIManager::NextChallengePanelLater, KindOf(&event) == ChallengeKind::SpeedControl);
-    Show(roadSignsBtn, true);
+    SetShown(roadSignsBtn, true);
 }
 
 Routine OpenWorldEventsUIManager::NextChallengePanelLater(bool speedWin) {
     co_await Seconds(0);
-    Show(NextChallengePanel, true);
-    Show(tryNextChallangeButton, false);
-    Show(nextChallengeButton, true);
+    SetShown(NextChallengePanel, true);
+    SetShown(tryNextChallangeButton, false);
+    SetShown(nextChallengeButton, true);
     if (speedWin) {
-        Show(onlyNextButton, true);
-        Show(NextChallengePanel, false);
+        SetShown(onlyNextButton, true);
+        SetShown(NextChallengePanel, false);
     }
 }
 
 void OpenWorldEventsUIManager::ShowLoseScreen(BaseEvent& event) {
-    Show(LoadingPanel, false);
+    SetShown(LoadingPanel, false);
     EventScreens::showStuntsRespawnPanel(false);
     openWorldEventLoseScreen->Show(event);
     Start(&OpenWorldEventsUIManager::TryNextChallengePanelLater);
-    Show(roadSignsBtn, false);
+    SetShown(roadSignsBtn, false);
 }
 
 Routine OpenWorldEventsUIManager::TryNextChallengePanelLater() {
     co_await Seconds(0);
-    Show(nextChallengeButton, false);
-    Show(NextChallengePanel, true);
-    Show(tryNextChallangeButton, true);
+    SetShown(nextChallengeButton, false);
+    SetShown(NextChallengePanel, true);
+    SetShown(tryNextChallangeButton, true);
 }
 
 void OpenWorldEventsUIManager::ShowLevelSelectionPopup(BaseEvent* /*event*/) {
@@ -142,9 +143,9 @@ void OpenWorldEventsUIManager::ShowLevelSelectionPopup(BaseEvent* /*event*/) {
 }
 
 void OpenWorldEventsUIManager::DisableNextChallengePanel() {
-    Show(NextChallengePanel, false);
-    Show(tryNextChallangeButton, false);
-    Show(onlyNextButton, false);
+    SetShown(NextChallengePanel, false);
+    SetShown(tryNextChallangeButton, false);
+    SetShown(onlyNextButton, false);
 }
 
 void OpenWorldEventsUIManager::BackToOpenWorld() {
@@ -262,11 +263,8 @@ bool OpenWorldEventsUIManager::IsIntroShowing() const {
 // The ways out.
 
 void OpenWorldEventsUIManager::GoToGarage() {
-    GarageFromInterimScreen = true;
-    garageComingFrom = "interim_screen";
-    GarageSource = "interim_screen";
-    AnalyticsEvent("open_garage").Add("source", "interim_screen").LeaveOpen();
-    scenes::Load("Garage");
+    garage_entry::Open(
+        {.source = "interim_screen", .comingFrom = "interim_screen", .screenFlag = &GarageFromInterimScreen});
     const bool ride = MissionManager::IsMissionActive();
     LogInfo(Format("@IsMissionActive {0}", ride ? "True" : "False"));
     const std::string& destination = MiniMapVariables::Destination;
@@ -368,7 +366,7 @@ void OpenWorldEventsUIManager::LearnRoadSigns() {
     if (refused) {
         curMode = ChapterMode::FREE;
         ShowNoInternetPopup();
-        Show(exitConfirmationPopup ? exitConfirmationPopup->dialog : Ref<Object>{}, false);
+        SetShown(exitConfirmationPopup ? exitConfirmationPopup->dialog : Ref<Object>{}, false);
         return;
     }
     const BaseEvent* event = ActiveEvent();

@@ -14,10 +14,6 @@
 
 namespace event_screens {
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void ShowDrivingControls(bool shown) {
     const auto hud = UIManager::ui();
     if (!hud) return;

@@ -15,7 +15,6 @@ using VNL::OpenWorldEvents::BaseEvent;
 /// Small steps that the event screens share, each doing nothing when its part of free drive is missing.
 namespace event_screens {
 
-void Show(const Ref<Object>& object, bool shown);
 void ShowDrivingControls(bool shown);
 void HideMap();
 void ShowMap(float delay);

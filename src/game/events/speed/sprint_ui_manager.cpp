@@ -14,10 +14,6 @@
 
 namespace {
 
-void Show(const Ref<Object>& panel, bool on) {
-    if (panel) panel->SetActive(on);
-}
-
 void Write(const Ref<ui::Text>& label, const std::string& words) {
     if (label) label->text = words;
 }
@@ -55,7 +51,7 @@ void SprintUIManager::OnStart() {
 }
 
 void SprintUIManager::HideCheckpointMessage() {
-    Show(parkcheckNotification, false);
+    SetShown(parkcheckNotification, false);
 }
 
 void SprintUIManager::Update() {
@@ -73,7 +69,7 @@ void SprintUIManager::Update() {
     }
     if (parkCheckNoticeReporter) parkCheckNoticeReporter->localisableKey = checkpoint.speedControlMessage;
     if (checkpoint.forceTriggerMessage || targetSpeedLimit < Speed::currentSpeed) {
-        Show(parkcheckNotification, true);
+        SetShown(parkcheckNotification, true);
         // While it shows, the slow-down notices wait; it makes way after a moment.
         Cancel(&SprintUIManager::HideCheckpointMessage);
         After(kCheckpointMessageSeconds, &SprintUIManager::HideCheckpointMessage);
@@ -91,16 +87,16 @@ bool SprintUIManager::CarHeldStill() {
 }
 
 void SprintUIManager::ShowTimerNotification(float target, float seconds) {
-    if (CarHeldStill()) return Show(ShowTimer_SpeedNotification, false);
+    if (CarHeldStill()) return SetShown(ShowTimer_SpeedNotification, false);
     if (parkcheckNotification && parkcheckNotification->IsActive()) return;
     if (!firstTimeSlowed) return getBackToSpeedNotification(target, seconds);
-    Show(ShowTimer_SpeedNotification, true);
+    SetShown(ShowTimer_SpeedNotification, true);
     Write(ShowTimer_SpeedNotificationText, SlowDownText(target, seconds));
 }
 
 void SprintUIManager::getBackToSpeedNotification(float target, float seconds) {
     if (CarHeldStill()) return DisableTGetBackToSpeedNotification();
-    Show(getBacktothespeedNotification, true);
+    SetShown(getBacktothespeedNotification, true);
     Write(getBacktothespeedNotificationText, SlowDownText(target, seconds));
 }
 
@@ -111,27 +107,27 @@ std::string SprintUIManager::SlowDownText(float target, float seconds) const {
 
 void SprintUIManager::DisableTGetBackToSpeedNotification() {
     firstTimeSlowed = true;
-    Show(getBacktothespeedNotification, false);
+    SetShown(getBacktothespeedNotification, false);
 }
 
 void SprintUIManager::DisableTimerNotification() {
     LogInfo("Disabled Called");
     DisableTGetBackToSpeedNotification();
-    Show(ShowTimer_SpeedNotification, false);
+    SetShown(ShowTimer_SpeedNotification, false);
 }
 
 void SprintUIManager::EnableMainTimer(float seconds) {
-    Show(timerObject, true);
+    SetShown(timerObject, true);
     Write(TimerText, TimeConvertor::FloatToTime(seconds, "#0:00"));
 }
 
 void SprintUIManager::DisableMainTimer() {
-    Show(timerObject, false);
+    SetShown(timerObject, false);
 }
 
 void SprintUIManager::ShowStatus(const std::string& text) {
-    Show(sprintstatusNotification, false);
-    Show(sprintstatusNotification, true);
+    SetShown(sprintstatusNotification, false);
+    SetShown(sprintstatusNotification, true);
     Write(sprintFailNotificationText, text);
 }
 
@@ -144,12 +140,12 @@ void SprintUIManager::ShowSprintStatusFail() {
 }
 
 void SprintUIManager::ShowLevelFail() {
-    Show(sprintstatusNotification, false);
+    SetShown(sprintstatusNotification, false);
     Write(sprintFailNotificationText, "LEVEL LOSE");
 }
 
 void SprintUIManager::HideAllSprintPanels() {
-    Show(timerObject, false);
-    Show(sprintstatusNotification, false);
-    Show(ShowTimer_SpeedNotification, false);
+    SetShown(timerObject, false);
+    SetShown(sprintstatusNotification, false);
+    SetShown(ShowTimer_SpeedNotification, false);
 }

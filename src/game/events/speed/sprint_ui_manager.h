@@ -63,8 +63,6 @@ public:
     void ShowLevelFail();
     void HideAllSprintPanels();
 
-    bool FirstTimeSlowed() const { return firstTimeSlowed; }
-
 private:
     static constexpr float kCheckpointMessageSeconds = 3;
 

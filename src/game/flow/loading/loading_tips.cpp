@@ -175,13 +175,6 @@ void LoadingTips::PrepareFreeDrive() {
     if (LevelDataManager::instance) LevelDataManager::instance->LoadChapterLevelData(ChapterMode::FREE, time->level);
 }
 
-Routine LoadingTips::StartWashington() {
-    PrepareFreeDrive();
-    co_await Seconds(0.1f);
-    scenes::Load(sceneNameWashington);
-    scenes::Load(kWashingtonFreeDriveLevel, scenes::Mode::Additive);
-}
-
 void LoadingSlideShow::OnStart() {
     set = static_cast<int>(LevelDataManager::lastPlayedMap);
     constexpr const char* kMapNames[] = {"NONE", "LA", "WASHINGTON"};

@@ -44,8 +44,6 @@ public:
     /// One step of the panel's own bar. Past 0.7 the bar stops, tops itself up by chance, and the level of `levelNo`
     /// starts: free drive by preparing its time of day, any other level by loading it over the road signs.
     void LoadingAnimStep();
-    /// Prepares free drive and then opens Washington and its free-drive level.
-    Routine StartWashington();
 
 private:
     void ShowOnly(const Ref<Object>& panel);

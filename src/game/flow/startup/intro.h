@@ -37,7 +37,6 @@ public:
     void CharacterSelectContinue() { ShowChapterSelectPanel(); }
     /// The store page of another game of ours; offline, the no-internet alert.
     void StaticExitAd();
-    void RestGame() {}
 
     void AcceptVNLPrivayPolicy();
     void ShowTermsOfService();

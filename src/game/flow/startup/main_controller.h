@@ -15,8 +15,4 @@ public:
     /// Adds the stars of every level to the stored total.
     static void TotalStarCalculator();
     Routine DelayIntro();
-
-    /// Notifications need nothing of the boot step.
-    void OnNotificationReceived(const std::string&) {}
-    void localNotificationWasReceivedEvent(const std::string&) {}
 };

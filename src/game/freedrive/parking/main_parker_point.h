@@ -44,7 +44,6 @@ public:
     static constexpr float kGlideGiveUp = 6;
 
     bool IsParked() const { return isParked; }
-    void SetParked(bool value) { isParked = value; }
     bool IsAutoParkTrigger() const { return isAutoParkTrigger; }
     void SetAutoParkTrigger(bool value);
 

@@ -9,14 +9,6 @@
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
 
-namespace {
-
-void SetShown(const Ref<Object>& panel, bool shown) {
-    if (panel) panel->SetActive(shown);
-}
-
-}  // namespace
-
 void RideRewardOffer::CountRide() {
     ShowNextPassengerPanel(true);
     LevelRewards::levelsCompleted(1);

@@ -20,6 +20,7 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/garage_entry.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/bookkeeping.h"
@@ -421,11 +422,8 @@ void MissionRewardsScreen::BackToOpenWorld() {
 }
 
 void MissionRewardsScreen::GoToGarage() {
-    GarageFromInterimScreen = true;
-    garageComingFrom = "interim_screen";
-    GarageSource = "interim_screen";
-    AnalyticsEvent("open_garage").Add("source", "interim_screen").LeaveOpen();
-    scenes::Load("Garage");
+    garage_entry::Open(
+        {.source = "interim_screen", .comingFrom = "interim_screen", .screenFlag = &GarageFromInterimScreen});
     ReportEndScreen("tap", MissionVariables::GetMissionTime(), "garage");
 }
 

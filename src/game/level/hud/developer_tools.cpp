@@ -26,7 +26,7 @@ void ClearFeedbackForm() {
 }  // namespace
 
 void UIManager::ShowOfferWall() {
-    // TODO(offers): the offer wall has no screen yet; until it has, the button leads nowhere and no scene holds it.
+    // TODO(offers): no scene "Offers" is registered and no control calls this, so it opens nothing.
     if (scenes::CanLoad(kOfferWallScene)) scenes::Load(kOfferWallScene, scenes::Mode::Additive);
 }
 

@@ -22,7 +22,4 @@ public:
 };
 
 /// Stands where an animation would count up the experience a notice brings; experience is not counted yet.
-class StartXPAnim : public Component {
-public:
-    void StartXPAnimation() {}
-};
+class StartXPAnim : public Component {};

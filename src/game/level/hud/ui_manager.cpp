@@ -48,10 +48,6 @@ constexpr Vec2 kOlderPausePosition{-73, -69};
 
 Ref<UIManager> instance;
 
-void Show(const Ref<Object>& optional, bool on) {
-    if (optional) optional->SetActive(on);
-}
-
 void SetUpCamera(bool keepsRange) {
     Camera* camera = Camera::Main();
     if (!camera) return LogError("NO Main Cam Found");
@@ -161,8 +157,8 @@ void UIManager::SetUpButtons() {
 
 void UIManager::SetUpFirstLevelButtons() {
     if (!Level() || !Level()->isFirstLevel || hud_prefs::firstDriveDone == 1) return;
-    Show(startbutton2, false);
-    Show(startbutton3, hud_prefs::firstMissionResult <= 0);
+    SetShown(startbutton2, false);
+    SetShown(startbutton3, hud_prefs::firstMissionResult <= 0);
 }
 
 void UIManager::StartFirstLevel() {
@@ -182,8 +178,8 @@ void UIManager::Update() {
 
 void UIManager::BeginPlay() {
     clocks::SetTimeScale(1);
-    Show(startbutton2, false);
-    Show(firstTimeTutorial, false);
+    SetShown(startbutton2, false);
+    SetShown(firstTimeTutorial, false);
     hud_prefs::firstPlayStarted = 1;
     onScreenUIPanel->SetActive(true);
     if (Level()) Level()->timeToStartGame = static_cast<int>(clocks::TimeSinceSceneLoad());
@@ -223,12 +219,12 @@ void UIManager::ShowStartButton() {
 
 void UIManager::ShowFirstTimeTutorial() {
     clocks::SetTimeScale(0);
-    Show(startbutton2, false);
-    Show(firstTimeTutorial, true);
+    SetShown(startbutton2, false);
+    SetShown(firstTimeTutorial, true);
 }
 
 void UIManager::skipIntro() {
-    Show(startbutton2, false);
+    SetShown(startbutton2, false);
 }
 
 void UIManager::ShowOnScreenUI() {

@@ -204,7 +204,6 @@ public:
     void HideFeedbackPanelLater();
     // Buttons of older HUD scenes that have nothing to do any more.
     void MoreGames() {}
-    void LevelWin() {}
     void HideBanner() {}
 
     // Developer tools.

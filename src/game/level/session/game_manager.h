@@ -55,9 +55,10 @@ struct LevelSettings {
     bool manualSelect = false;
     int carCounter = 0;
     Ref<Object> tempObject;
-    // TODO(property): the property markers, each with its own spawn point; until then the marker's own pose.
-    std::vector<Ref<Object>> propertyAccessorMainParkers;  ///< Where the car is put at each property of a city.
-    // TODO(freedrive): the spots where free drive puts the car for a speed-control and a valet-parking event.
+    /// Where `SpawnCarPropertyMarker` would put the car at a property of the city. Nothing fills it: the city's
+    /// property markers keep their own list (`CityPropertyMarkers`), which moves the car to a property.
+    std::vector<Ref<Object>> propertyAccessorMainParkers;
+    /// Where free drive puts the car for a speed-control and a valet-parking event: the city's first marker of each.
     Ref<Object> speedControlSpaenPoint, valetParkingSpawnPoint;
 };
 

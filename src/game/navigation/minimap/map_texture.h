@@ -9,9 +9,6 @@ class City;
 struct CityMapPicture {
     TexturePtr texture;
     Vec2 min{0}, max{0};  ///< The world's (x, z) at the picture's bottom left and top right.
-
-    /// The picture's (u, v) of a world point.
-    Vec2 Uv(Vec2 world) const { return (world - min) / (max - min); }
 };
 
 /// The picture of that city, drawn at the first call.

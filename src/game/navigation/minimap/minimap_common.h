@@ -57,8 +57,4 @@ inline const std::string& CityWord(bool washington) {
     return washington ? dc : la;
 }
 
-inline void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace minimap::common

@@ -9,8 +9,6 @@
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/navigation/navigation_prefs.h"
 
-using minimap::common::SetShown;
-
 void DistableMinimapFTUE::DisableFTUE() {
     After(kWait, [] { VNLGameConstants::minimapOnBoarding = 1; });
 }

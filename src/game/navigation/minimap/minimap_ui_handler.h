@@ -59,7 +59,6 @@ public:
     /// Puts the pointer at a ride's drop; nothing while a tapped destination stands.
     void PlceMarker(Vec3 position);
     void EventButtonClick();
-    void WeatherButtonClick() {}
     void OverrideCanvasSortingOrder(int order);
     /// Clears the destination, as the revive screen's way back to the city does.
     void RemoveDestination() { RemoveMarker(false); }

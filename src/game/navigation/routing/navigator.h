@@ -93,7 +93,6 @@ public:
     Vec3 CurrentDirection() const override { return _currentDirection; }
     void SetCurrentDirection(Vec3 direction) override { _currentDirection = direction; }
     Vec3 ForwardDirection() const override { return forwardDirection; }
-    void SetForwardDirection(Vec3 direction) { forwardDirection = direction; }
     bool DebugMode() const override { return _debugMode; }
     void SetDebugMode(bool on) override { _debugMode = on; }
     float DirectionFromTargetLimit() const override { return directionFromTargetLimit; }

@@ -64,10 +64,6 @@ template <int id>
 class FeaturePromoPopupOf : public FeaturePromoPopup {
 public:
     static bool IsPopUpShown() { return prefs::GetInt(FindFeature(id)->shownKey) == 1; }
-    static void SetPopUpShown(bool shown) {
-        prefs::SetInt(FindFeature(id)->shownKey, shown ? 1 : 0);
-        prefs::Save();
-    }
 };
 
 }  // namespace FeaturePromotion

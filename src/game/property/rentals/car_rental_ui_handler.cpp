@@ -23,7 +23,6 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
-#include "game/level/hud/ui_manager.h"
 #include "game/navigation/minimap/minimap_ui_handler.h"
 #include "game/property/rentals/car_rent_item.h"
 #include "game/property/rentals/rentals_garage_link.h"
@@ -315,9 +314,8 @@ void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {
 void CarRentalUIHandler::Close() {
     ReportDisplay("close", "tap", nullptr);
     VNLGameConstants::Ftue_carRentals_popup.Set(1);
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
-    if (const Ref<InvestmentUIManager> window = InvestmentUIManager::instance; window && window->parent)
-        window->parent->SetActive(false);
+    InvestmentUIManager::ShowHudControls();
+    InvestmentUIManager::HideWindowRoot();
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->ShowMap(0);
     rentals_garage::closed.Raise();
 }

@@ -29,10 +29,6 @@ InvestmentHandler* Handler() {
     return &InvestmentHandler::Instance();
 }
 
-void ShowHudControls() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
-}
-
 std::string PropertyName(const std::string& entityName) {
     return TrEnglish(entityName);
 }
@@ -179,6 +175,14 @@ void InvestmentUIManager::UnloadPanels() {
     hide(panelGetNotified);
     hide(panelInvestmentShare);
     hide(panelInvestmentScreenShot);
+}
+
+void InvestmentUIManager::ShowHudControls() {
+    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
+}
+
+void InvestmentUIManager::HideWindowRoot() {
+    if (InvestmentUIManager* window = Instance(); window && window->parent) window->parent->SetActive(false);
 }
 
 void InvestmentUIManager::Close() {

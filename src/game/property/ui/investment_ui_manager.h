@@ -54,6 +54,10 @@ public:
     Ref<PropertyInvestmentSnapshot> panelInvestmentScreenShot;
 
     static InvestmentUIManager* Instance() { return instance.Get(); }
+    /// Shows the HUD's controls again, as the window and its popups leave the road.
+    static void ShowHudControls();
+    /// Hides the window's root, the panels' way out to another panel or to driving.
+    static void HideWindowRoot();
     bool InvestmentUIActive() const { return parent && parent->IsActiveSelf(); }
     static std::string InvestmentSource();
 

@@ -18,28 +18,11 @@
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/hud_context.h"
-#include "game/level/hud/ui_manager.h"
 #include "game/property/links/store_link.h"
 #include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/share_popups.h"
 
 namespace VNL::PropertyInvestment::UI {
-
-namespace {
-
-InvestmentUIManager* Window() {
-    return InvestmentUIManager::instance.Get();
-}
-
-void ShowHudControls() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
-}
-
-void CloseWindowRoot() {
-    if (InvestmentUIManager* window = Window(); window && window->parent) window->parent->SetActive(false);
-}
-
-}  // namespace
 
 std::string PeriodName(InvestmentPlan::Period period) {
     return period == InvestmentPlan::Period::MONTHLY ? "MONTHLY" : "WEEKLY";
@@ -93,8 +76,8 @@ void InvestmentPlanView::OnInvestNowClicked() {
     if (ScoreManager::GetCoinBalance() < amountToBeInvested) {
         // The offer prices what this row invests: the first plan of its period, as `amountToBeInvested` is.
         const InvestmentPlan* first = investmentEntity->PlanOf(period);
-        if (Window() && Window()->panelInvestmentOptions)
-            Window()->panelInvestmentOptions->ShowNotEnough(first ? *first : *investmentPlan);
+        if (InvestmentUIManager::Instance() && InvestmentUIManager::Instance()->panelInvestmentOptions)
+            InvestmentUIManager::Instance()->panelInvestmentOptions->ShowNotEnough(first ? *first : *investmentPlan);
         return;
     }
     const std::string entityName = investmentEntity->name;
@@ -146,21 +129,24 @@ void PanelInvestmentOptions::OnInvestNow(InvestmentPlan::Period period) {
     InvestmentEntity& entity = *investmentEntity;
     OnInvested(handler.GetInvestment(entity.name));
     InvestmentUIManager::FirebaseEventsDisplayInvestment("tap", &entity, period, "invest_now", plan);
-    if (Window()) Window()->SaveDataWithDelay();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->SaveDataWithDelay();
 }
 
 void PanelInvestmentOptions::OnInvested(const std::shared_ptr<Investment>& investment) {
     if (!investment || !investmentEntity) return;
-    if (Window()) Window()->ShowInvestmentAcknowledgePanel(*investmentEntity, investment->GetInvestmentPeriodInDays());
+    if (InvestmentUIManager::Instance())
+        InvestmentUIManager::Instance()->ShowInvestmentAcknowledgePanel(*investmentEntity,
+                                                                        investment->GetInvestmentPeriodInDays());
 }
 
 void PanelInvestmentOptions::ShowNotEnough(const InvestmentPlan& plan) {
     if (!investmentEntity) return;
     const std::string english = TrEnglish(investmentEntity->name);
     PropertyStore::cannotAfford.Raise({.price = plan.Amount, .propertyName = "_" + english + "_", .closed = [] {
-                                           if (Window()) Window()->EnableCanvas();
+                                           if (InvestmentUIManager::Instance())
+                                               InvestmentUIManager::Instance()->EnableCanvas();
                                        }});
-    if (Window()) Window()->DisableCanvas();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->DisableCanvas();
     CarRecord car = CarDynamicData::Find(VNLGameConstants::CurrentCar.Get());
     AnalyticsEvent("display_not_enough_popup")
         .Add("content_name", VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents())
@@ -180,7 +166,7 @@ void PanelInvestmentOptions::ShowNotEnough(const InvestmentPlan& plan) {
 
 void PanelInvestmentOptions::Close(const std::string& buttonname) {
     InvestmentUIManager::investmentIconClicked = false;
-    ShowHudControls();
+    InvestmentUIManager::ShowHudControls();
     hud::ShowMinimap(0);
     if (!buttonname.empty() && investmentEntity) {
         const InvestmentPlan::Period period =
@@ -192,7 +178,7 @@ void PanelInvestmentOptions::Close(const std::string& buttonname) {
 
 void PanelInvestmentOptions::CloseAndBacktoInvestmentPortfolio() {
     InvestmentUIManager::InvestmentOpenedSource = "investment_options_back_to_my_investement";
-    if (Window()) Window()->ShowInvestmentPortfolioPanel();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->ShowInvestmentPortfolioPanel();
     const InvestmentPlan::Period period =
         investmentPlan ? investmentPlan->PeriodType() : InvestmentPlan::Period::WEEKLY;
     InvestmentUIManager::FirebaseEventsDisplayInvestment("tap", investmentEntity, period, "close", investmentPlan);
@@ -231,7 +217,7 @@ void PanelInvestmentOptions::PrepareDisablePanel(bool) {
 }
 
 void PanelInvestmentOptions::CompleteDisablePanel() {
-    CloseWindowRoot();
+    InvestmentUIManager::HideWindowRoot();
 }
 
 // The congratulation.
@@ -250,13 +236,13 @@ void PanelInvestmentAcknowledgement::PrepareEnablePanel(bool) {
 }
 
 void PanelInvestmentAcknowledgement::CompleteDisablePanel() {
-    CloseWindowRoot();
+    InvestmentUIManager::HideWindowRoot();
 }
 
 void PanelInvestmentAcknowledgement::MissOut() {
-    if (!investmentEntity || !Window()) return;
-    Window()->ShowInvestmentShare(*investmentEntity, period);
-    Window()->shareParent->SetActive(true);
+    if (!investmentEntity || !InvestmentUIManager::Instance()) return;
+    InvestmentUIManager::Instance()->ShowInvestmentShare(*investmentEntity, period);
+    InvestmentUIManager::Instance()->shareParent->SetActive(true);
     InvestmentUIManager::FirebaseEventsDisplayCommon("display_get_notified_popup", "tap", *investmentEntity, period,
                                                      "miss_out");
 }
@@ -267,9 +253,9 @@ void PanelInvestmentAcknowledgement::CollectOnTheirOwn() {
 }
 
 void PanelInvestmentAcknowledgement::NotifyMeToCollect() {
-    if (!investmentEntity || !Window()) return;
-    Window()->ShowInvestmentShare(*investmentEntity, period);
-    Window()->shareParent->SetActive(true);
+    if (!investmentEntity || !InvestmentUIManager::Instance()) return;
+    InvestmentUIManager::Instance()->ShowInvestmentShare(*investmentEntity, period);
+    InvestmentUIManager::Instance()->shareParent->SetActive(true);
     platform::OpenAddress(kSocialPage);
     InvestmentUIManager::FirebaseEventsDisplayCommon("display_congratulation_popup", "tap", *investmentEntity, period,
                                                      "notify_me");
@@ -293,8 +279,8 @@ void PanelInvestmentAcknowledgement::ShareInvestmentOnSocial() {
 }
 
 void PanelInvestmentAcknowledgement::Close(const std::string& buttonname) {
-    if (!investmentEntity || !Window()) return;
-    Window()->ShowInvestmentShare(*investmentEntity, period);
+    if (!investmentEntity || !InvestmentUIManager::Instance()) return;
+    InvestmentUIManager::Instance()->ShowInvestmentShare(*investmentEntity, period);
     if (!buttonname.empty())
         InvestmentUIManager::FirebaseEventsDisplayCommon("display_congratulation_popup", "tap", *investmentEntity,
                                                          period, buttonname);

@@ -90,7 +90,6 @@ public:
     void CompleteDisablePanel() override;
 };
 
-void BuildPanelInvestmentOptions(Object& root);
 void BuildPanelInvestmentAcknowledgement(Object& root);
 
 /// "WEEKLY" or "MONTHLY".

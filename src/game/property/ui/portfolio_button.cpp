@@ -8,7 +8,6 @@
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/mode_words.h"
 #include "game/level/hud/hud_context.h"
-#include "game/level/hud/ui_manager.h"
 #include "game/property/ui/investment_ui_manager.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/vehicle_control.h"
@@ -90,7 +89,7 @@ void PanelInvestmentFtue::Update() {
 }
 
 void PanelInvestmentFtue::OK() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
+    InvestmentUIManager::ShowHudControls();
     hud::ShowMinimap(0);
     if (card) card->SetActive(false);
     AnalyticsEvent(kGuideEvent)

@@ -20,7 +20,6 @@
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/hud_context.h"
-#include "game/level/hud/ui_manager.h"
 #include "game/property/investment_entity_dynamic_data.h"
 #include "game/property/links/store_link.h"
 #include "game/property/ui/investment_ui_manager.h"
@@ -31,20 +30,8 @@ namespace VNL::PropertyInvestment::UI {
 
 namespace {
 
-InvestmentUIManager* Window() {
-    return InvestmentUIManager::instance.Get();
-}
-
 DateTime ServerNow() {
     return DateTime::FromEpochMilliseconds(ServerTimeManager::NOW());
-}
-
-void ShowHudControls() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
-}
-
-void CloseWindowRoot() {
-    if (InvestmentUIManager* window = Window(); window && window->parent) window->parent->SetActive(false);
 }
 
 void DestroyChildren(Object* container) {
@@ -71,7 +58,7 @@ void RefreshPlanDataLater() {
     const auto refresh = [] {
         if (InvestmentEntityDynamicData::instance) InvestmentEntityDynamicData::instance->AssignDynamicData();
     };
-    if (InvestmentUIManager* window = Window()) return window->After(2.f, refresh);
+    if (InvestmentUIManager* window = InvestmentUIManager::Instance()) return window->After(2.f, refresh);
     refresh();
 }
 
@@ -231,10 +218,10 @@ void InvestmentView::UpdateInvestmentView() {
 }
 
 void InvestmentView::OnDetailsClicked() {
-    if (!investment || !Window()) return;
+    if (!investment || !InvestmentUIManager::Instance()) return;
     const std::shared_ptr<Investment> shown = investment;
     InvestmentPortfolio* portfolio = investmentPortfolio;
-    Window()->ShowInvestmentDetailsPanel(shown);
+    InvestmentUIManager::Instance()->ShowInvestmentDetailsPanel(shown);
     InvestmentUIManager::InvestmentOpenedSource = "your_investments_popup";
     InvestmentUIManager::FirebaseEventsDisplayYourInvestments("tap", portfolio, 0, "details", shown.get());
 }
@@ -248,9 +235,10 @@ void InvestmentView::OnReinvestClicked() {
     const InvestmentHandler::Refusal refusal = handler.Reinvest(investment);
     if (refusal != InvestmentHandler::Refusal::NotEnoughCoins) return;
     PropertyStore::cannotAfford.Raise({.price = investment->investedAmount, .closed = [] {
-                                           if (Window()) Window()->EnableCanvas();
+                                           if (InvestmentUIManager::Instance())
+                                               InvestmentUIManager::Instance()->EnableCanvas();
                                        }});
-    if (Window()) Window()->DisableCanvas();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->DisableCanvas();
     CarRecord car = CarDynamicData::Find(VNLGameConstants::currentCarSelectedForEvent);
     AnalyticsEvent("display_not_enough_popup")
         .Add("content_name", VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents())
@@ -365,7 +353,7 @@ void PanelInvestmentPortfolio::PrepareDisablePanel(bool) {
 }
 
 void PanelInvestmentPortfolio::CompleteDisablePanel() {
-    CloseWindowRoot();
+    InvestmentUIManager::HideWindowRoot();
 }
 
 void PanelInvestmentPortfolio::Close(const std::string& buttonname) {
@@ -375,7 +363,7 @@ void PanelInvestmentPortfolio::Close(const std::string& buttonname) {
 }
 
 void PanelInvestmentPortfolio::Close() {
-    ShowHudControls();
+    InvestmentUIManager::ShowHudControls();
     hud::ShowMinimap(0);
 }
 
@@ -420,7 +408,7 @@ void DailyEarningView::UpdateView() {
     tickMark->SetActive(collected);
     ChangeView(collected ? collectedViewPreset : unlockedViewPreset);
     collectEarningToggle->interactable = !collected;
-    if (Window()) Window()->SaveDataWithDelay();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->SaveDataWithDelay();
 }
 
 void DailyEarningView::ChangeView(const ViewPreset& viewPreset) {
@@ -442,7 +430,7 @@ void DailyEarningView::Collected() {
         InvestmentUIManager::FirebaseEventsDisplayInvestmentDetails("tap", *investment, "day_" + std::to_string(day));
         ReportCollection(*investment, "collect_" + std::to_string(day), false, false);
     }
-    if (Window()) Window()->SaveDataWithDelay();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->SaveDataWithDelay();
 }
 
 void DailyEarningView::OnDisable() {
@@ -527,19 +515,19 @@ void PanelInvestmentDetails::ShareInvestmentOnSocial() {
 void PanelInvestmentDetails::BackToInvestmentPortfolio() {
     const std::shared_ptr<Investment> shown = investment;
     InvestmentUIManager::InvestmentOpenedSource = "investment_details_back_to_my_investement";
-    if (Window()) Window()->ShowInvestmentPortfolioPanel();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->ShowInvestmentPortfolioPanel();
     if (shown) InvestmentUIManager::FirebaseEventsDisplayInvestmentDetails("tap", *shown, "back_to_my_investement");
 }
 
 void PanelInvestmentDetails::CloseAndBacktoInvestmentPortfolio() {
     const std::shared_ptr<Investment> shown = investment;
     InvestmentUIManager::InvestmentOpenedSource = "investment_details_back_to_my_investement";
-    if (Window()) Window()->ShowInvestmentPortfolioPanel();
+    if (InvestmentUIManager::Instance()) InvestmentUIManager::Instance()->ShowInvestmentPortfolioPanel();
     if (shown) InvestmentUIManager::FirebaseEventsDisplayInvestmentDetails("tap", *shown, "close");
 }
 
 void PanelInvestmentDetails::Close(const std::string& buttonname) {
-    ShowHudControls();
+    InvestmentUIManager::ShowHudControls();
     hud::ShowMinimap(0);
     if (!buttonname.empty() && investment)
         InvestmentUIManager::FirebaseEventsDisplayInvestmentDetails("tap", *investment, buttonname);
@@ -555,7 +543,7 @@ void PanelInvestmentDetails::PrepareDisablePanel(bool) {
 }
 
 void PanelInvestmentDetails::CompleteDisablePanel() {
-    CloseWindowRoot();
+    InvestmentUIManager::HideWindowRoot();
 }
 
 }  // namespace VNL::PropertyInvestment::UI

@@ -179,7 +179,6 @@ void FollowNextDay(const Investment& investment, CountDownTimerView& timer);
 void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays,
                       bool withType);
 
-void BuildPanelInvestmentPortfolio(Object& root);
 void BuildPanelInvestmentDetails(Object& root);
 
 }  // namespace VNL::PropertyInvestment::UI

@@ -11,7 +11,6 @@
 #include "engine/ui/controls.h"
 #include "game/core/lib/device_size.h"
 #include "game/level/hud/hud_context.h"
-#include "game/level/hud/ui_manager.h"
 #include "game/property/property_markers_holder.h"
 #include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/options_panels.h"
@@ -21,21 +20,13 @@ namespace VNL::PropertyInvestment::UI {
 
 namespace {
 
-InvestmentUIManager* Window() {
-    return InvestmentUIManager::instance.Get();
-}
-
-void ShowHudControls() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
-}
-
 /// Back to driving: the window and its popups closed, the HUD and the minimap shown.
 void ReturnToDriving() {
-    if (InvestmentUIManager* window = Window()) {
+    if (InvestmentUIManager* window = InvestmentUIManager::Instance()) {
         if (window->parent) window->parent->SetActive(false);
         if (window->shareParent) window->shareParent->SetActive(false);
     }
-    ShowHudControls();
+    InvestmentUIManager::ShowHudControls();
     hud::ShowMinimap(0);
 }
 
@@ -176,9 +167,9 @@ void PropertyInvestmentShare::PrepareEnablePanel(bool) {
 }
 
 void PropertyInvestmentShare::Share() {
-    if (!investmentEntity || !Window()) return;
+    if (!investmentEntity || !InvestmentUIManager::Instance()) return;
     const InvestmentEntity& entity = *investmentEntity;
-    Window()->ShowInvestmentScreenShot(entity, period);
+    InvestmentUIManager::Instance()->ShowInvestmentScreenShot(entity, period);
     InvestmentUIManager::FirebaseEventsDisplayCommon("display_shout_out_popup", "tap", entity, period,
                                                      "tell_your_friends");
 }
@@ -187,7 +178,8 @@ void PropertyInvestmentShare::CollectOnTheirOwn() {
     if (!investmentEntity) return;
     if (const auto& notifier = InvestmentHandler::Instance().InvestmentNotifier())
         notifier->Notify(investmentEntity->name);
-    if (Window()) Window()->ShowInvestmentShare(*investmentEntity, period);
+    if (InvestmentUIManager::Instance())
+        InvestmentUIManager::Instance()->ShowInvestmentShare(*investmentEntity, period);
     Close();
     Disable(false);
 }
@@ -261,7 +253,7 @@ void PropertyInvestmentSnapshot::ShareInvestmentOnSocial() {
 }
 
 void PropertyInvestmentSnapshot::CompleteDisablePanel() {
-    if (InvestmentUIManager* window = Window()) {
+    if (InvestmentUIManager* window = InvestmentUIManager::Instance()) {
         if (window->parent) window->parent->SetActive(false);
         if (window->shareParent) window->shareParent->SetActive(false);
     }
@@ -280,17 +272,17 @@ void PropertyInvestmentGetnotified::PrepareEnablePanel(bool) {
 }
 
 void PropertyInvestmentGetnotified::MissOut() {
-    if (!investmentEntity || !Window()) return;
-    Window()->ShowInvestmentShare(*investmentEntity, period);
-    Window()->shareParent->SetActive(true);
+    if (!investmentEntity || !InvestmentUIManager::Instance()) return;
+    InvestmentUIManager::Instance()->ShowInvestmentShare(*investmentEntity, period);
+    InvestmentUIManager::Instance()->shareParent->SetActive(true);
     InvestmentUIManager::FirebaseEventsDisplayCommon("display_get_notified_popup", "tap", *investmentEntity, period,
                                                      "miss_out");
 }
 
 void PropertyInvestmentGetnotified::NotifyMeToCollect() {
-    if (!investmentEntity || !Window()) return;
-    Window()->ShowInvestmentShare(*investmentEntity, period);
-    Window()->shareParent->SetActive(true);
+    if (!investmentEntity || !InvestmentUIManager::Instance()) return;
+    InvestmentUIManager::Instance()->ShowInvestmentShare(*investmentEntity, period);
+    InvestmentUIManager::Instance()->shareParent->SetActive(true);
     InvestmentUIManager::FirebaseEventsDisplayCommon("display_get_notified_popup", "tap", *investmentEntity, period,
                                                      "notify_me");
     platform::OpenAddress(kSocialPage);
@@ -302,13 +294,14 @@ void PropertyInvestmentGetnotified::ShareInvestmentOnSocial() {
 }
 
 void PropertyInvestmentGetnotified::Close() {
-    ShowHudControls();
+    InvestmentUIManager::ShowHudControls();
     hud::ShowMinimap(0);
     Disable(false);
 }
 
 void PropertyInvestmentGetnotified::CompleteDisablePanel() {
-    if (InvestmentUIManager* window = Window(); window && window->shareParent) window->shareParent->SetActive(false);
+    if (InvestmentUIManager* window = InvestmentUIManager::Instance(); window && window->shareParent)
+        window->shareParent->SetActive(false);
 }
 
 }  // namespace VNL::PropertyInvestment::UI

@@ -54,9 +54,6 @@ public:
     void Maximize(bool triggerEvent);
     void Minimize();
 
-    /// The top edge's offset from its container's top, as the sheet was last opened or collapsed.
-    float TopOffset() const { return topOffset; }
-
     void OnEnable() override;
 
 private:
@@ -145,7 +142,6 @@ public:
     void CompleteDisablePanel() override;
 };
 
-void BuildPanelInvestmentShare(Object& root);
 void BuildPanelInvestmentScreenShot(Object& root);
 void BuildPanelInvestmentGetNotified(Object& root);
 /// The up-sell list; its rows are made from a template it holds.

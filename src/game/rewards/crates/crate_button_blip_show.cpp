@@ -5,11 +5,9 @@
 #include "engine/storage/prefs.h"
 #include "game/core/lib/event_broker.h"
 #include "game/rewards/crate_system_manager.h"
-#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel.h"
 
 using namespace VNL::CrateSystem;
-using rewards::SetShown;
 
 void CrateButtonBlipShow::OnEnable() {
     CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });

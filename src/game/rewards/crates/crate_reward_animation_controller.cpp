@@ -4,9 +4,6 @@
 #include "engine/scene/tween.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
-#include "game/rewards/set_shown.h"
-
-using rewards::SetShown;
 
 void CrateRewardAnimationController::EnableCrate() {
     if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();

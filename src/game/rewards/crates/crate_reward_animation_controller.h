@@ -21,7 +21,6 @@ public:
     void Active_SlightGlow() { EnableCrateOpenEffects(); }
     void Active_FullGlow() { EnableCrateOpenedEffects(); }
     void PlayAudio();
-    void StopExtra() {}
     /// The animation's end: the light goes out and the chest hands over.
     void DisableCrateEffects();
     void DisablePanel() { DisableCrateEffects(); }

@@ -20,5 +20,4 @@ public:
     void SetUI(const VNL::CrateSystem::CRewardData& reward);
     /// Lights the cell the reel rests on.
     void Enable();
-    void OnClickGarage() {}
 };

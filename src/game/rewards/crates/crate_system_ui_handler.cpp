@@ -35,13 +35,11 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
 #include "game/rewards/item_collector.h"
-#include "game/rewards/set_shown.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
 
 using namespace VNL::CrateSystem;
 using namespace VNLGameConstants;
-using rewards::SetShown;
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include "game/rewards/crates/crate_ui_handler_base.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
-#include "game/rewards/set_shown.h"
-
-using rewards::SetShown;
 
 void CrateUIHandlerBase::Init(CrateSystemUIHandler* popup) {
     if (popup) crateSystemUIHandlerRef = popup;

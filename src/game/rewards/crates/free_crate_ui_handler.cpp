@@ -9,10 +9,8 @@
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/crates/crate_system_ui_handler.h"
-#include "game/rewards/set_shown.h"
 
 using namespace VNL::CrateSystem;
-using rewards::SetShown;
 
 namespace {
 

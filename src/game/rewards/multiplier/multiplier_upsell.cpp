@@ -29,10 +29,6 @@ using namespace VNLGameConstants;
 
 namespace {
 
-void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 /// The placement words of the claim reports, by the running event: a first try, and a try after a paid claim.
 struct PlacementWords {
     const char* first;

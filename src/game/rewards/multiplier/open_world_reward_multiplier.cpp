@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kKinds = 3;
 
-void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void ReportPanel(const std::string& action, const std::string& button, int times) {
     VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent(action, "rewards_video_multiplier", button, times,
                                                                     "");

@@ -14,10 +14,7 @@
 #include "game/device/audio_manager.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/item_manager.h"
-#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
-
-using rewards::SetShown;
 
 void SpinWheelPopup::OnDestroy() {
     if (wheelController) {

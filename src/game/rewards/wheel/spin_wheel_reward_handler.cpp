@@ -8,11 +8,9 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/rewarded_video.h"
-#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
 
 using namespace VNLGameConstants;
-using rewards::SetShown;
 
 namespace {
 

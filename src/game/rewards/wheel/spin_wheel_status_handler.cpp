@@ -11,10 +11,7 @@
 #include "game/core/lib/ui/timer.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/rewarded_video.h"
-#include "game/rewards/set_shown.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
-
-using rewards::SetShown;
 
 namespace {
 

@@ -8,9 +8,6 @@
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/lib/event_broker.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/rewards/set_shown.h"
-
-using rewards::SetShown;
 
 void SpinWheelUIHandler::OnCreate() {
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,

@@ -110,6 +110,4 @@ public:
     bool isBoy = true;
 
     void OnStart() override;
-    /// Does nothing: every child carries the same bag.
-    void ShowRandomBag() {}
 };

@@ -15,7 +15,6 @@ public:
     /// Switches this side on, or off if it is lit.
     void StartBlinker();
     void StopBlinker();
-    void UpdateBlinker() {}
 
 private:
     void Switch(bool on);

@@ -19,10 +19,6 @@ public:
     Vec3 colPointToMe{0};
     float colStrength = 0;  ///< m/s.
 
-    /// The meshes a hit would reach, and the square of its range, as taken at the start.
-    const std::vector<Ref<MeshRenderer>>& Meshes() const { return meshfilters; }
-    float SquaredRange() const { return sqrDemRange; }
-
     /// A force from outside, such as a blast, as a share of the strongest the car would feel: 0..1.
     static float OnMeshForce(Vec3 origin, float force);
     static float OnMeshForce(Vec4 originAndForce) { return OnMeshForce(Vec3(originAndForce), originAndForce.w); }

@@ -62,7 +62,6 @@ public:
     void UpdateUIText() { UIRefresh(); }
     void AddCarUIShowAndHide(bool show);
     void SetTestDriveDrivingText();
-    void IAPCategoryButtonShow() {}
 
     void OnCreate() override;
     void OnEnable() override;

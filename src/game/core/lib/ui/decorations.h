@@ -54,7 +54,6 @@ public:
     Ref<ui::Text> coinsText, reviveText;
 
     void OnCreate() override { _instance = this; }
-    void RefreshTitleBar() {}
 };
 
 /// Eases a list that scrolls sideways to the snap point nearest to where the finger let go.

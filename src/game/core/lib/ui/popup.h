@@ -22,7 +22,6 @@ public:
 
     State CurrentState() const { return currentState; }
     const std::shared_ptr<IPopupData>& PopupData() const { return popupData; }
-    void SetPopupData(std::shared_ptr<IPopupData> data) { popupData = std::move(data); }
 
     /// Runs after `OnCreate` and `OnEnable`; subclasses fill their view here.
     virtual void Init(std::shared_ptr<IPopupData> data) { popupData = std::move(data); }

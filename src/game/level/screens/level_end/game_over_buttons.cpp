@@ -8,6 +8,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/garage_entry.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/documents.h"
@@ -159,11 +160,7 @@ void GameOver::OpenSettings() {
 
 void GameOver::Garage() {
     if (clocks::TimeSinceSceneLoad() > kGarageGuardSeconds) {
-        GarageFromLevelEnd = true;
-        garageComingFrom = "end_screen";
-        GarageSource = "end_screen";
-        AnalyticsEvent("open_garage").Add("source", "end_screen").LeaveOpen();
-        scenes::Load(sceneNameGarage);
+        garage_entry::Open({.source = "end_screen", .comingFrom = "end_screen", .screenFlag = &GarageFromLevelEnd});
     }
     TellEventRewardScreen("garage");
 }

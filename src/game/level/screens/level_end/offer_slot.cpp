@@ -205,7 +205,7 @@ void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
     const OfferPack* pack = OfferPack::Find(slotName);
     const bool hasCard = std::ranges::any_of(leftIAPComboPromoUpsellData,
                                              [&](const UpsellDataClass& card) { return card.name == slotName; });
-    // TODO(store): the cards are asked for only once the store is there to sell them.
+    // The cards are asked for only once the store is there to sell them.
     if (!pack || !hasCard || !CarsStore::isOpen()) return;
     const int orderLength = std::ssize(GetGameOverScreenUpsellOrder.Get());
     if (GameOverScreenUpsellOrderCounterLeft >= orderLength) GameOverScreenUpsellOrderCounterLeft = 0;

@@ -46,10 +46,6 @@ void InterimScreen::OpenFreeCratePanel() {
                                           isReady ? "unlocked" : "locked");
 }
 
-void InterimScreen::ShowCrateRewardPanel() {
-    crateRewardPanel->SetActive(true);
-}
-
 void InterimScreen::WaitForCrateClaim() {
     Signal<>& claimed =
         HoldsVipCrate() ? crateSystemUIHandler->vipRewardClaimed : crateSystemUIHandler->freeRewardClaimed;

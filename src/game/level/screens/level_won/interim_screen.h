@@ -113,7 +113,6 @@ public:
 
     void OpenVipCratePanel();
     void OpenFreeCratePanel();
-    void ShowCrateRewardPanel();
     /// Listens to the crate tutorial, once.
     void HighlightRightPanel();
     void CrateFTUEEvent(const std::string& action);

@@ -48,8 +48,7 @@ public:
     Ref<Object> playerCarParentTransform;  ///< The copy's spot in the stage built last.
     int randomBustingSceneNumber = -1;     ///< The stage built last; -1 for none.
 
-    /// None while the scene is not loaded.
-    // TODO(customisation): while there is one, the customisation reports its source as "copbusting".
+    /// None while the scene is not loaded. While there is one, the customisation reports its source as "copbusting".
     static Ref<CopBustingScript> Instance();
 
     void PlayPoliceSirenFromLowToHigh();
