@@ -328,7 +328,8 @@ CRewardData CrateSystemManager::GetRewardOfType(const CrateRewardData& document,
     }
     const RewardCollectionData& collection = collections.at(index);
     if (!collection.UseProbability) return {};
-    return PickByWeight(collection, forcedDraw ? *forcedDraw : Rng().Range(0.0f, 100.0f));
+    return GetRandomRewardDataFromRewardCollectionData(collection,
+                                                       forcedDraw ? *forcedDraw : Rng().Range(0.0f, 100.0f));
 }
 
 CRewardData CrateSystemManager::PickReward(CrateType crateType) {

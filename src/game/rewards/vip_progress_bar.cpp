@@ -1,7 +1,6 @@
 #include "game/rewards/vip_progress_bar.h"
 
 #include "engine/scene/scenes.h"
-#include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -71,12 +70,6 @@ Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slot
     co_await EndOfFrame();
     ShowCount(previous, slots);
     co_await RealSeconds(kStep);
-    const float from = std::clamp(Share(previous, slots), 0.0f, 1.0f);
-    const float to = std::clamp(Share(count, slots), 0.0f, 1.0f);
-    for (float t = 0; t < kFillSeconds && ProgressSlider; t += clocks::UnscaledDeltaTime()) {
-        ProgressSlider->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
-        co_await NextFrame();
-    }
     ShowCount(count, slots);
 }
 

@@ -31,7 +31,6 @@ public:
     int maxSlots = 0;  ///< The levels needed, as last read.
 
     static constexpr float kStep = 0.2f;  ///< Real seconds before the new count shows.
-    static constexpr float kFillSeconds = 0.6f;
 
     void Init(bool animate = false);
     /// Sets the bar to `count` of the levels needed, as last read; the text and the shine stay as they are.

@@ -72,9 +72,10 @@ TEST(CrateDocumentTest, WeightedPickWalksTheWeightsInOrder) {
     const std::pair<float, RewardType> cases[] = {{0, RewardType::COIN},        {49.9f, RewardType::COIN},
                                                   {50, RewardType::BLUEPRINTS}, {79.9f, RewardType::BLUEPRINTS},
                                                   {80, RewardType::KEYS},       {100, RewardType::COIN}};
-    for (const auto& [draw, type] : cases) EXPECT_EQ(PickByWeight(collection, draw).Type, type) << draw;
+    for (const auto& [draw, type] : cases)
+        EXPECT_EQ(GetRandomRewardDataFromRewardCollectionData(collection, draw).Type, type) << draw;
     collection.RewardDataList.clear();
-    const CRewardData fallback = PickByWeight(collection, 10);
+    const CRewardData fallback = GetRandomRewardDataFromRewardCollectionData(collection, 10);
     EXPECT_EQ(fallback.RewardAmount, 250);
     EXPECT_EQ(fallback.RewardMultiplier, 2);
 }

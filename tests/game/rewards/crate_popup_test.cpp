@@ -188,6 +188,9 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
     EXPECT_EQ(popup->activeCrate->rewardBg->sprite, "Crate/cell");
     ASSERT_TRUE(RunUntil([this] { return popup->activeCrate->rewardBg->sprite == "Crate/cell_active"; }, 4));
     EXPECT_EQ(popup->activeCrate->rewardItem->sprite, popup->activeCrate->keySprite);
+    // It is lit at its full size at once, and alone.
+    EXPECT_EQ(popup->activeCrate->rewardBg->Self().LocalScale(), Vec3(1.15f, 1.15f, 1));
+    EXPECT_EQ(popup->CrateRewardTransform->Child(CrateSystemUIHandler::activeCrateID - 1).LocalScale(), Vec3(1));
 }
 
 TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce) {
@@ -566,6 +569,18 @@ TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereIt
     EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
     bar->ShowUnlockedSpritForFollowingCount(9);
     EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
+
+    // The last level needed: the count before it, and a fifth of a second later the full bar, which shines.
+    CrateSystemManager::Instance().VIPCrateUnlockByCountIncrease(1);
+    bar->Init(true);
+    RunFor(0.1f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.8f);
+    EXPECT_FALSE(bar->claimAvailableAnimation->IsActiveSelf());
+    RunFor(0.2f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "5/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
+    EXPECT_TRUE(bar->claimAvailableAnimation->IsActiveSelf());
 
     // A count past the levels needed (a target lowered since) is told as it stands on a full bar, which shines.
     vipCrateUnlockByCount = 7;

@@ -131,7 +131,11 @@ std::optional<CrateRewardData> CrateRewardData::Parse(std::string_view text) {
     return document;
 }
 
-CRewardData PickByWeight(const RewardCollectionData& collection, float draw) {
+// clang-format off
+constexpr char kWeightsShort[] = "ERROR, HEY PROGRAMMER, Here is the error reward probaliblty is not set properly no rewarded data is triggered";
+// clang-format on
+
+CRewardData GetRandomRewardDataFromRewardCollectionData(const RewardCollectionData& collection, float draw) {
     if (collection.RewardDataList.empty()) {
         LogError("ERROR, HEY PROGRAMMER, reward data is not set only");
         return CRewardData{RewardType::COIN, "", 250, 2, 100};
@@ -143,9 +147,7 @@ CRewardData PickByWeight(const RewardCollectionData& collection, float draw) {
         if (r < static_cast<float>(reward.RewardProbability)) return reward;
         r -= static_cast<float>(reward.RewardProbability);
     }
-    LogError(
-        "ERROR, HEY PROGRAMMER, Here is the error reward probaliblty is not set properly no rewarded data is "
-        "triggered");
+    LogError(kWeightsShort);
     return collection.RewardDataList.front();
 }
 

@@ -81,7 +81,7 @@ struct CrateRewardData {
 
 /// The weighted pick inside a collection: a draw in 0..100 (both ends included) walks the weights in order.
 /// `draw` is the drawn value.
-CRewardData PickByWeight(const RewardCollectionData& collection, float draw);
+CRewardData GetRandomRewardDataFromRewardCollectionData(const RewardCollectionData& collection, float draw);
 
 /// A span of whole numbers and its weight among others.
 struct CrateRange {

@@ -1,7 +1,6 @@
 // One cell of the crate reel.
 
 #include "game/rewards/crates/crate_reward_ui_handler.h"
-#include "engine/scene/tween.h"
 #include "engine/ui/graphics.h"
 #include "game/theme/theme.h"
 
@@ -24,6 +23,7 @@ void CrateRewardUIHandler::SetUI(const CRewardData& reward) {
 }
 
 void CrateRewardUIHandler::Enable() {
-    if (rewardBg) rewardBg->sprite = activeSprite;
-    TweenScale(Self(), Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
+    if (!rewardBg) return;
+    rewardBg->sprite = activeSprite;
+    rewardBg->Self().SetLocalScale(Vec3(1.15f, 1.15f, 1));
 }

@@ -553,19 +553,22 @@ void CrateSystemUIHandler::DriveButtonPressed() {
         ReportCar("drive");
         return LevelDataManager::instance->StartFreeDrive(false, false);
     }
-    if (crateSource == CrateSource::Interim) {
-        // The next level when it is unlocked, else the level just played again, in the new car.
-        const int next = last.nextNumber > 0 ? last.nextNumber : last.number + 1;
-        if (!level_start::PassesOfflineGrace(next)) return refused();
-        if (!ScoreManager::isNextLevelUnlocked()) return LevelDataManager::instance->LoadNextLevel(last.number);
+    // Over the hub the hub opens afresh, with the new car in its garage.
+    if (scenes::Active() == sceneNameChapterSelect) return scenes::Load(sceneNameChapterSelect);
+    if (last.number <= 0) {
+        // No level behind the store (its level select, the garage): there is no next level to take, so the player's
+        // next lesson starts, in the new car.
+        curMode = ChapterMode::SCOLVAR;
         ReportCar("drive");
-        return LevelDataManager::instance->LoadNextLevel(next);
+        return level_start::Start(level_start::LastUnlockedLevel(ChapterMode::SCOLVAR), levelFromSource,
+                                  level_start::Starter::Hub, refused);
     }
-    // From the store: straight into the player's next lesson, in the new car, rather than back to the hub.
-    curMode = ChapterMode::SCOLVAR;
+    // The next level when it is unlocked, else the level just played again, in the new car.
+    const int next = last.nextNumber > 0 ? last.nextNumber : last.number + 1;
+    if (!level_start::PassesOfflineGrace(next)) return refused();
+    if (!ScoreManager::isNextLevelUnlocked()) return LevelDataManager::instance->LoadNextLevel(last.number);
     ReportCar("drive");
-    level_start::Start(level_start::LastUnlockedLevel(ChapterMode::SCOLVAR), levelFromSource, level_start::Starter::Hub,
-                       refused);
+    LevelDataManager::instance->LoadNextLevel(next);
 }
 
 bool CrateSystemUIHandler::DeviceBackButtonPressed() {
