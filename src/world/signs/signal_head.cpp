@@ -1,6 +1,7 @@
 #include "world/signs/signal_head.h"
 
 #include <map>
+#include <memory>
 
 #include "engine/render/halo.h"
 #include "engine/render/mesh_builder.h"
@@ -76,9 +77,14 @@ Object& AddPole(Object& parent, const PathPose& foot, float height, float reach)
 void AddNamePlate(Object& mast, const std::string& street) {
     constexpr float kLetterHeight = 0.5f, kMargin = 0.22f;  // Metres.
     static const MaterialPtr green = Material::Unlit(Color::Hex(0x0f7a4a));
-    static std::map<std::string, MaterialPtr> names;
-    MaterialPtr& name = names[street];
-    if (!name) name = Material::Unlit(kWhite, text::Picture(street, text::Font::Road, 48), Blend::Alpha);
+    // The plates of one street share their name's picture while its town stands; the town's last plate takes it away.
+    static std::map<std::string, std::weak_ptr<Material>, std::less<>> names;
+    MaterialPtr name = names[street].lock();
+    if (!name) {
+        std::erase_if(names, [](const auto& entry) { return entry.second.expired(); });
+        name = Material::Unlit(kWhite, text::Picture(street, text::Font::Road, 48), Blend::Alpha);
+        names[street] = name;
+    }
     const TexturePtr picture = name->GetTexture("_MainTex");
     const Vec2 size{kLetterHeight * picture->Width() / picture->Height(), kLetterHeight};
 

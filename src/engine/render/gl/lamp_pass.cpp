@@ -117,6 +117,12 @@ void LampPass::Prepare(const Camera& camera, FlatPass& flat) {
     Device::Get().Bind(kLampUnit, *map, {});
 }
 
+void LampPass::Forget() {
+    map.reset();
+    painted = Painter{0, 0};
+    paintedOn = nullptr;
+}
+
 bool LampPass::Holds(const Painter& painter) const {
     const GpuTexture* copy = dynamic_cast<const GpuTexture*>(map->gpu.resource.get());
     return copy && copy == paintedOn && copy->madeIn == generation &&

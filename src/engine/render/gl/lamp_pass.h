@@ -16,6 +16,8 @@ public:
     std::optional<Vec4> Draw(const Camera& camera, float night, FlatPass& flat);
     /// Has the map ready and bound, for surfaces that draw with it before lamps light up: paints it once as at night.
     void Prepare(const Camera& camera, FlatPass& flat);
+    /// Lets go of the map with the world that lit it; the next camera with lamps paints a new one.
+    void Forget();
 
 private:
     /// Whether the map holds that picture already: the lamps around a car that waits or creeps, and the map's place,

@@ -222,6 +222,7 @@ void ScenePass::ForgetWarmed() {
     firstDrawn.clear();
     lastSet = {};
     shadows.ForgetWarmed();
+    lamps.Forget();
 }
 
 void ScenePass::BeginFrame(std::optional<std::chrono::steady_clock::time_point> workBegan) {

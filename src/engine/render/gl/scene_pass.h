@@ -57,7 +57,8 @@ public:
     /// The kinds of surface and programs that the frame got ready.
     int KindsReadied() const { return kindsDrawn + programsLinked; }
 
-    /// The world's programs have been deleted: every kind of surface is drawn out of sight again before it shows.
+    /// The world's programs have been deleted: every kind of surface is drawn out of sight again before it shows, and
+    /// the shadow and lamp maps are made again when a camera needs them.
     void ForgetWarmed();
 
 private:

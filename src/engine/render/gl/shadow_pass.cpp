@@ -92,6 +92,17 @@ void ShadowPass::BindMap(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
 }
 
+void ShadowPass::ForgetWarmed() {
+    warmed.clear();
+    if (mapSize == 0) return;
+    // Software GL keeps the map's texels in the game's memory (2 MB at medium); a menu that draws no world needs none.
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 0, 0, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    mapSize = 0;
+}
+
 ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
                                     const std::function<bool()>& mayWarm, std::optional<float> lowestSeen) {
     const render::Quality& quality = render::CurrentQuality();

@@ -30,8 +30,9 @@ public:
     Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
                 const std::function<bool()>& mayWarm, std::optional<float> lowestSeen = std::nullopt);
 
-    /// The programs have gone: casters are drawn out of sight again as they come.
-    void ForgetWarmed() { warmed.clear(); }
+    /// The programs have gone with the world that used them: casters are drawn out of sight again as they come, and
+    /// the map's storage goes until a camera casts shadows again.
+    void ForgetWarmed();
 
 private:
     void BindMap(int size);
