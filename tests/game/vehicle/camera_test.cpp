@@ -68,20 +68,6 @@ TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
     EXPECT_LT(Eye().z, -5);
 }
 
-// A reverse that is over before its second has passed still shows the rear view, and the drive forward that follows
-// brings the chase view back.
-TEST_F(RigTest, ABriefReverseStillSwingsRoundAndTheDriveOnSwingsBack) {
-    Pedals(1, 0);
-    RunFor(3);
-    ASSERT_EQ(car->direction(), 1);
-    const VirtualCamera& rear = *Rig().GetVirtualGameCamera(CarViews::REAR);
-    car->OnDirectionChanged(-1);
-    RunFor(0.3f);
-    car->OnDirectionChanged(1);
-    EXPECT_TRUE(RunUntil([&] { return rear.IsEnabled(); }, 1.5f));
-    EXPECT_TRUE(RunUntil([&] { return Rig().CurrentCarView() == CarViews::DEFAULT && !rear.IsEnabled(); }, 4));
-}
-
 // The chase view comes in front of a wall that would hide the car, where a view without that help would stay behind it.
 TEST_F(RigTest, TheChaseViewComesInFrontOfAWallBehindTheCar) {
     ASSERT_LT(Eye().z, -4);

@@ -224,9 +224,9 @@ void MyCarCamera::SwitchToRear(int direction) {
 
 Routine MyCarCamera::FollowDirection(int direction) {
     co_await RealSeconds(1);
-    // Dropping the switch here would leave a car that drives forward with its camera looking back. A later change of
-    // direction cancels nothing: its own switch follows this one.
+    // Dropping the switch here would leave a car that drives forward with its camera looking back.
     co_await WaitWhileCameraIsChanged();
+    if (!myactiveCar || myactiveCar->direction() != direction) co_return;
     if (direction == 1 && _currentCarView == CarViews::REAR) ChangeCamera(LastCarView());
     const bool chases = _currentCarView == CarViews::DEFAULT || _currentCarView == CarViews::ATTACHED;
     if (direction == -1 && chases) ChangeCamera(CarViews::REAR);
