@@ -1,4 +1,4 @@
-# Shared by ./play and ./check: installing what is missing, and building. They run it from the project's root.
+# Shared by ./play, ./check and .ci/run: installing what is missing, and building. They run it from the project's root.
 
 # install_packages play|check
 install_packages() {
@@ -26,4 +26,12 @@ build() {
     shift 2
     cmake --preset "$preset" --log-level=WARNING "$@" >/dev/null
     cmake --build "$folder" --parallel "$(nproc)" ${targets:+--target $targets}
+}
+
+# The sanitizers' options for whatever runs from the sanitized build, its own build steps included.
+sanitizer_options() {
+    export LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1
+    # The leak checker's walk over dynamic thread-local blocks trips over those of the software GL driver.
+    export ASAN_OPTIONS=intercept_tls_get_addr=0
 }
