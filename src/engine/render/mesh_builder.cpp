@@ -1,5 +1,6 @@
 #include "engine/render/mesh_builder.h"
 
+#include <cstring>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -48,16 +49,28 @@ void MeshBuilder::Mirrored(const std::function<void()>& shapes) {
     shapes();
 }
 
+const MeshBuilder::Derived& MeshBuilder::DerivedFromTransform() {
+    // Compared by bits, so that a transform that differs only in the sign of a zero still gets its own normals.
+    if (!derivedValid || std::memcmp(&derived.transform, &transform, sizeof(Mat4)) != 0) {
+        derived = {transform, NormalMatrix(transform), Mirrors(transform)};
+        derivedValid = true;
+    }
+    return derived;
+}
+
 std::uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
+    const Derived& current = DerivedFromTransform();
     data.vertices.push_back(
-        {Vec3(transform * Vec4(position, 1)), Normalized(NormalMatrix(transform) * normal), uv, color, glow});
+        {Vec3(current.transform * Vec4(position, 1)), Normalized(current.normalMatrix * normal), uv, color, glow});
     return static_cast<std::uint32_t>(data.vertices.size() - 1);
 }
 
 void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    if (Mirrors(transform)) std::swap(b, c);
+    if (DerivedFromTransform().mirrors) std::swap(b, c);
     std::vector<std::uint32_t>& indices = SlotIndices(slot);
-    indices.insert(indices.end(), {a, b, c});
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
 }
 
 std::vector<std::uint32_t>& MeshBuilder::SlotIndices(int index) {
@@ -140,17 +153,27 @@ void MeshBuilder::Ribbon(const Ring& path, float width) {
 
 void MeshBuilder::Append(const MeshData& other) {
     const auto first = static_cast<std::uint32_t>(VertexCount());
-    const glm::mat3 normalMatrix = NormalMatrix(transform);
+    const Derived& current = DerivedFromTransform();
+    // Room for all of `other` at once, growing at least twofold, so that many small appends do not each copy the list.
+    const auto makeRoom = [](auto& list, std::size_t more) {
+        if (list.size() + more > list.capacity()) list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+    };
+    makeRoom(data.vertices, other.vertices.size());
     for (const Vertex& vertex : other.vertices) {
-        data.vertices.push_back({Vec3(transform * Vec4(vertex.position, 1)), Normalized(normalMatrix * vertex.normal),
-                                 vertex.uv, vertex.color * color, std::max(vertex.glow, glow)});
+        data.vertices.push_back({Vec3(current.transform * Vec4(vertex.position, 1)),
+                                 Normalized(current.normalMatrix * vertex.normal), vertex.uv, vertex.color * color,
+                                 std::max(vertex.glow, glow)});
     }
-    const std::size_t second = Mirrors(transform) ? 2 : 1;
+    const std::size_t second = current.mirrors ? 2 : 1;
     for (int otherSlot = 0; otherSlot < std::ssize(other.slots); ++otherSlot) {
         const std::vector<std::uint32_t>& from = other.slots[otherSlot];
         std::vector<std::uint32_t>& to = SlotIndices(slot + otherSlot);
-        for (std::size_t i = 0; i + 2 < from.size(); i += 3) {
-            to.insert(to.end(), {first + from[i], first + from[i + second], first + from[i + 3 - second]});
+        const std::size_t whole = from.size() / 3 * 3;
+        makeRoom(to, whole);
+        for (std::size_t i = 0; i < whole; i += 3) {
+            to.push_back(first + from[i]);
+            to.push_back(first + from[i + second]);
+            to.push_back(first + from[i + 3 - second]);
         }
     }
 }

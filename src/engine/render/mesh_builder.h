@@ -115,5 +115,16 @@ private:
     void FlatSkin(const std::vector<Ring>& grid);
     std::vector<Vec3> FaceNormalSums(std::size_t first) const;
 
+    /// What follows from `transform`, worked out again only when its bits change: shapes add corners by the
+    /// thousand under one transform.
+    struct Derived {
+        Mat4 transform{0};
+        glm::mat3 normalMatrix{0};
+        bool mirrors = false;
+    };
+    const Derived& DerivedFromTransform();
+
     MeshData data;
+    Derived derived;
+    bool derivedValid = false;
 };

@@ -2,41 +2,62 @@
 
 #include <cstring>
 #include <limits>
-#include <unordered_map>
 
 namespace {
 
 constexpr std::size_t kMostCorners = std::size_t(std::numeric_limits<std::uint16_t>::max()) + 1;
 
 /// The distinct values of one attribute, told apart by their bits so that unpacking gives back exactly what was
-/// packed, negative zeros included.
+/// packed, negative zeros included. Open addressing in one flat list: a mesh has thousands of corners, and a table
+/// that allocated for each new value would spend more on that than on the rest of the packing.
 template <class Value>
 class Table {
 public:
-    explicit Table(std::vector<Value>& values) : values(values) {}
+    explicit Table(std::vector<Value>& values) : values(values), buckets(kFirstBuckets, kEmpty) {}
 
     std::uint16_t IndexOf(const Value& value) {
-        Bits bits;
-        std::memcpy(bits.data(), &value, sizeof(Value));
-        const auto [entry, isNew] = indices.try_emplace(bits, static_cast<std::uint16_t>(values.size()));
-        if (isNew) values.push_back(value);
-        return entry->second;
+        const Bits bits = BitsOf(value);
+        std::size_t bucket = HashOf(bits) & (buckets.size() - 1);
+        while (buckets[bucket] != kEmpty) {
+            if (BitsOf(values[buckets[bucket]]) == bits) return static_cast<std::uint16_t>(buckets[bucket]);
+            bucket = (bucket + 1) & (buckets.size() - 1);
+        }
+        const auto index = static_cast<std::uint16_t>(values.size());
+        values.push_back(value);
+        buckets[bucket] = index;
+        if (2 * values.size() > buckets.size()) Grow();
+        return index;
     }
 
 private:
     static_assert(sizeof(Value) % sizeof(std::uint32_t) == 0);
     using Bits = std::array<std::uint32_t, sizeof(Value) / sizeof(std::uint32_t)>;
+    static constexpr std::size_t kFirstBuckets = 64;  // A power of two.
+    static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
 
-    struct Hash {
-        std::size_t operator()(const Bits& bits) const {
-            std::size_t hash = 14695981039346656037ull;
-            for (std::uint32_t word : bits) hash = (hash ^ word) * 1099511628211ull;
-            return hash;
+    static Bits BitsOf(const Value& value) {
+        Bits bits;
+        std::memcpy(bits.data(), &value, sizeof(Value));
+        return bits;
+    }
+
+    static std::size_t HashOf(const Bits& bits) {
+        std::size_t hash = 14695981039346656037ull;
+        for (std::uint32_t word : bits) hash = (hash ^ word) * 1099511628211ull;
+        return hash ^ (hash >> 29);
+    }
+
+    void Grow() {
+        buckets.assign(2 * buckets.size(), kEmpty);
+        for (std::uint32_t index = 0; index < values.size(); ++index) {
+            std::size_t bucket = HashOf(BitsOf(values[index])) & (buckets.size() - 1);
+            while (buckets[bucket] != kEmpty) bucket = (bucket + 1) & (buckets.size() - 1);
+            buckets[bucket] = index;
         }
-    };
+    }
 
     std::vector<Value>& values;
-    std::unordered_map<Bits, std::uint16_t, Hash> indices;
+    std::vector<std::uint32_t> buckets;  ///< Indices into `values`.
 };
 
 template <class Value>

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kShapeTolerance = 0.004f;  // Metres.
 constexpr float kTangentReach = 0.4f;      // Metres each way over which a heading is measured.
+constexpr float kMostReach = 1e7f;         // Metres from the origin beyond which a path is searched point by point.
 
 Vec3 Level(Vec3 vector) {
     return glm::normalize(Vec3{vector.x, 0, vector.z});
@@ -77,6 +78,18 @@ Path::Path(const std::vector<Vec3>& source) {
     for (size_t i = 1; i < points.size(); ++i) {
         distances.push_back(distances.back() + curves::MapDistance(points[i - 1], points[i]));
     }
+
+    if (points.size() <= 2 * kRunSegments) return;
+    for (Vec3 point : points) reach = std::max({reach, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+    if (!(reach < kMostReach)) return;
+    for (size_t first = 0; first + 1 < points.size(); first += kRunSegments) {
+        Run run{points[first], points[first]};
+        for (size_t i = first + 1; i <= std::min(first + kRunSegments, points.size() - 1); ++i) {
+            run.min = glm::min(run.min, points[i]);
+            run.max = glm::max(run.max, points[i]);
+        }
+        runs.push_back(run);
+    }
 }
 
 Vec3 Path::PointAt(float distance) const {
@@ -102,15 +115,50 @@ float Path::CurvatureAt(float distance) const {
     return Radians(curves::TurnAngle(PoseAt(from).forward, PoseAt(to).forward)) / (to - from);
 }
 
-PathProjection Path::Project(Vec3 point) const {
-    PathProjection best{.gap = std::numeric_limits<float>::max()};
-    for (size_t i = 1; i < points.size(); ++i) {
-        const float along = FractionAlong(points[i - 1], points[i], point);
-        const Vec3 foot = glm::mix(points[i - 1], points[i], along);
+void Path::ProjectOnto(Vec3 point, size_t first, size_t last, PathProjection& best) const {
+    for (size_t i = first; i < last; ++i) {
+        const float along = FractionAlong(points[i], points[i + 1], point);
+        const Vec3 foot = glm::mix(points[i], points[i + 1], along);
         const float gap = glm::distance(point, foot);
         if (gap >= best.gap) continue;
-        best = {glm::mix(distances[i - 1], distances[i], along),
-                CrossOnMap(Level(points[i] - points[i - 1]), point - foot), gap};
+        best = {glm::mix(distances[i], distances[i + 1], along),
+                CrossOnMap(Level(points[i + 1] - points[i]), point - foot), gap};
+    }
+}
+
+PathProjection Path::Project(Vec3 point) const {
+    PathProjection best{.gap = std::numeric_limits<float>::max()};
+    const float pointReach = std::max({std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+    if (runs.empty() || !(pointReach < kMostReach)) {
+        ProjectOnto(point, 0, points.size() - std::min<size_t>(points.size(), 1), best);
+        return best;
+    }
+
+    // The answer is the first segment with the least gap, as a search of every segment in order finds it. A run
+    // whose box lies farther than the gap of some segment holds no such segment and is skipped. The floor of a run,
+    // its box's gap less a margin, stays below the gap to every foot in it whatever the rounding: that moves a foot
+    // and a gap by a few units in the last place of the largest coordinate, far within `slack`.
+    const float slack = 1e-5f * (1 + std::max(reach, pointReach));
+    const auto floorOf = [&](const Run& run) {
+        return glm::distance(point, glm::clamp(point, run.min, run.max)) * (1 - 1e-5f) - slack;
+    };
+    const size_t segments = points.size() - 1;
+    const auto searchRun = [&](size_t run, PathProjection& found) {
+        ProjectOnto(point, run * kRunSegments, std::min((run + 1) * kRunSegments, segments), found);
+    };
+    size_t nearest = 0;
+    float nearestFloor = std::numeric_limits<float>::max();
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const float floor = floorOf(runs[run]);
+        if (floor < nearestFloor) {
+            nearestFloor = floor;
+            nearest = run;
+        }
+    }
+    PathProjection bound = best;
+    searchRun(nearest, bound);
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (floorOf(runs[run]) <= bound.gap) searchRun(run, best);
     }
     return best;
 }

@@ -55,8 +55,21 @@ public:
     std::vector<float> Stations(float from, float to) const;
 
 private:
+    /// The box around a run of segments, for skipping the runs too far away to hold a projection.
+    struct Run {
+        Vec3 min, max;
+    };
+    static constexpr std::size_t kRunSegments = 16;
+
+    /// The segment with the smallest gap to `point` among `[first, last)`, the first of equals, if its gap is below
+    /// `best.gap`; otherwise `best` unchanged.
+    void ProjectOnto(Vec3 point, std::size_t first, std::size_t last, PathProjection& best) const;
+
     std::vector<Vec3> points;
     std::vector<float> distances;
+    /// Empty for a short path, or for one so far out that rounding could hide a nearer segment in a skipped run.
+    std::vector<Run> runs;
+    float reach = 0;  ///< The largest coordinate of any point, whose rounding error bounds that of a gap.
 };
 
 /// Plane geometry on the map, shared by everything that lays out roads.
