@@ -1,6 +1,8 @@
 #include "engine/ui/layout_tree.h"
 
 #include <numeric>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace ui {
 namespace {
@@ -23,20 +25,65 @@ float CapToSave(std::vector<float> lengths, float excess) {
     return std::max(cap, 0.f);
 }
 
+/// What a component is to the layout, which its type alone settles.
+struct Kinds {
+    Frame* frame = nullptr;
+    Element* element = nullptr;
+    Arrangement* arrangement = nullptr;
+};
+
+/// The layout walks every component of every frame each time it runs: each type is asked about once, and after that
+/// only a pointer is compared. The offsets of the bases found are kept, and apply to every object of that type.
+Kinds KindsOf(Component& component) {
+    struct Offsets {
+        std::ptrdiff_t frame = -1, element = -1, arrangement = -1;
+    };
+    static std::unordered_map<const std::type_info*, Offsets> known;
+    const auto offsetOf = [&](auto* base) {
+        return base ? reinterpret_cast<const char*>(base) - reinterpret_cast<const char*>(&component) : -1;
+    };
+    auto [at, added] = known.try_emplace(&typeid(component));
+    if (added) {
+        at->second = {offsetOf(dynamic_cast<Frame*>(&component)), offsetOf(dynamic_cast<Element*>(&component)),
+                      offsetOf(dynamic_cast<Arrangement*>(&component))};
+    }
+    const auto base = [&]<class T>(std::ptrdiff_t offset, T*) {
+        return offset < 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+    };
+    const Offsets& offsets = at->second;
+    return {base(offsets.frame, static_cast<Frame*>(nullptr)), base(offsets.element, static_cast<Element*>(nullptr)),
+            base(offsets.arrangement, static_cast<Arrangement*>(nullptr))};
+}
+
+/// The first live frame of an object, as `Object::Get<Frame>` finds it.
+Frame* FrameOf(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsAlive()) continue;
+        if (Frame* frame = KindsOf(*component).frame) return frame;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LayoutTree::LayoutTree(Frame& frame) : frame(&frame) {
     for (const auto& component : frame.Self().Components()) {
         if (component.get() == &frame || !component->IsEnabled() || !component->IsAlive()) continue;
-        if (auto* element = dynamic_cast<Element*>(component.get())) {
-            elements.push_back(element);
-        } else if (const auto* found = dynamic_cast<Arrangement*>(component.get())) {
-            arrangement = found;
+        const Kinds kinds = KindsOf(*component);
+        if (kinds.element) {
+            elements.push_back(kinds.element);
+        } else if (kinds.arrangement) {
+            arrangement = kinds.arrangement;
         }
     }
-    for (Object* child : frame.Self().Children()) {
-        if (Frame* childFrame = child->IsActiveSelf() ? child->Get<Frame>() : nullptr)
-            children.emplace_back(*childFrame);
+    const std::vector<Object*>& objects = frame.Self().Children();
+    children.reserve(objects.size());
+    for (const Object* child : objects) {
+        if (Frame* childFrame = child->IsActiveSelf() ? FrameOf(*child) : nullptr) children.emplace_back(*childFrame);
+    }
+    // The children are all in place, so pointers to them hold from here on, also when this tree is moved.
+    for (const LayoutTree& child : children) {
+        if (!child.frame->floats) arranged.push_back(&child);
     }
 }
 
@@ -96,14 +143,6 @@ Rect LayoutTree::AnchoredIn(const Rect& parent) const {
     return {min, min + size};
 }
 
-std::vector<const LayoutTree*> LayoutTree::Arranged() const {
-    std::vector<const LayoutTree*> arranged;
-    for (const LayoutTree& child : children) {
-        if (!child.frame->floats) arranged.push_back(&child);
-    }
-    return arranged;
-}
-
 bool LayoutTree::RunsAlong(int axis) const {
     return arrangement->kind == (axis == kX ? Arrangement::Kind::Row : Arrangement::Kind::Column);
 }
@@ -130,7 +169,7 @@ std::vector<float> LayoutTree::ChildHeights(const std::vector<float>& widths) co
 }
 
 void LayoutTree::Distribute(std::vector<float>& lengths, int axis, float room) const {
-    const std::vector<const LayoutTree*> arranged = Arranged();
+    const std::vector<const LayoutTree*>& arranged = Arranged();
     const auto shareOf = [&](size_t i) {
         const Frame& child = *arranged[i]->frame;
         return child.grow > 0 ? child.grow : child.Stretches(axis) ? 1.f : 0.f;
@@ -177,7 +216,7 @@ float LayoutTree::Extent(const std::vector<float>& lengths, int axis) const {
 }
 
 std::vector<Rect> LayoutTree::Arrange(const Rect& inside) const {
-    const std::vector<const LayoutTree*> arranged = Arranged();
+    const std::vector<const LayoutTree*>& arranged = Arranged();
     const Vec2 room = inside.Size(), alignment = arrangement->alignment;
     const std::vector<float> widths = ChildWidths(room.x);
     std::vector<float> heights = ChildHeights(widths);
