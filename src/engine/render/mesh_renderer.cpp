@@ -8,7 +8,10 @@
 
 namespace {
 
+/// In the order they were enabled. One disabled leaves a gap, closed the next time the list is asked for, so that a
+/// level's thousands of renderers go without a search each.
 std::vector<MeshRenderer*> enabledRenderers;
+size_t enabledGaps = 0;
 std::vector<MeshRenderer*> newlyEnabled;
 /// Every renderer that exists. Never destroyed: renderers held by other static objects go at exit in an order of
 /// their own, and each takes itself off this list.
@@ -36,6 +39,10 @@ const std::vector<MeshRenderer*>& MeshRenderer::Existing() {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    if (std::exchange(enabledGaps, 0) > 0) {
+        std::erase(enabledRenderers, nullptr);
+        for (size_t i = 0; i < enabledRenderers.size(); ++i) enabledRenderers[i]->enabledIndex = i;
+    }
     return enabledRenderers;
 }
 
@@ -44,17 +51,23 @@ const std::vector<MeshRenderer*>& MeshRenderer::NewlyEnabled() {
 }
 
 void MeshRenderer::ForgetNewlyEnabled() {
+    for (MeshRenderer* renderer : newlyEnabled) renderer->newlyListed = false;
     newlyEnabled.clear();
 }
 
 void MeshRenderer::OnEnable() {
+    enabledIndex = enabledRenderers.size();
     enabledRenderers.push_back(this);
     newlyEnabled.push_back(this);
+    newlyListed = true;
 }
 
 void MeshRenderer::OnDisable() {
-    std::erase(enabledRenderers, this);
-    std::erase(newlyEnabled, this);
+    if (enabledIndex < enabledRenderers.size() && enabledRenderers[enabledIndex] == this) {
+        enabledRenderers[enabledIndex] = nullptr;
+        ++enabledGaps;
+    }
+    if (std::exchange(newlyListed, false)) std::erase(newlyEnabled, this);
     if (std::exchange(wasVisible, false)) Self().Notify(&Component::OnBecameInvisible);
 }
 
@@ -89,18 +102,32 @@ const Mesh* MeshRenderer::MeshAt(float distance, bool culls) const {
 }
 
 bool MeshRenderer::IsVisible() const {
-    if (!IsRunning()) return false;
-    return std::ranges::any_of(Camera::All(), [this](const Camera* camera) {
-        return camera->ShowsLayer(Self().Layer()) &&
-               Frustum(camera->ViewProjection(camera->Aspect())).Touches(WorldBounds()) &&
-               MeshAt(DistanceTo(WorldBounds(), camera->Self().Position()), camera->occlusionCulling) != nullptr;
+    return IsRunning() && InViewOfSome(Views());
+}
+
+std::vector<MeshRenderer::View> MeshRenderer::Views() {
+    std::vector<View> views;
+    for (const Camera* camera : Camera::All()) {
+        views.push_back({camera, Frustum(camera->ViewProjection(camera->Aspect())), camera->Self().Position()});
+    }
+    return views;
+}
+
+bool MeshRenderer::InViewOfSome(const std::vector<View>& views) const {
+    return std::ranges::any_of(views, [this](const View& view) {
+        return view.camera->ShowsLayer(Self().Layer()) && view.volume.Touches(WorldBounds()) &&
+               MeshAt(DistanceTo(WorldBounds(), view.eye), view.camera->occlusionCulling) != nullptr;
     });
 }
 
 void MeshRenderer::ReportVisibility() {
+    // The cameras stay where they are while the renderers are looked at, so each camera's view is worked out once.
+    const std::vector<View> views = Views();
     std::vector<MeshRenderer*> changed;
-    for (MeshRenderer* renderer : enabledRenderers) {
-        if (renderer->reportsVisibility && renderer->IsVisible() != renderer->wasVisible) changed.push_back(renderer);
+    for (MeshRenderer* renderer : All()) {
+        if (!renderer->reportsVisibility) continue;
+        if ((renderer->IsRunning() && renderer->InViewOfSome(views)) != renderer->wasVisible)
+            changed.push_back(renderer);
     }
     for (MeshRenderer* renderer : changed) {
         if (!renderer->IsRunning()) continue;

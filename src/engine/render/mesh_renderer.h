@@ -3,9 +3,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
+
+class Camera;
 
 /// Draws a mesh at its object, with one material per slot of the mesh.
 class MeshRenderer : public Component {
@@ -68,8 +71,19 @@ protected:
     bool meshInWorldSpace = false;
 
 private:
+    /// What one camera takes in.
+    struct View {
+        const Camera* camera;
+        Frustum volume;
+        Vec3 eye;
+    };
+    static std::vector<View> Views();
+    bool InViewOfSome(const std::vector<View>& views) const;
+
     std::vector<Properties> overrides;
     size_t existingIndex = 0;  ///< Where it stands in `Existing`.
+    size_t enabledIndex = 0;   ///< Where it stands in `All`, while enabled.
+    bool newlyListed = false;  ///< In `NewlyEnabled`.
     bool wasVisible = false;
     mutable Bounds worldBounds;
     mutable Bounds boundedShape;  ///< What `worldBounds` was worked out from.
