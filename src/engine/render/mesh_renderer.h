@@ -31,7 +31,8 @@ public:
     bool shadowsOnly = false;
     /// Sends OnBecameVisible and OnBecameInvisible to the components of this object, as the mesh enters the view of
     /// some camera and leaves the view of all.
-    bool reportsVisibility = false;
+    void SetReportsVisibility(bool reports);
+    bool ReportsVisibility() const { return reporterIndex != kUnlisted; }
 
     /// Values that hold for one slot of this renderer only, over those of the shared material.
     Properties& Overrides(int slot = 0);
@@ -78,12 +79,18 @@ private:
         Vec3 eye;
     };
     static std::vector<View> Views();
+    static void CloseGaps();
     bool InViewOfSome(const std::vector<View>& views) const;
 
     std::vector<Properties> overrides;
-    size_t existingIndex = 0;  ///< Where it stands in `Existing`.
-    size_t enabledIndex = 0;   ///< Where it stands in `All`, while enabled.
-    bool newlyListed = false;  ///< In `NewlyEnabled`.
+    static constexpr size_t kUnlisted = SIZE_MAX;
+    /// Whether it stands in the list of enabled renderers.
+    bool IsListed() const;
+
+    size_t existingIndex = 0;          ///< Where it stands in `Existing`.
+    size_t enabledIndex = kUnlisted;   ///< Where it stands in `All`, while enabled.
+    size_t reporterIndex = kUnlisted;  ///< Where it stands among those that report visibility, if it does.
+    bool newlyListed = false;          ///< In `NewlyEnabled`.
     bool wasVisible = false;
     mutable Bounds worldBounds;
     mutable Bounds boundedShape;  ///< What `worldBounds` was worked out from.
