@@ -1,8 +1,8 @@
 #include "engine/ui/layout_tree.h"
 
+#include <cstdint>
 #include <numeric>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace ui {
 namespace {
@@ -35,24 +35,43 @@ struct Kinds {
 /// The layout walks every component of every frame each time it runs: each type is asked about once, and after that
 /// only a pointer is compared. The offsets of the bases found are kept, and apply to every object of that type.
 Kinds KindsOf(Component& component) {
-    struct Offsets {
+    struct Known {
+        const std::type_info* type = nullptr;
         std::ptrdiff_t frame = -1, element = -1, arrangement = -1;
     };
-    static std::unordered_map<const std::type_info*, Offsets> known;
-    const auto offsetOf = [&](auto* base) {
-        return base ? reinterpret_cast<const char*>(base) - reinterpret_cast<const char*>(&component) : -1;
+    // Open addressing on the type's address, kept at most half full: there are only so many types.
+    static std::vector<Known> known(64);
+    static size_t count = 0;
+    const auto slotOf = [](const std::vector<Known>& table, const std::type_info* type) {
+        const size_t mask = table.size() - 1;
+        size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        while (table[slot].type && table[slot].type != type) slot = (slot + 1) & mask;
+        return slot;
     };
-    auto [at, added] = known.try_emplace(&typeid(component));
-    if (added) {
-        at->second = {offsetOf(dynamic_cast<Frame*>(&component)), offsetOf(dynamic_cast<Element*>(&component)),
-                      offsetOf(dynamic_cast<Arrangement*>(&component))};
+
+    const std::type_info* type = &typeid(component);
+    size_t slot = slotOf(known, type);
+    if (!known[slot].type) {
+        const auto offsetOf = [&](auto* base) {
+            return base ? reinterpret_cast<const char*>(base) - reinterpret_cast<const char*>(&component) : -1;
+        };
+        known[slot] = {type, offsetOf(dynamic_cast<Frame*>(&component)), offsetOf(dynamic_cast<Element*>(&component)),
+                       offsetOf(dynamic_cast<Arrangement*>(&component))};
+        if (++count * 2 > known.size()) {
+            std::vector<Known> larger(known.size() * 2);
+            for (const Known& one : known) {
+                if (one.type) larger[slotOf(larger, one.type)] = one;
+            }
+            known = std::move(larger);
+            slot = slotOf(known, type);
+        }
     }
     const auto base = [&]<class T>(std::ptrdiff_t offset, T*) {
         return offset < 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
     };
-    const Offsets& offsets = at->second;
-    return {base(offsets.frame, static_cast<Frame*>(nullptr)), base(offsets.element, static_cast<Element*>(nullptr)),
-            base(offsets.arrangement, static_cast<Arrangement*>(nullptr))};
+    const Known& found = known[slot];
+    return {base(found.frame, static_cast<Frame*>(nullptr)), base(found.element, static_cast<Element*>(nullptr)),
+            base(found.arrangement, static_cast<Arrangement*>(nullptr))};
 }
 
 /// The first live frame of an object, as `Object::Get<Frame>` finds it.
