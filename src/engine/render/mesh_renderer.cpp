@@ -8,8 +8,17 @@
 
 namespace {
 
+/// In the order they were enabled. One disabled leaves a gap, closed the next time the list is asked for, so that a
+/// level's thousands of renderers go without a search each.
 std::vector<MeshRenderer*> enabledRenderers;
+size_t enabledGaps = 0;
+size_t firstGap = 0;  ///< None is before it.
 std::vector<MeshRenderer*> newlyEnabled;
+/// Those that send visibility notices, enabled or not, in no order. Never destroyed, as `ExistingRenderers`.
+std::vector<MeshRenderer*>& Reporters() {
+    static std::vector<MeshRenderer*>& renderers = *new std::vector<MeshRenderer*>;
+    return renderers;
+}
 /// Every renderer that exists. Never destroyed: renderers held by other static objects go at exit in an order of
 /// their own, and each takes itself off this list.
 std::vector<MeshRenderer*>& ExistingRenderers() {
@@ -24,6 +33,7 @@ MeshRenderer::MeshRenderer() : existingIndex(ExistingRenderers().size()) {
 }
 
 MeshRenderer::~MeshRenderer() {
+    SetReportsVisibility(false);
     // The last one takes its place, so that a level's thousands of renderers go without a search each.
     MeshRenderer* last = ExistingRenderers().back();
     ExistingRenderers().at(existingIndex) = last;
@@ -35,8 +45,35 @@ const std::vector<MeshRenderer*>& MeshRenderer::Existing() {
     return ExistingRenderers();
 }
 
+void MeshRenderer::CloseGaps() {
+    if (std::exchange(enabledGaps, 0) == 0) return;
+    const auto from = enabledRenderers.begin() + static_cast<std::ptrdiff_t>(firstGap);
+    enabledRenderers.erase(std::remove(from, enabledRenderers.end(), nullptr), enabledRenderers.end());
+    for (size_t i = firstGap; i < enabledRenderers.size(); ++i) enabledRenderers[i]->enabledIndex = i;
+    firstGap = enabledRenderers.size();
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    CloseGaps();
     return enabledRenderers;
+}
+
+bool MeshRenderer::IsListed() const {
+    return enabledIndex < enabledRenderers.size() && enabledRenderers[enabledIndex] == this;
+}
+
+void MeshRenderer::SetReportsVisibility(bool reports) {
+    if (reports == ReportsVisibility()) return;
+    if (reports) {
+        reporterIndex = Reporters().size();
+        Reporters().push_back(this);
+        return;
+    }
+    MeshRenderer* last = Reporters().back();
+    Reporters()[reporterIndex] = last;
+    last->reporterIndex = reporterIndex;
+    Reporters().pop_back();
+    reporterIndex = kUnlisted;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::NewlyEnabled() {
@@ -44,17 +81,25 @@ const std::vector<MeshRenderer*>& MeshRenderer::NewlyEnabled() {
 }
 
 void MeshRenderer::ForgetNewlyEnabled() {
+    for (MeshRenderer* renderer : newlyEnabled) renderer->newlyListed = false;
     newlyEnabled.clear();
 }
 
 void MeshRenderer::OnEnable() {
+    // Gaps are closed here too, so that a list that nobody asks for does not grow with them.
+    if (enabledGaps * 2 > enabledRenderers.size()) CloseGaps();
+    enabledIndex = enabledRenderers.size();
     enabledRenderers.push_back(this);
     newlyEnabled.push_back(this);
+    newlyListed = true;
 }
 
 void MeshRenderer::OnDisable() {
-    std::erase(enabledRenderers, this);
-    std::erase(newlyEnabled, this);
+    if (IsListed()) {
+        enabledRenderers[enabledIndex] = nullptr;
+        firstGap = enabledGaps++ == 0 ? enabledIndex : std::min(firstGap, enabledIndex);
+    }
+    if (std::exchange(newlyListed, false)) std::erase(newlyEnabled, this);
     if (std::exchange(wasVisible, false)) Self().Notify(&Component::OnBecameInvisible);
 }
 
@@ -89,19 +134,34 @@ const Mesh* MeshRenderer::MeshAt(float distance, bool culls) const {
 }
 
 bool MeshRenderer::IsVisible() const {
-    if (!IsRunning()) return false;
-    return std::ranges::any_of(Camera::All(), [this](const Camera* camera) {
-        return camera->ShowsLayer(Self().Layer()) &&
-               Frustum(camera->ViewProjection(camera->Aspect())).Touches(WorldBounds()) &&
-               MeshAt(DistanceTo(WorldBounds(), camera->Self().Position()), camera->occlusionCulling) != nullptr;
+    return IsRunning() && InViewOfSome(Views());
+}
+
+std::vector<MeshRenderer::View> MeshRenderer::Views() {
+    std::vector<View> views;
+    for (const Camera* camera : Camera::All()) {
+        views.push_back({camera, Frustum(camera->ViewProjection(camera->Aspect())), camera->Self().Position()});
+    }
+    return views;
+}
+
+bool MeshRenderer::InViewOfSome(const std::vector<View>& views) const {
+    return std::ranges::any_of(views, [this](const View& view) {
+        return view.camera->ShowsLayer(Self().Layer()) && view.volume.Touches(WorldBounds()) &&
+               MeshAt(DistanceTo(WorldBounds(), view.eye), view.camera->occlusionCulling) != nullptr;
     });
 }
 
 void MeshRenderer::ReportVisibility() {
+    // The cameras stay where they are while the renderers are looked at, so each camera's view is worked out once.
+    const std::vector<View> views = Views();
     std::vector<MeshRenderer*> changed;
-    for (MeshRenderer* renderer : enabledRenderers) {
-        if (renderer->reportsVisibility && renderer->IsVisible() != renderer->wasVisible) changed.push_back(renderer);
+    for (MeshRenderer* renderer : Reporters()) {
+        if (renderer->IsListed() && (renderer->IsRunning() && renderer->InViewOfSome(views)) != renderer->wasVisible)
+            changed.push_back(renderer);
     }
+    // Notices go out in the order the renderers were enabled in.
+    std::ranges::sort(changed, {}, [](const MeshRenderer* renderer) { return renderer->enabledIndex; });
     for (MeshRenderer* renderer : changed) {
         if (!renderer->IsRunning()) continue;
         renderer->wasVisible = !renderer->wasVisible;

@@ -3,9 +3,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
+
+class Camera;
 
 /// Draws a mesh at its object, with one material per slot of the mesh.
 class MeshRenderer : public Component {
@@ -28,7 +31,8 @@ public:
     bool shadowsOnly = false;
     /// Sends OnBecameVisible and OnBecameInvisible to the components of this object, as the mesh enters the view of
     /// some camera and leaves the view of all.
-    bool reportsVisibility = false;
+    void SetReportsVisibility(bool reports);
+    bool ReportsVisibility() const { return reporterIndex != kUnlisted; }
 
     /// Values that hold for one slot of this renderer only, over those of the shared material.
     Properties& Overrides(int slot = 0);
@@ -68,8 +72,25 @@ protected:
     bool meshInWorldSpace = false;
 
 private:
+    /// What one camera takes in.
+    struct View {
+        const Camera* camera;
+        Frustum volume;
+        Vec3 eye;
+    };
+    static std::vector<View> Views();
+    static void CloseGaps();
+    bool InViewOfSome(const std::vector<View>& views) const;
+
     std::vector<Properties> overrides;
-    size_t existingIndex = 0;  ///< Where it stands in `Existing`.
+    static constexpr size_t kUnlisted = SIZE_MAX;
+    /// Whether it stands in the list of enabled renderers.
+    bool IsListed() const;
+
+    size_t existingIndex = 0;          ///< Where it stands in `Existing`.
+    size_t enabledIndex = kUnlisted;   ///< Where it stands in `All`, while enabled.
+    size_t reporterIndex = kUnlisted;  ///< Where it stands among those that report visibility, if it does.
+    bool newlyListed = false;          ///< In `NewlyEnabled`.
     bool wasVisible = false;
     mutable Bounds worldBounds;
     mutable Bounds boundedShape;  ///< What `worldBounds` was worked out from.

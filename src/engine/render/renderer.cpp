@@ -125,7 +125,9 @@ void DrawFrame(int width, int height) {
     passes->scene.BeginFrame(std::exchange(frameWorkBegan, std::nullopt));
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-    for (MeshRenderer* renderer : MeshRenderer::All()) renderer->PrepareMesh();
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (renderer) renderer->PrepareMesh();  // one that another disables leaves a gap until the list is asked again
+    }
 
     std::vector<Camera*> cameras = Camera::All();
     // Renderers that no camera has seen yet wait for one.

@@ -1,6 +1,8 @@
 #include "engine/ui/layout_tree.h"
 
+#include <cstdint>
 #include <numeric>
+#include <typeinfo>
 
 namespace ui {
 namespace {
@@ -23,20 +25,84 @@ float CapToSave(std::vector<float> lengths, float excess) {
     return std::max(cap, 0.f);
 }
 
+/// What a component is to the layout, which its type alone settles.
+struct Kinds {
+    Frame* frame = nullptr;
+    Element* element = nullptr;
+    Arrangement* arrangement = nullptr;
+};
+
+/// The layout walks every component of every frame each time it runs: each type is asked about once, and after that
+/// only a pointer is compared. The offsets of the bases found are kept, and apply to every object of that type.
+Kinds KindsOf(Component& component) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t frame = -1, element = -1, arrangement = -1;
+    };
+    // Open addressing on the type's address, kept at most half full: there are only so many types.
+    static std::vector<Known> known(64);
+    static size_t count = 0;
+    const auto slotOf = [](const std::vector<Known>& table, const std::type_info* type) {
+        const size_t mask = table.size() - 1;
+        size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        while (table[slot].type && table[slot].type != type) slot = (slot + 1) & mask;
+        return slot;
+    };
+
+    const std::type_info* type = &typeid(component);
+    size_t slot = slotOf(known, type);
+    if (!known[slot].type) {
+        const auto offsetOf = [&](auto* base) {
+            return base ? reinterpret_cast<const char*>(base) - reinterpret_cast<const char*>(&component) : -1;
+        };
+        known[slot] = {type, offsetOf(dynamic_cast<Frame*>(&component)), offsetOf(dynamic_cast<Element*>(&component)),
+                       offsetOf(dynamic_cast<Arrangement*>(&component))};
+        if (++count * 2 > known.size()) {
+            std::vector<Known> larger(known.size() * 2);
+            for (const Known& one : known) {
+                if (one.type) larger[slotOf(larger, one.type)] = one;
+            }
+            known = std::move(larger);
+            slot = slotOf(known, type);
+        }
+    }
+    const auto base = [&]<class T>(std::ptrdiff_t offset, T*) {
+        return offset < 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+    };
+    const Known& found = known[slot];
+    return {base(found.frame, static_cast<Frame*>(nullptr)), base(found.element, static_cast<Element*>(nullptr)),
+            base(found.arrangement, static_cast<Arrangement*>(nullptr))};
+}
+
+/// The first live frame of an object, as `Object::Get<Frame>` finds it.
+Frame* FrameOf(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsAlive()) continue;
+        if (Frame* frame = KindsOf(*component).frame) return frame;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LayoutTree::LayoutTree(Frame& frame) : frame(&frame) {
     for (const auto& component : frame.Self().Components()) {
         if (component.get() == &frame || !component->IsEnabled() || !component->IsAlive()) continue;
-        if (auto* element = dynamic_cast<Element*>(component.get())) {
-            elements.push_back(element);
-        } else if (const auto* found = dynamic_cast<Arrangement*>(component.get())) {
-            arrangement = found;
+        const Kinds kinds = KindsOf(*component);
+        if (kinds.element) {
+            elements.push_back(kinds.element);
+        } else if (kinds.arrangement) {
+            arrangement = kinds.arrangement;
         }
     }
-    for (Object* child : frame.Self().Children()) {
-        if (Frame* childFrame = child->IsActiveSelf() ? child->Get<Frame>() : nullptr)
-            children.emplace_back(*childFrame);
+    const std::vector<Object*>& objects = frame.Self().Children();
+    children.reserve(objects.size());
+    for (const Object* child : objects) {
+        if (Frame* childFrame = child->IsActiveSelf() ? FrameOf(*child) : nullptr) children.emplace_back(*childFrame);
+    }
+    // The children are all in place, so pointers to them hold from here on, also when this tree is moved.
+    for (const LayoutTree& child : children) {
+        if (!child.frame->floats) arranged.push_back(&child);
     }
 }
 
@@ -96,14 +162,6 @@ Rect LayoutTree::AnchoredIn(const Rect& parent) const {
     return {min, min + size};
 }
 
-std::vector<const LayoutTree*> LayoutTree::Arranged() const {
-    std::vector<const LayoutTree*> arranged;
-    for (const LayoutTree& child : children) {
-        if (!child.frame->floats) arranged.push_back(&child);
-    }
-    return arranged;
-}
-
 bool LayoutTree::RunsAlong(int axis) const {
     return arrangement->kind == (axis == kX ? Arrangement::Kind::Row : Arrangement::Kind::Column);
 }
@@ -130,7 +188,7 @@ std::vector<float> LayoutTree::ChildHeights(const std::vector<float>& widths) co
 }
 
 void LayoutTree::Distribute(std::vector<float>& lengths, int axis, float room) const {
-    const std::vector<const LayoutTree*> arranged = Arranged();
+    const std::vector<const LayoutTree*>& arranged = Arranged();
     const auto shareOf = [&](size_t i) {
         const Frame& child = *arranged[i]->frame;
         return child.grow > 0 ? child.grow : child.Stretches(axis) ? 1.f : 0.f;
@@ -177,7 +235,7 @@ float LayoutTree::Extent(const std::vector<float>& lengths, int axis) const {
 }
 
 std::vector<Rect> LayoutTree::Arrange(const Rect& inside) const {
-    const std::vector<const LayoutTree*> arranged = Arranged();
+    const std::vector<const LayoutTree*>& arranged = Arranged();
     const Vec2 room = inside.Size(), alignment = arrangement->alignment;
     const std::vector<float> widths = ChildWidths(room.x);
     std::vector<float> heights = ChildHeights(widths);

@@ -9,6 +9,11 @@ namespace ui {
 class LayoutTree {
 public:
     explicit LayoutTree(Frame& frame);
+    // A copy's arranged children would still be the original's.
+    LayoutTree(const LayoutTree&) = delete;
+    LayoutTree& operator=(const LayoutTree&) = delete;
+    LayoutTree(LayoutTree&&) noexcept = default;
+    LayoutTree& operator=(LayoutTree&&) noexcept = default;
 
     Frame* frame;
     std::vector<Element*> elements;
@@ -24,7 +29,8 @@ private:
     float WidthIn(float room) const;
     Rect AnchoredIn(const Rect& parent) const;
 
-    std::vector<const LayoutTree*> Arranged() const;
+    /// The children that keep to the arrangement, rather than float on their anchors.
+    const std::vector<const LayoutTree*>& Arranged() const { return arranged; }
     std::vector<float> ChildWidths(float room) const;
     std::vector<float> ChildHeights(const std::vector<float>& widths) const;
     /// Fits the lengths along a row or column into `room`.
@@ -35,6 +41,7 @@ private:
     bool RunsAlong(int axis) const;
 
     const Arrangement* arrangement = nullptr;
+    std::vector<const LayoutTree*> arranged;
     mutable std::optional<float> naturalWidth;
     mutable std::optional<Vec2> measured;  ///< The last width asked about, and the height at it.
 };

@@ -103,7 +103,7 @@ PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pos
     PaintBay(renderer, theme::kAmber);
     spot.Renderer = renderer;
     spot.RenderView = renderer.Get<MeshRenderer>();
-    if (spot.RenderView) spot.RenderView->reportsVisibility = true;
+    if (spot.RenderView) spot.RenderView->SetReportsVisibility(true);
     const Vec3 kerbSide = kForward * (kBay.y / 2 + 0.6f);
     spot.HailingStartPoint = &AddBeacon(renderer, "HailingStart", kerbSide, theme::kAmber, false);
     spot.HailingEndPoint = &AddBeacon(renderer, "HailingEnd", kerbSide, theme::kGreen, true);
