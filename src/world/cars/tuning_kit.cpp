@@ -87,12 +87,9 @@ Color Over(Color under, Color layer) {
     return {under.r * keep + layer.r, under.g * keep + layer.g, under.b * keep + layer.b, under.a * keep + layer.a};
 }
 
-/// Drawn from its copy on the GPU, a wrap keeps its pixels as a small PNG of flat shapes, not as 256 KB each.
 template <class Paint>
 TexturePtr Picture(Paint paint) {
-    TexturePtr picture = Texture::Generate(kPicture, kPicture, [&](Vec2 uv) { return paint((uv - 0.5f) * kAcross); });
-    picture->KeepEncoded();
-    return picture;
+    return Texture::Generate(kPicture, kPicture, [&](Vec2 uv) { return paint((uv - 0.5f) * kAcross); });
 }
 
 float Hash(float x, float y) {
