@@ -26,8 +26,10 @@ Registry& Cities() {
     return registry;
 }
 
-/// A worker still running at exit would outlive what it reads; the game waits for it instead.
+/// A worker still running at exit would outlive what it reads; the game waits for it instead, having told it to stop
+/// at its next piece, since no scene will stand what it makes.
 void WaitForWorkers() {
+    town::AbandonWork();
     Registry& cities = Cities();
     const std::lock_guard lock(cities.mutex);
     for (const auto& [name, city] : cities.prepared) city.wait();

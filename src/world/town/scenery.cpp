@@ -58,6 +58,7 @@ void AppendWalls(MeshBuilder& solids, const Mat4& placement, Vec3 foot, Vec3 siz
 }  // namespace
 
 MeshBuilder& Scenery::At(Layer layer, Vec3 position) {
+    StopIfAbandoned();
     return cells[CellOf(layer, position)];
 }
 

@@ -15,6 +15,9 @@
 
 namespace town {
 
+/// Ends the making of a town that was given up for good (see `AbandonWork`) by throwing `Abandoned`.
+void StopIfAbandoned();
+
 using props::Furniture;
 using props::Plant;
 using props::Surface;

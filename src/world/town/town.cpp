@@ -21,6 +21,8 @@ namespace town {
 
 namespace {
 
+std::atomic<bool> workAbandoned{false};
+
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 struct StandIn {
@@ -126,13 +128,18 @@ void AddLettering(Object& parent, const Lettering& lettering) {
 
 void Construct(Worksite& work) {
     BuildStreets(work);
+    StopIfAbandoned();
     work.terrain.Draw(work.scenery, [&](Vec3 place) { return work.plots.IsSurfaced(place); });
+    StopIfAbandoned();
     PaintMarkings(work);
     BuildRailway(work);
     BuildSites(work);
+    StopIfAbandoned();
     BuildLandmarks(work);
     FurnishStreets(work);
+    StopIfAbandoned();
     BuildFrontages(work);
+    StopIfAbandoned();
     FillDistricts(work);
 }
 
@@ -148,6 +155,7 @@ std::vector<Piece> FinishPieces(Scenery& scenery) {
     for (auto& [cell, builder] : scenery.cells) {
         const auto [layer, x, z] = cell;
         if (!kLayerStyles.contains(layer) || builder.VertexCount() == 0) continue;
+        StopIfAbandoned();
         Piece& piece = pieces.emplace_back(layer, DrawnOnly(builder.Build()));
         for (const StandIn& standIn : kLayerStyles.at(layer).standIns) {
             piece.levels.push_back({standIn.from, DrawnOnly(scenery.cells[{standIn.layer, x, z}].Build())});
@@ -198,6 +206,14 @@ void ReleaseWorksite() {
 }
 
 }  // namespace
+
+void StopIfAbandoned() {
+    if (workAbandoned.load(std::memory_order_relaxed)) throw Abandoned();
+}
+
+void AbandonWork() {
+    workAbandoned = true;
+}
 
 void SetSignNamer(SignNamer namer) {
     signNamer = namer;

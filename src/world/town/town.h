@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ struct Model;
 using SignNamer = void (*)(std::string_view city, const RoadNetwork& network, std::vector<BuildingSite>& frontages);
 /// Set before any city is made; null for none.
 void SetSignNamer(SignNamer namer);
+
+/// Thrown out of `MakeModel` once `AbandonWork` has been called.
+struct Abandoned : std::exception {
+    const char* what() const noexcept override { return "the town was given up"; }
+};
+/// Every town still being made stops at its next piece by throwing `Abandoned`, and none is made after: for the
+/// game's exit, which would otherwise wait for a worker making a town that nobody will see.
+void AbandonWork();
 
 /// Builds the town of a city's network and the land part of its file: made on the CPU only, touching no object and
 /// no GL state, so that it may run on a worker thread.

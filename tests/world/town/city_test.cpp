@@ -89,6 +89,31 @@ TEST_F(CityTest, APreparedCityIsKeptUntilASceneStandsIt) {
     EXPECT_EQ(City::AliveCount(), 0);
 }
 
+// Run in a child each, since a town given up stays given up for the rest of the run; a child started afresh, since
+// the engine's own threads would not come through a fork.
+TEST_F(CityTest, AnExitWhileACityIsBeingMadeGivesItUpAndAnyTownMadeAfterIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            City::Prepare("washington");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "")
+        << "the exit waits for the worker to stop, and nothing it read is gone before it has";
+    EXPECT_EXIT(
+        {
+            town::AbandonWork();
+            const Json file = assets::ReadJson("cities/roadsigns.json");
+            try {
+                town::MakeModel(RoadNetwork(file), file["land"], "roadsigns");
+            } catch (const town::Abandoned&) {
+                std::exit(3);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
 TEST_F(CityTest, AMissingOrBrokenCityIsRefusedWithItsName) {
     try {
         City::Acquire("atlantis");
