@@ -255,10 +255,9 @@ TEST_F(MultiplierTest, TheWheelPaysEachClaimOnceAlsoWhenThePlayerLeaves) {
     };
     // Stopped on the middle sector, worth 5: the player holds the base and gets four times it more.
     const Claim claims[] = {
-        {Leaves::never, 120, 480},
-        {Leaves::whileCoinsFly, 120, 480},
-        {Leaves::beforeTheVideoCloses, 120, 480},
+        {Leaves::never, 120, 480},   {Leaves::whileCoinsFly, 120, 480}, {Leaves::beforeTheVideoCloses, 120, 480},
         {Leaves::never, -40, 0},  // Penalties above the reward: a video never takes coins.
+        {Leaves::never, 1200, 4800},
     };
     int paid = 0;
     for (const Claim& claim : claims) {
@@ -268,6 +267,12 @@ TEST_F(MultiplierTest, TheWheelPaysEachClaimOnceAlsoWhenThePlayerLeaves) {
         GetOWScoreMultiplier = static_cast<int>(Kind::wheel);
         Show(claim.base);
         ASSERT_TRUE(Shows(0));
+        if (claim.base == 1200) {
+            // The offered amount is this showing's, though the pointer rests in the sector where the last showing left
+            // it.
+            const std::map<int, std::string> offered = {{2, "2400"}, {3, "3600"}, {4, "4800"}, {5, "6000"}};
+            EXPECT_EQ(Wheel().currentReward->text, offered.at(Wheel().wheel->CurrentMultiplier()));
+        }
         EXPECT_EQ(Wheel().state, MultiplierUpsell::UpsellState::Collect);
         Wheel().wheel->pointer->SetLocalEuler({0, 0, 0});
         Wheel().wheel->Collect();
@@ -291,7 +296,7 @@ TEST_F(MultiplierTest, TheWheelPaysEachClaimOnceAlsoWhenThePlayerLeaves) {
             EXPECT_TRUE(Wheel().retryPanel->IsActiveSelf());
         }
     }
-    EXPECT_EQ(rewardMultiplier_Unlock_AdFill.Get(), (std::vector<int>{4, 0}));
+    EXPECT_EQ(rewardMultiplier_Unlock_AdFill.Get(), (std::vector<int>{5, 0}));
 }
 
 TEST_F(MultiplierTest, TheWheelTakesOnlyAUsableDocumentAndLabelsTheCountsItPays) {

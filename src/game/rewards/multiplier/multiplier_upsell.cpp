@@ -84,6 +84,9 @@ void MultiplierUpsell::OnDisable() {
 void MultiplierUpsell::AssignReward(int amount) {
     baseAmount = amount;
     LogInfo(Format("@AssignReward  {0}", amount));
+    // The amounts follow the pointer only when it enters another sector: a wheel shown again with a new base whose
+    // pointer rests in the sector of the last showing would otherwise offer the last reward's amount, not this one's.
+    if (wheel) UpdateReward(wheel->CurrentMultiplier());
 }
 
 void MultiplierUpsell::UpdateReward(int shownMultiplier) {
