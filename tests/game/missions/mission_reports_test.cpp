@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/core/constants/run_state.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/missions/core/mission_manager.h"
 #include "game/missions/core/objective.h"
+#include "game/missions/screens/mission_buttons.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
 #include "support/services_test.h"
 
@@ -83,6 +85,34 @@ TEST_F(MissionReports, EveryPopupNamesTheChapterModeInLowerCaseAndTheFirstTimeEv
     EXPECT_EQ(CountSent("display_ftue_missions_screen"), 1u);
     EXPECT_EQ(LastSent("display_ftue_missions_screen"), "action='shown'");
     EXPECT_EQ(CountSent("display_missions_popup"), 6u);  // Shown and next, three times.
+}
+
+/// The chapter select's button opens the notice that missions open later only while the first set waits for its
+/// start; before that state is stored, as once it has started, it opens the list.
+TEST_F(MissionReports, TheChapterSelectButtonOpensTheNoticeOnlyWhileTheFirstSetWaits) {
+    LaunchToEmptyScene();
+    MissionSystemUIManager* screens = MissionSystemUIManager::instance.Get();
+    ASSERT_TRUE(screens);
+    Object* button = nullptr;
+    LoadScene([&](Object& root) {
+        Object& row = root.AddChild("screen").AddChild("row");
+        button = MissionButtonsPlace::add(row, MissionButtonsPlace::Screen::chapter_select_screen);
+    });
+    ASSERT_NE(button, nullptr);
+    const struct {
+        int state;
+        bool notice;
+    } cases[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto& [state, notice] : cases) {
+        SCOPED_TRACE(state);
+        MissionManager::kFirstSetState = state;
+        button->Require<MissionButtonChapterSelect>().MissionButtonPressed();
+        RunFrames(1);
+        EXPECT_EQ(bool(screens->missionNotStartedPanelPopupRef), notice);
+        EXPECT_EQ(bool(screens->missionListPanelPopupRef), !notice);
+        screens->CloseAllPopup();
+        RunFrames(1);
+    }
 }
 
 }  // namespace

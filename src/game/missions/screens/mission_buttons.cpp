@@ -153,8 +153,7 @@ void MissionButtonChapterSelect::OnStart() {
 }
 
 void MissionButtonChapterSelect::MissionButtonPressed() {
-    // A new player is told when the missions open, whatever the status says otherwise.
-    if (FirstSetState() != 2) {
+    if (FirstSetState() == 1) {
         MissionManager::ShowMissionNotStartedScreen(EnumName(source));
     } else {
         MissionManager::ShowMissionListScreen(EnumName(source));
