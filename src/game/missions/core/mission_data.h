@@ -37,6 +37,10 @@ struct Mission {
 };
 
 /// A few missions and a reward, played in order; exactly one set is active at a time.
+///
+/// Every mission write (a count, a completion, a status, a claim) asks the store for a save. The store writes only
+/// when asked, at pause and at quit, so a sign obeyed or a set started and left for some later save would be lost to a
+/// kill in the middle of a level.
 class MissionSet : public Owner {
 public:
     NESTED_NAMED_ENUM(MissionSetStatus, None, NotStarted, Started, InProgress, CompleteButNotClaim, Claimed, Max)
