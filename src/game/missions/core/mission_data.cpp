@@ -44,6 +44,10 @@ void MissionSet::Init(int setPosition) {
     for (size_t i = 0; i < missions.size(); ++i)
         missions[i].Init(missionSetkeyPrefix, static_cast<int>(i), setPosition);
     SetDefaultValues();
+    SubscribeEventsIfMissionSetIsActive();
+}
+
+void MissionSet::SubscribeEventsIfMissionSetIsActive() {
     if (_missionSetStatus == Status::Started || _missionSetStatus == Status::InProgress) SubscribeAllMissions();
 }
 

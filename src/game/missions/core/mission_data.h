@@ -61,6 +61,8 @@ public:
 
     void Init(int setPosition);
     void ChangeTheMissionStatus(MissionSetStatus status);
+    /// Listens to its objectives when it is being played (Started or InProgress) by its cached status.
+    void SubscribeEventsIfMissionSetIsActive();
     void SubscribeAllMissions();
     void UnsubscribeAllMissions();
     void MissionCompleteCallback(MissionCompleteData data);

@@ -57,7 +57,7 @@ void Objective::IncrementObjectiveCount(int count) {
     const int stored = GetObjectiveCompleteCount();
     objectiveCount = std::clamp(stored + count, 0, std::max(0, objectiveCompleteCount));
     prefs::SetInt(CountKey(), objectiveCount);
-    SendMissionEvent("attempt_mission");
+    AttemptMissionFirebaseEvent();
     TriggerObjectiveUpdatedEvent();
     CheckForCompletion();
     prefs::Save();
@@ -71,7 +71,7 @@ void Objective::CheckForCompletion(bool /*check*/) {
     }
     if (prefs::GetInt(CountKey(), 0) < objectiveCompleteCount) return;
     ObjectiveComplete();
-    SendMissionEvent("complete_mission");
+    CompleteMissionFirebaseEvent();
 }
 
 void Objective::TriggerObjectiveUpdatedEvent() {

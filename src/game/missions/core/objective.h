@@ -47,6 +47,8 @@ public:
         return setPosition == missionSetID && objectivePosition == objectiveID;
     }
     void ResetData(const std::string& setKey);
+    void AttemptMissionFirebaseEvent() const { SendMissionEvent("attempt_mission"); }
+    void CompleteMissionFirebaseEvent() const { SendMissionEvent("complete_mission"); }
 
     std::string CountKey() const;
     std::string CompleteKey() const;

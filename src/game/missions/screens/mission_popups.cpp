@@ -205,8 +205,12 @@ void MissionListPanelPopup::MissionSetFocusChange(int target) {
         MissionManager::missionSet1StartStatus() == MissionManager::MissionSetStartStatus::NotStartedFirstMissionSet;
     using VNLGameConstants::gameState;
     if (firstNotStarted && (gameState == GameStates::STORE || gameState == GameStates::GARAGE)) scroll = 0;
+    StartScroll(scroll);
+}
+
+void MissionListPanelPopup::StartScroll(float target) {
     Stop(&MissionListPanelPopup::ScrollToTarget);
-    Start(&MissionListPanelPopup::ScrollToTarget, scroll);
+    Start(&MissionListPanelPopup::ScrollToTarget, target);
 }
 
 Routine MissionListPanelPopup::ScrollToTarget(float target) {

@@ -79,6 +79,7 @@ protected:
     void PopupCloseFirebaseEventTrigger() override { Report("close"); }
 
 private:
+    void StartScroll(float target);
     Routine ScrollToTarget(float target);
     void Report(const std::string& action);
 };
@@ -128,6 +129,7 @@ private:
 class MissionSystemUIManager : public Component {
 public:
     using PopupEvent = Signal<MissionSystemUIEventData>;
+    using MissionPopupEvent = PopupEvent::Listener;
     static inline Ref<MissionSystemUIManager> instance;
     static inline PopupEvent OnMissionPopupEvent;
 
