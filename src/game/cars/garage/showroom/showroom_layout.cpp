@@ -15,9 +15,8 @@
 
 namespace {
 
-// Metres. The camera looks along +Z at a curved wall of bays.
-/// The wall rises well above the frame: on a tall screen the camera stands far off, most of all for a bus, and a lower
-/// wall showed its top edge and the dark behind it over the car.
+// Metres. The camera looks along +Z at a curved wall of bays. The wall rises well above the frame: on a tall screen
+// the camera stands far off, most of all from a bus, and a lower wall showed its top edge and the dark behind it.
 constexpr float kWallRadius = 10.5f, kWallHeight = 32, kDadoHeight = 0.9f;
 constexpr float kPlatformRadius = 3.05f;
 constexpr float kBayAngle = 12;  ///< Degrees.
