@@ -40,8 +40,11 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, TheLegalLinksKeepTheirWordsInsideThemInEveryLanguage) {
+// The legal links read whole, on one line and at the size of their neighbours, in every language: a second line
+// would stand out of the link against the panel's edge, and a long word ("Nutzungsbedingungen") was made smaller.
+TEST_F(SettingsTest, TheLegalLinksReadWholeAtTheirOwnSizeInEveryLanguage) {
     Open();
+    float lineHeight = 0;
     for (const std::string& language : localisation::AllowedLanguages()) {
         ASSERT_TRUE(localisation::TrySetLanguage(language));
         RunFrames();
@@ -53,10 +56,11 @@ TEST_F(SettingsTest, TheLegalLinksKeepTheirWordsInsideThemInEveryLanguage) {
                 return !item.control && !item.text.empty() && control->text == item.text;
             });
             ASSERT_NE(words, items.end()) << link;
-            // A second line would stand out of the link, against the panel's edge.
             const ui::Rect inside = control->rect.Grown(1);
             EXPECT_TRUE(inside.Contains(words->rect.min) && inside.Contains(words->rect.max))
                 << language << ": " << words->text;
+            if (lineHeight == 0) lineHeight = words->rect.Size().y;
+            EXPECT_NEAR(words->rect.Size().y, lineHeight, 1) << language << ": " << words->text << " is resized";
         }
     }
     localisation::TrySetLanguage(localisation::kEnglish);

@@ -291,16 +291,16 @@ TEST_F(SpecialOffersTest, OfferViewsAndPanelsPriceTheOfferAndItsRegularPackAndRe
     }
 }
 
-// A reward count reads as the number it is; only an amount that its caller writes with separators shows them, as the
-// store's coin tiles do.
-TEST_F(SpecialOffersTest, RewardCountsReadAsTheyStandAndOnlyAGroupedAmountShowsSeparators) {
+// An offer's coins read with their separators, as the store's coin tiles and every coin counter write them; key and
+// blueprint counts read as the numbers they are.
+TEST_F(SpecialOffersTest, OfferCoinsReadWithSeparatorsAndOtherCountsAsTheyStand) {
     LaunchWith(Document(7));
     const Offer* roadTrip = Offers().GetOfferFromIAPID("com.vornel.qmrt.specialoffer7");
     ASSERT_TRUE(roadTrip);
     const struct {
         std::string shown, expected;
     } cases[] = {
-        {OfferRewardText(*roadTrip, "store", false), Tr("road_trip.store.car") + " + 20000 coins"},
+        {OfferRewardText(*roadTrip, "store", false), Tr("road_trip.store.car") + " + 20,000 coins"},
         {Tr("IAP.KeysReward", 12500), "12500 keys"},
         {Tr("IAP.BluePrintsReward", 1000), "1000 blueprints"},
         {Tr("Store.AmountCoins.Text", VNLGameConstants::ConvertNumber(20000)), "20,000 coins"},

@@ -14,7 +14,7 @@ using namespace theme;
 namespace {
 
 constexpr float kDrivingWidth = 700, kGeneralWidth = 500, kPanelHeight = 584, kSliderWidth = 240;
-constexpr float kSharePanelHeight = 360;
+constexpr float kSharePanelHeight = 360, kLinkHeight = 36;
 constexpr Vec2 kPreviewSize{176, 88};
 constexpr SliderRange kVolumeRange{0, 6, true};
 constexpr SliderRange kSensitivityRange{0, VNLGameConstants::sensitivity.size() - 1, true};
@@ -128,11 +128,13 @@ void BuildGeneral(Node page, Settings& settings) {
         .FillWidth();
 
     auto& legal = panel->Add<PermissionPopups>();
-    const Node links = ui::Row(panel, kTight).FillWidth();
-    // Long names of the legal pages keep to one line, made smaller where they must, and share the row as they need:
-    // a second line would press against the panel's edge.
+    const Node footer = ui::Row(panel, kTight).FillWidth();
+    // The legal pages' names stand one above the other, each with the row's width beside the trophy, so that the
+    // longest of them ("Nutzungsbedingungen", "Условия использования") read on one line at the size of their
+    // neighbours, clear of the panel's edge.
+    const Node links = ui::Column(footer).Width(0).Grow();
     const auto link = [&](const char* name, const char* key, Action open) {
-        const Node made = Link(links, name, Tr(key), std::move(open)).Width(0).Grow();
+        const Node made = Link(links, name, Tr(key), std::move(open)).FillWidth().Height(kLinkHeight).Align({0, 0.5f});
         Node(made->Child(0)).OneLine();
         return made;
     };
@@ -143,7 +145,7 @@ void BuildGeneral(Node page, Settings& settings) {
     settings.privacyPolicyBtn_ios =
         link("privacy_other", "SettingsScreen.Privacy", {settings, &Settings::PrivacyPolicyPressed});
     const auto achievements = [&](const char* name) {
-        return IconButton(links, name, "trophy", {settings, &Settings::OnGameCenter});
+        return IconButton(footer, name, "trophy", {settings, &Settings::OnGameCenter});
     };
     settings.googlePlayBtn = achievements("achievements");
     settings.gameCenterBtn = achievements("achievements_other");

@@ -16,6 +16,7 @@
 #include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/store.h"
+#include "game/store/store_names.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/upsell/car_upsell_in_game_over.h"
@@ -43,7 +44,11 @@ std::string OfferRewardText(const SpecialOfferDataModel::SpecialOffer& offer, co
         const auto& keys = SpecialOfferManager::Instance ? SpecialOfferManager::Instance->rewardLocalisationKeys
                                                          : decltype(SpecialOfferManager::rewardLocalisationKeys){};
         const auto key = keys.find(offer.rewards_c[i].type);
-        if (key != keys.end()) text += Tr(key->second, offer.rewards_c[i].count);
+        if (key == keys.end()) continue;
+        // A coin amount reads with its separators, as the store's coin packs and every coin counter write it.
+        const int count = offer.rewards_c[i].count;
+        text += key->first == SpecialOfferDataModel::Reward::RewardType::COIN ? Tr(key->second, ConvertNumber(count))
+                                                                              : Tr(key->second, count);
     }
     return text;
 }

@@ -15,8 +15,9 @@
 
 namespace {
 
-// Metres. The camera looks along +Z at a curved wall of bays.
-constexpr float kWallRadius = 10.5f, kWallHeight = 12, kDadoHeight = 0.9f;
+// Metres. The camera looks along +Z at a curved wall of bays. The wall rises well above the frame: on a tall screen
+// the camera stands far off, most of all from a bus, and a lower wall showed its top edge and the dark behind it.
+constexpr float kWallRadius = 10.5f, kWallHeight = 32, kDadoHeight = 0.9f;
 constexpr float kPlatformRadius = 3.05f;
 constexpr float kBayAngle = 12;  ///< Degrees.
 constexpr int kBaysEachSide = 9;
@@ -48,7 +49,7 @@ void ShapeSheet(MeshBuilder& mesh, Vec2 low, Vec2 high, float z) {
 
 /// Panels that are brightest where the lamps wash them, and fade into the dark above.
 MeshPtr WallPanels() {
-    constexpr float kRows[] = {kDadoHeight, 1.9f, 2.9f, 3.9f, 4.9f, 5.9f, 7.9f, kWallHeight};
+    constexpr float kRows[] = {kDadoHeight, 1.9f, 2.9f, 3.9f, 4.9f, 5.9f, 7.9f, 10.9f, 14.9f, 20.9f, kWallHeight};
     MeshBuilder mesh;
     ForEachBay(mesh, [&](int) {
         for (size_t row = 0; row + 1 < std::size(kRows); ++row)

@@ -1,5 +1,7 @@
 #include "game/cars/garage/showroom/showroom_stage.h"
 
+#include <algorithm>
+
 #include "engine/animation/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,6 +21,10 @@ constexpr float kWideAspect = 16.f / 9;
 /// stands further off, whatever its authored margin.
 constexpr float kRoomyHeight = 1.2f;
 constexpr float kAimShare = 0.55f;  ///< Of the body's height: a tall vehicle is looked at a little above its middle.
+/// On a screen taller than wide the customise list stands below the car instead of beside it, so the car may take the
+/// width the list leaves: at the tallest phones' shape the camera comes this much nearer than the width alone asks.
+constexpr float kTallNearer = 0.85f;
+constexpr float kTallestAspect = 9.f / 19.5f;
 
 /// Metres from the ground to the top of the car's body; 0 while it is unknown.
 float HeightOf(const Object* car) {
@@ -55,9 +61,11 @@ void ShowroomStage::FrameCar() {
     lift = Lerp(lift, std::max(garage->HeightOffset, height * kAimShare - kAimHeight), share);
     platform->SetLocalScale({margin, 1, margin});
 
-    // A narrower screen has less room beside the category strip.
+    // A narrower screen has less room beside the category strip; a taller one than wide has the list's room too.
     const Camera* view = Camera::Main();
-    const float narrowness = view ? std::max(1.f, kWideAspect / view->Aspect()) : 1;
+    const float aspect = view ? view->Aspect() : kWideAspect;
+    const float tallness = std::clamp((1 - aspect) / (1 - kTallestAspect), 0.f, 1.f);
+    const float narrowness = std::max(1.f, kWideAspect / aspect) * Lerp(1.f, kTallNearer, tallness);
     const Quat facing = Euler(kPitch, 0, 0);
     const Vec3 aim = kUp * (kAimHeight + lift);
     camera->Self().SetPose({aim - facing * kForward * (kDistance * margin * narrowness), facing});
