@@ -67,14 +67,15 @@ class BaseEvent : public Component {
 public:
     enum class EventState { INIT = 0, ACCEPT = 1, REJECT = 2, COMPLETED = 3, FAILED = 4, RETRY = 5, ABORT = 6 };
 
-    EventData& _eventData;  ///< The record of its collection, shared, not a copy.
+    // The type is named in full here: inside an event, `EventData` names the property below.
+    VNL::OpenWorldEvents::EventData& _eventData;  ///< The record of its collection, shared, not a copy.
     EventState _eventState = EventState::INIT;
     IEventResult* _eventResult = nullptr;
     /// Opened from the event list rather than at its marker.
     bool playedFromMenu = false;
     Signal<EventState> onStatechanged;
 
-    const EventData& Data() const { return _eventData; }
+    const VNL::OpenWorldEvents::EventData& EventData() const { return _eventData; }
     EventState EventStatus() const { return _eventState; }
     /// The kind's result; null for an event without a kind.
     IEventResult* EventResult() const { return _eventResult; }
@@ -98,7 +99,8 @@ public:
 
 protected:
     /// Only a kind makes an event, with its record and its result.
-    BaseEvent(EventData& record, IEventResult& result) : _eventData(record), _eventResult(&result) {}
+    BaseEvent(VNL::OpenWorldEvents::EventData& record, IEventResult& result)
+        : _eventData(record), _eventResult(&result) {}
 
 private:
     [[noreturn]] static void NotImplemented() { throw std::logic_error("not implemented"); }

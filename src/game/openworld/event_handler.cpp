@@ -57,8 +57,11 @@ std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
 void EventHandler::Abort() {
     // The steps log "Event aborted" before they start the car again.
     if (abortSteps) abortSteps();
-    // A listener that fails ends only its own call (the signal logs it); the abort goes on.
+    // A listener that fails ends only its own call, counted as a fault like any other; the abort goes on and says
+    // which notice failed.
+    const int faultsBefore = FaultCount();
     OnChangeInEvent(_activeEvent.Get());
+    if (FaultCount() > faultsBefore) LogError("event not found");
     _activeEvent = {};
     // The minimap refuses to show while an event runs, so this comes once the event is gone.
     if (afterAbort) afterAbort();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "event_test.h"
@@ -52,7 +53,12 @@ TEST_F(EventRegistryTest, DuringAnAbortTheListenersSeeTheEventStoppedButStillThe
         throw std::runtime_error("a listener that fails");
     });
     expectedFaults = 1;
+    SetLogging(true);
+    testing::internal::CaptureStderr();
     event.Aborted();
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogging(std::getenv("PARDOVIX_LOG") != nullptr);
+    EXPECT_NE(log.find("error: event not found"), std::string::npos) << log;
     EXPECT_FALSE(runningThen);
     EXPECT_EQ(seen, &event);
     EXPECT_EQ(event._eventState, Phase::ABORT);

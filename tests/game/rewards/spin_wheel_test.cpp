@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include "engine/audio/audio_source.h"
 #include "engine/base/clocks.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -198,6 +199,24 @@ TEST_F(SpinWheelTest, TheSpinButtonSpinsOnlyWhileTheWheelIsUnlocked) {
     ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
     button.Click();
     EXPECT_FALSE(wheel->IsTurning()) << "the turn took the spin off the button";
+}
+
+// The wheel sounds from a source of its own, and a reset stands the turning part upright in the world even when the
+// frame it hangs in is turned.
+TEST_F(SpinWheelTest, TheWheelSoundsFromItsOwnSourceAndAResetStandsItUpright) {
+    AudioSource* own = wheel->Self().Get<AudioSource>();
+    ASSERT_NE(own, nullptr) << "added when the object had none";
+    EXPECT_EQ(wheel->audioSource.Get(), own);
+    Object& frame = wheel->Self().AddChild("Frame");
+    frame.SetLocalEuler({0, 0, 30});
+    wheel->spinWheel->SetParent(&frame, false);
+    wheel->Unlock();
+    wheel->Collect();
+    EXPECT_TRUE(own->IsPlaying()) << "the spin's sound";
+    ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
+    wheel->Unlock();
+    const Vec3 upright = wheel->spinWheel->EulerAngles();
+    EXPECT_NEAR(std::fmod(upright.z + 360.0f, 360.0f), 0, 0.01f);
 }
 
 TEST(SpinWheelSpeedTest, TheSpeedCurveSlowsButNeverStops) {

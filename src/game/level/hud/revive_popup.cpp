@@ -81,7 +81,12 @@ std::string GiveUpPlacement() {
     switch (curMode) {
         case ChapterMode::SCOLVAR: return Scolvar_Revive;
         case ChapterMode::CHALLENGES: return Challenges_Revive;
-        case ChapterMode::FREE: return hud::ByCity(OW_LA_Revive, OW_DC_Revive);
+        case ChapterMode::FREE:
+            switch (LevelDataManager::lastPlayedMap) {
+                case LevelDataManager::MAPS::LA: return OW_LA_Revive;
+                case LevelDataManager::MAPS::WASHINGTON: return OW_DC_Revive;
+                default: return "";  // No city: no placement rather than another city's.
+            }
         default: return "";
     }
 }

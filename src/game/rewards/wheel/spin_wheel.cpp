@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/clocks.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -22,6 +23,7 @@
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
 #include "game/rewards/wheel/spin_wheel_status_handler.h"
+#include "world/sounds/sounds.h"
 
 namespace VNL::Reward::Brain {
 
@@ -128,6 +130,16 @@ float SpinWheelController::SpeedCurve(float t) {
 void SpinWheelController::OnCreate() {
     // A wheel made with its rewards already set is built at once.
     if (!rewardCollection.rewards.empty() && sectorParent && !SectorAt(0)) CreateWheel();
+    audioSource = Self().Get<AudioSource>();
+    if (!audioSource) {
+        AudioSource& own = Self().Add<AudioSource>();
+        if (AudioManager::aud) own.group = AudioManager::aud->SFXAudioMixerGroup;
+        audioSource = own;
+    }
+}
+
+void SpinWheelController::PlayOnce(const std::string& sound) {
+    if (!sound.empty() && audioSource) audioSource->PlayOneShot(sounds::Clip(sound));
 }
 
 void SpinWheelController::CreateWheelWithData(std::vector<RewardData> list) {
@@ -195,7 +207,7 @@ int SpinWheelController::SectorUnderPointer() const {
 
 void SpinWheelController::Spin() {
     if (!spinEnabled || rewardCollection.rewards.empty()) return;
-    if (!spinSFX.empty()) AudioManager::PlayEffect(spinSFX);
+    PlayOnce(spinSFX);
     const int chosen = rewardBrain ? rewardBrain->ChooseReward(rewardCollection.rewards) : 0;
     rewardIndex = std::clamp(chosen, 0, static_cast<int>(rewardCollection.rewards.size()) - 1);
     giftedReward = rewardCollection.rewards.at(rewardIndex);
@@ -223,7 +235,8 @@ void SpinWheelController::Reset() {
     if (!canReset) return;
     canReset = false;
     currentRotation = targetRotation = 0;
-    if (spinWheel) spinWheel->SetLocalEuler({0, 0, 0});
+    // Upright in the world, whatever the wheel's frame is turned by.
+    if (spinWheel) spinWheel->SetEulerAngles({0, 0, 0});
     if (winVFXParent) winVFXParent->SetActive(false);
     if (Sector* sector = SectorAt(rewardIndex)) sector->Reset();
 }
@@ -243,7 +256,7 @@ void SpinWheelController::Update() {
     if (static_cast<double>(targetRotation) - currentRotation > 0.05) return;
     currentRotation = targetRotation = 0;
     if (Sector* sector = SectorAt(rewardIndex)) sector->Select();
-    if (!winSFX.empty()) AudioManager::PlayEffect(winSFX);
+    PlayOnce(winSFX);
     if (winVFXParent) winVFXParent->SetActive(true);
     OnRewardSelectedEvent(featureName, giftedReward);
     WheelRewardEvent(true);

@@ -19,6 +19,8 @@
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/rewards/multiplier/reward_collection.h"
 
+class AudioSource;
+
 namespace ui {
 class Button;
 class Image;
@@ -126,6 +128,8 @@ public:
     Ref<Object> winVFXParent;
     /// The sounds at the start and at the end of a turn; none when empty.
     std::string spinSFX = "WheelSpin", winSFX = "Win";
+    /// The wheel's own, which plays them under the effects slider; added when the object has none.
+    Ref<AudioSource> audioSource;
     /// Runs `Spin` while the wheel is unlocked, and nothing while it is locked.
     Ref<ui::Button> spinButton;
     std::unique_ptr<Reward::IRewardBrain> rewardBrain = std::make_unique<Reward::RewardBrainWeighted>();
@@ -175,6 +179,7 @@ public:
 
 private:
     Sector* SectorAt(int index) const;
+    void PlayOnce(const std::string& sound);
 };
 
 }  // namespace VNL::SpinWheel

@@ -6,6 +6,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/scene_names.h"
 #include "game/device/settings/settings_state.h"
@@ -247,6 +248,34 @@ TEST_F(ReviveTest, ReplayAndHomeLeaveThePopupForTheirScreens) {
         Tap(button);
         EXPECT_TRUE(RunUntil([scene] { return scenes::IsLoaded(scene); }, 10)) << button;
         EXPECT_EQ(clocks::TimeScale(), 1) << button;
+        RunFor(2);
+    }
+}
+
+// Giving up asks for the interstitial of the mode, and in free drive of its city; without a city, or in a mode without
+// one of its own, it names no placement.
+TEST_F(ReviveTest, GivingUpAsksForTheInterstitialOfTheModeAndItsCity) {
+    using Map = LevelDataManager::MAPS;
+    const struct {
+        ChapterMode mode;
+        Map city;
+        const char* placement;
+        const char* scene;
+    } cases[] = {{ChapterMode::SCOLVAR, Map::NONE, "int_scolvar_revive", sceneNameChapterSelect},
+                 {ChapterMode::CHALLENGES, Map::LA, "int_challenges_revive", sceneNameChapterSelect},
+                 {ChapterMode::FREE, Map::LA, "int_ow_la_revive", sceneNameChapterSelect},
+                 {ChapterMode::FREE, Map::WASHINGTON, "int_ow_dc_revive", sceneNameChapterSelect},
+                 {ChapterMode::FREE, Map::NONE, "", sceneNameChapterSelect},
+                 {ChapterMode::SEASONS, Map::LA, "", sceneNameLevelSelectSeasons}};
+    for (const auto& c : cases) {
+        StartLesson(4);
+        CrashOut();
+        curMode = c.mode;
+        LevelDataManager::lastPlayedMap = c.city;
+        ShowRevivePopup::Instance->GoToChapterSelection();
+        ASSERT_TRUE(VNLAdHelper::instance);
+        EXPECT_EQ(VNLAdHelper::instance->lastplacementID, c.placement) << c.placement;
+        EXPECT_TRUE(RunUntil([&c] { return scenes::IsLoaded(c.scene); }, 10)) << c.scene;
         RunFor(2);
     }
 }

@@ -14,7 +14,7 @@ public:
     int completions = 0;
 
 private:
-    EventData record;
+    VNL::OpenWorldEvents::EventData record;
     SpeedLimitResult result;
 };
 
