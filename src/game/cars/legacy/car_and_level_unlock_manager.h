@@ -38,5 +38,4 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    // TODO(debug): the developer keys, P to ask for the latest unlocked car and M to print 0.
 };

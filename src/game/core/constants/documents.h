@@ -50,7 +50,7 @@ void SetVIPCrateData(const std::string& document);
 void SetFreeCrateData(const std::string& document);
 void SetSpinWheelUnlockData(const std::string& document);
 
-/// Only logged by the sale banner's download, which reads the stored `SummerSaleStartTime`. TODO(store)
+/// Only logged by the sale banner's download, which reads the stored `SummerSaleStartTime`.
 inline std::string summerSaleStartTime = "2018:06:22:16:43:00";
 
 // Copies that last for the run only.
