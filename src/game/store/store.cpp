@@ -132,7 +132,8 @@ void Store::CoverEventScreens(bool covered) {
 void Store::OnStart() {
     instance = this;
     // Opened over a running challenge event, the store hides the event's result screens, which would otherwise take
-    // the touches meant for it. Its canvas already draws above them: the store has no camera of its own to order.
+    // the touches meant for it. Canvases draw above every camera by their order, the store's above the event's, so
+    // there is no camera of the store's to put in front.
     if (GameManager::gameManager && EventHandler::IsEventActive()) {
         uIManager = Ref<ChallengeEventScreens>(FindComponent<ChallengeEventScreens>());
         CoverEventScreens(true);
@@ -313,6 +314,9 @@ void Store::ResetSpinWheelClickStatus() {
 // Tabs -------------------------------------------------------------------------------------------------------------
 
 void Store::SetTheScrollBarPositionsForTabs() {
+    const float paddingLeft = horizontalLayoutGroup ? horizontalLayoutGroup->padding.left : 0;
+    const float paddingRight = horizontalLayoutGroup ? horizontalLayoutGroup->padding.right : 0;
+    const float spacing = horizontalLayoutGroup ? horizontalLayoutGroup->gap : 0;
     std::vector<float> widths;
     for (size_t i = 0; i < storeCategoryTabData.size(); ++i) {
         float width = i == 0 ? paddingLeft : 0;
@@ -355,9 +359,12 @@ void Store::ChangeTab(StorePreference preference) {
 void Store::CategoryScrollChanged() {
     if (halfScreenScrollSize == 0 || !scrollViewTransformContainerOfIAP) return;
     const float x = ContentX(*this);
+    const float spacing = horizontalLayoutGroup ? horizontalLayoutGroup->gap : 0;
     const float width = scrollViewTransformContainerOfIAP->Get<ui::Frame>()->LaidOutSize().x;
     for (size_t i = storeCategoryTabData.size(); i-- > 0;) {
         const StoreCategoryData& category = storeCategoryTabData[i];
+        // The last section is current at the strip's end, and also once its start has reached the left edge: it is
+        // wider than the screen, so the end comes later, and until then its own tab would give way to the one before.
         const bool atEnd = i + 1 == storeCategoryTabData.size() && width <= spacing - x + halfScreenScrollSize;
         if (atEnd || category.scrollBarPosition <= spacing - x) {
             if (category.storePreference != currentStorePreference) ChangeTab(category.storePreference);
@@ -411,8 +418,8 @@ void Store::BackButton() {
     } else if (!isAdPauseEndScreen && !isAdPauseInterimScreen && !isAdPauseFreeDrive) {
         VNLAdHelper::ToggleBanner(true);
     }
-    StopAllRoutines();
-    Start(UnloadAtEndOfFrame());
+    Stop(&Store::UnloadAtEndOfFrame);
+    Start(&Store::UnloadAtEndOfFrame);
     if (scenes::Active() == sceneNameChapterSelect) {
         curMode = ChapterMode::OTHER;
         if (ChapterSelect::_inst) ChapterSelect::_inst->ShowUpdatePopup();
@@ -466,7 +473,12 @@ void StoreSceneOverlayHandler::Unloaded(const std::string& scene) {
 // StoreCurrencyCounter ---------------------------------------------------------------------------------------------
 
 void StoreCurrencyCounter::OnEnable() {
-    Start(Count());
+    Start(&StoreCurrencyCounter::Count);
+}
+
+void StoreCurrencyCounter::OnDisable() {
+    // A disabled component keeps its routines: the count stops here, not only with its object.
+    Stop(&StoreCurrencyCounter::Count);
 }
 
 // StoreCoinsCounterCheck -------------------------------------------------------------------------------------------

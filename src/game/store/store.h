@@ -12,6 +12,7 @@ class CoinBalanceUpdate;
 class CrateSystemUIHandler;
 class Store;
 namespace ui {
+class Arrangement;
 class Button;
 class Canvas;
 class ScrollView;
@@ -62,10 +63,9 @@ public:
     Ref<Object> coinPackPanel, carPackPanel, coinPanelButton, carPanelButton;
     Ref<Object> scrollViewTransformContainerOfIAP;
     Ref<ui::ScrollView> scrollViewTransformOfIAP;
-    float paddingLeft = 0, paddingRight = 0, spacing = 0;  ///< Of the strip's row.
+    Ref<ui::Arrangement> horizontalLayoutGroup;  ///< The strip's row: its padding and spacing place the tabs.
     std::vector<StoreCategoryData> storeCategoryTabData;
     Ref<CrateSystemUIHandler> crateSystemUIHandler;
-    Ref<Object> storeCamera;
 
     StorePreference currentStorePreference = StorePreference::COINS;
     float halfScreenScrollSize = 0;
@@ -160,6 +160,7 @@ public:
     Ref<ui::Text> coinText, keysText, bpText;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine Count();

@@ -1,4 +1,5 @@
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/layout.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/product_ids.h"
@@ -218,8 +219,7 @@ void BuildStoreScene(Object& root) {
     store.scrollViewTransformOfIAP = strip.view;
     store.scrollViewTransformContainerOfIAP = strip.content;
     store.scrollViewTransformOfIAP->scrolled.Add(store, &Store::CategoryScrollChanged);
-    store.paddingLeft = store.paddingRight = kMargin;
-    store.spacing = kGap;
+    store.horizontalLayoutGroup = strip.content->Get<ui::Arrangement>();
     store.coinPackPanel = strip.content;
     const Node row = strip.content;
 

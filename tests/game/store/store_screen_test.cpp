@@ -168,6 +168,15 @@ TEST_F(StoreScreenTest, TabsMoveTheStripAndTheStripPicksTheTab) {
     RunFrames(2);
     EXPECT_EQ(store.currentStorePreference, StorePreference::COINS);
 
+    // The crates and the wheel take more than the screen: their tab, put with its start at the left edge before the
+    // strip's end, stays lit as the strip's notice reads where it stands.
+    store.SetTab(StorePreference::FREE);
+    RunFrames(2);
+    EXPECT_LT(strip.Progress(), 0.99f) << "the strip is not at its end";
+    store.CategoryScrollChanged();
+    EXPECT_EQ(store.currentStorePreference, StorePreference::FREE);
+    EXPECT_TRUE(categories.at(3).storeCategory->Toggle().IsOn());
+
     // A tab without a section moves nothing.
     const float before = strip.Offset();
     store.ChangeTab(StorePreference::COINS);
@@ -367,6 +376,26 @@ TEST_F(StoreScreenTest, TheHubsCanvasGoesWhileItsStoreButtonsStoreIsOpenAndItsCo
     ASSERT_TRUE(ChapterSelect::_inst->coinBalance);
     StoreCoinsCounterCheck* check = ChapterSelect::_inst->coinBalance->Self().GetInParents<StoreCoinsCounterCheck>();
     ASSERT_TRUE(check && check->_counter);
+}
+
+TEST_F(StoreScreenTest, TheWalletCountsOnlyWhileItsCounterIsEnabled) {
+    Launch();
+    Object& wallet = Object::Create("wallet");
+    StoreCurrencyCounter& counter = wallet.Add<StoreCurrencyCounter>();
+    counter.coinText = wallet.AddChild("coins").Add<ui::Text>();
+    counter.keysText = wallet.AddChild("keys").Add<ui::Text>();
+    prefs::SetInt("coinbalance", 1234);
+    RunFor(1.5f);
+    EXPECT_EQ(counter.coinText->text, "1,234");
+    EXPECT_EQ(counter.keysText->text, ConvertNumber(ScoreManager::GetKeysBalance()));
+
+    counter.SetEnabled(false);
+    prefs::SetInt("coinbalance", 99);
+    RunFor(2.5f);
+    EXPECT_EQ(counter.coinText->text, "1,234") << "a disabled counter writes nothing";
+    counter.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(counter.coinText->text, "99");
 }
 
 TEST_F(StoreScreenTest, ACarLeftForLaterTakesTheStoresCarStageWithTheRewardPanels) {
