@@ -417,6 +417,9 @@ void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int num
             const CustomOptionPricing row = self->RowOf(paid->kind, number, PaintFinish::GLOSSY);
             return std::max(0, self->GetVideoCountRequired(paid->kind, number, row.VideoAds));
         };
+        request->customisationVideoPrice = [self, paid, number]() -> int {
+            return self ? self->RowOf(paid->kind, number, PaintFinish::GLOSSY).VideoAds : -1;
+        };
         request->customisationNoVideoEvent = [self](const std::string& priceType, const std::string& kindName,
                                                     const std::string& popup, int option) {
             if (self) self->Unlock_NoAds_InternetEvent(priceType, kindName, popup, option);

@@ -41,6 +41,8 @@ public:
         std::function<void()> customisationVideoWatchSucessEvent;
         /// The videos an option still needs, from the screen that asked; none counts as none owed.
         std::function<int()> customisationVideosOwed;
+        /// The videos an option costs in all, watched or not, from the screen that asked.
+        std::function<int()> customisationVideoPrice;
         /// Reports an option's video that could not be shown: (price type, kind, popup type, option number).
         std::function<void(const std::string&, const std::string&, const std::string&, int)> customisationNoVideoEvent;
         std::function<void()> PopupClosedEvent;
@@ -102,7 +104,7 @@ public:
     /// Whether the request owes videos that the popup may take in place of the currency.
     bool OwesVideos() const;
     void SetUpVideoItem(Object& container);
-    /// What the request costs in videos, or -1.
+    /// What the request costs in videos, or -1: an option's whole price, a car's or a chapter's videos still owed.
     int GetVideoCountIfVideoAvailable() const;
     void WatchVideoButtonPressed();
     void WatchVideoToSetCarCustomisation();

@@ -125,7 +125,7 @@ void NotEnoughPopup::SetUpVideoItem(Object& container) {
 
 int NotEnoughPopup::GetVideoCountIfVideoAvailable() const {
     const NotEnoughPopupData& data = Data();
-    if (IsOption(data)) return data.customisationVideosOwed ? OptionVideosOwed(data) : -1;
+    if (IsOption(data)) return data.customisationVideoPrice ? data.customisationVideoPrice() : -1;
     if (IsCar(data)) return CarVideosOwed(data.carName).value_or(-1);
     if (data.offerTarget == OfferTarget::CONTENT && IsVideoChapter(data.chapterMode))
         return LockedChapter::Of(data.chapterMode).videosLeft;

@@ -238,6 +238,8 @@ TEST_F(Customisation, AColourShortOfCoinsOwesTheGlossyVideosAndReportsAMissingVi
     ASSERT_TRUE(RunUntil([] { return NotEnoughPopup::notEnoughPopupData != nullptr; }, 5));
     const NotEnoughPopup::Request request = NotEnoughPopup::notEnoughPopupData;
     EXPECT_EQ(request->customisationVideosOwed(), 3);
+    ASSERT_TRUE(request->customisationVideoPrice);
+    EXPECT_EQ(request->customisationVideoPrice(), 3) << "the whole price is the glossy row's too";
 
     ASSERT_TRUE(request->customisationNoVideoEvent);
     request->customisationNoVideoEvent("video", "colors", "no_internet", 2);

@@ -345,9 +345,11 @@ TEST_F(NotEnoughTest, AnOptionIsOfferedVideosOnlyWhenItsScreenCountsThem) {
     Data counting = option;
     counting.customisationVideosOwed = [&owed] { return owed; };
     counting.customisationVideoWatchSucessEvent = [&] { ++counted, --owed; };
+    counting.customisationVideoPrice = [] { return 3; };
     const Ref<NotEnoughPopup> popup = Show(counting);
     ASSERT_TRUE(popup && popup->videoHandlerRef);
     EXPECT_EQ(popup->videoHandlerRef->videoText->text, "2 VIDEOS");
+    EXPECT_EQ(popup->GetVideoCountIfVideoAvailable(), 3) << "what the option costs, not what is still owed";
 
     // A handler that another screen left behind is not paid for this video.
     bool strayPaid = false;
