@@ -27,10 +27,10 @@ TEST_F(LiveryOfferTest, ShowsItsPopupsInTurnAcrossStopsAndRuns) {
     EXPECT_FALSE(offer->ShowPoliceDecal(false, car));
     for (int stop = 0; stop < 4; ++stop) EXPECT_TRUE(offer->ShowPoliceDecal(true, car));
     EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "third", "first"}));
-    EXPECT_EQ(CopBustingPoliceDecalPopupManager::ShowIndex(), 1) << "the next run goes on from here";
+    EXPECT_EQ(CopBustingPoliceDecalPopupManager::policeDecalPopupShowIndex(), 1) << "the next run goes on from here";
 
-    offer->SetShowIndex(7);
-    EXPECT_EQ(CopBustingPoliceDecalPopupManager::ShowIndex(), 0);
+    offer->SetPoliceDecalPopupShowIndex(7);
+    EXPECT_EQ(CopBustingPoliceDecalPopupManager::policeDecalPopupShowIndex(), 0);
 }
 
 TEST_F(LiveryOfferTest, TheLogTellsOfAPurchaseOnlyOnceOneIsMade) {

@@ -14,13 +14,9 @@ constexpr int kPoliceLivery = 0;
 
 }  // namespace
 
-int CopBustingPoliceDecalPopupManager::ShowIndex() {
-    return policeDecalPopupShowIndex;
-}
-
-void CopBustingPoliceDecalPopupManager::SetShowIndex(int index) const {
+void CopBustingPoliceDecalPopupManager::SetPoliceDecalPopupShowIndex(int index) const {
     const int templates = static_cast<int>(policeDecalPopupPerfabs.size());
-    policeDecalPopupShowIndex = index >= 0 && index < templates ? index : 0;
+    policeDecalPopupShowIndexKey = index >= 0 && index < templates ? index : 0;
 }
 
 bool CopBustingPoliceDecalPopupManager::ShowPoliceDecal(bool flag, const _DynamicCarProperties& car) {
@@ -39,11 +35,11 @@ bool CopBustingPoliceDecalPopupManager::ShowPoliceDecal(bool flag, const _Dynami
 void CopBustingPoliceDecalPopupManager::CreateNextPopup() {
     if (policeDecalPopupRef) policeDecalPopupRef->Close();
     policeDecalPopupRef = nullptr;
-    const int index = ShowIndex();
+    const int index = policeDecalPopupShowIndex();
     if (index < 0 || index >= static_cast<int>(policeDecalPopupPerfabs.size())) return;
     Object& popup = Instantiate(policeDecalPopupPerfabs.at(index), "PoliceDecalPopup", popupParentCanvas.Get());
     if (PoliceDecalOffer* offer = popup.GetInChildren<PoliceDecalOffer>(true)) policeDecalPopupRef = *offer;
-    SetShowIndex(index + 1);
+    SetPoliceDecalPopupShowIndex(index + 1);
 }
 
 void CopBustingPoliceDecalPopupManager::PoliceDecalPurchased() {
