@@ -103,7 +103,8 @@ public:
 
     /// Whether the request owes videos that the popup may take in place of the currency.
     bool OwesVideos() const;
-    void SetUpVideoItem(Object& container);
+    /// Lays the video item out in `rectTransformPara`.
+    void SetUpVideoItem(Object& rectTransformPara);
     /// What the request costs in videos, or -1: an option's whole price, a car's or a chapter's videos still owed.
     int GetVideoCountIfVideoAvailable() const;
     void WatchVideoButtonPressed();

@@ -104,9 +104,9 @@ bool NotEnoughPopup::OwesVideos() const {
     return false;
 }
 
-void NotEnoughPopup::SetUpVideoItem(Object& container) {
+void NotEnoughPopup::SetUpVideoItem(Object& rectTransformPara) {
     if (!videoPrefab) return;
-    VideoHandler& video = Instantiate(videoPrefab, "video_unlock", &container).Require<VideoHandler>();
+    VideoHandler& video = Instantiate(videoPrefab, "video_unlock", &rectTransformPara).Require<VideoHandler>();
     videoHandlerRef = video;
     const NotEnoughPopupData& data = Data();
     if (data.offerTarget == OfferTarget::ITEM) {

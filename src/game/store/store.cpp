@@ -154,7 +154,7 @@ void Store::OnStart() {
     Show(TotalCoins, ConvertNumber(ScoreManager::GetCoinBalance()));
     Show(LocalizedRemoveAds, NOADS.Get());
     AmountTexts();
-    for (size_t i = 0; i < LocalizedCoinPack.size(); ++i) Show(LocalizedCoinPack[i], kCoinPrices[i]->Get());
+    for (size_t i = 0; i < kCoinPackPrices.size(); ++i) Show(this->*kCoinPackPrices[i], kCoinPrices[i]->Get());
     const bool noAds = NoAdsPurchased || Deal1Purchased;
     if (noAds) Show(LocalizedRemoveAds, Tr("Store.Purchased.Text"));
     Interactable(removeAdsButton, !noAds);
@@ -181,8 +181,8 @@ void Store::OnDestroy() {
 }
 
 void Store::AmountTexts() {
-    for (size_t i = 0; i < coinPack.size(); ++i)
-        Show(coinPack[i], GiveMeTheLocaliseCoinTextAccordingToPara(*kCoinAmounts[i]));
+    for (size_t i = 0; i < kCoinPackAmounts.size(); ++i)
+        Show(this->*kCoinPackAmounts[i], GiveMeTheLocaliseCoinTextAccordingToPara(*kCoinAmounts[i]));
 }
 
 void Store::CarCountTexts() {

@@ -51,8 +51,15 @@ public:
 
     static inline Ref<Store> instance;
 
-    std::array<Ref<ui::Text>, 5> coinPack;           ///< The coins of each coin pack.
-    std::array<Ref<ui::Text>, 5> LocalizedCoinPack;  ///< Their prices.
+    Ref<ui::Text> coinPack_1, coinPack_2, coinPack_3, coinPack_4, coinPack_5;  ///< The coins of each coin pack.
+    Ref<ui::Text> LocalizedCoinPack1, LocalizedCoinPack2, LocalizedCoinPack3, LocalizedCoinPack4,
+        LocalizedCoinPack5;  ///< Their prices.
+    /// The amount and price texts of coin pack 1 to 5, in order.
+    static constexpr std::array<Ref<ui::Text> Store::*, 5> kCoinPackAmounts{
+        &Store::coinPack_1, &Store::coinPack_2, &Store::coinPack_3, &Store::coinPack_4, &Store::coinPack_5};
+    static constexpr std::array<Ref<ui::Text> Store::*, 5> kCoinPackPrices{
+        &Store::LocalizedCoinPack1, &Store::LocalizedCoinPack2, &Store::LocalizedCoinPack3, &Store::LocalizedCoinPack4,
+        &Store::LocalizedCoinPack5};
     Ref<ui::Text> LocalizedCombo, LocalizedAllInOne, LocalizedRemoveAds;
     Ref<ui::Button> ComboButton, AllInOneButton, removeAdsButton;
     Ref<ui::Button> noAdsVideoButton;  ///< Gives the ads up for videos; its caption counts those left.

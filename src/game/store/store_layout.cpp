@@ -75,10 +75,11 @@ CurrencyDiscountText& AddDiscountLabel(const Tile& tile) {
 Node AddCoinTile(Node strip, Store& store, int number, const char* name) {
     const std::string productId = GiveMeTheIAPIDFromTheName(name);
     const Tile tile = AddTile(strip, name, GiveMeTheStoreUIDataForThisID(productId));
-    store.coinPack.at(number - 1) = tile.amount;
+    store.*Store::kCoinPackAmounts.at(number - 1) = tile.amount;
     static constexpr void (Store::*kBuy[])() = {&Store::BuyCoinPack_1, &Store::BuyCoinPack_2, &Store::BuyCoinPack_3,
                                                 &Store::BuyCoinPack_4, &Store::BuyCoinPack_5};
-    AddPriceButton(tile, std::string("buy_") + name, {store, kBuy[number - 1]}, store.LocalizedCoinPack.at(number - 1));
+    AddPriceButton(tile, std::string("buy_") + name, {store, kBuy[number - 1]},
+                   store.*Store::kCoinPackPrices.at(number - 1));
     Caption(tile.details, Tr("Store.Coins.Details")).Tint(kMuted).FillWidth();
     auto& discount = tile.card->Add<CurrencyDiscountAutoHandler>();
     discount.isAutoInit = true;

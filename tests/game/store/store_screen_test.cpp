@@ -118,9 +118,9 @@ TEST_F(StoreScreenTest, TheFirstOpeningReportsItselfOnceAndTheTilesFollowTheSwit
     // The all-in-one tile waits for its switch; the combo shows by default.
     EXPECT_FALSE(store.allinone->IsActive());
     EXPECT_TRUE(store.mustHave->IsActive());
-    EXPECT_EQ(store.coinPack.at(0)->text, Tr("Store.AmountCoins.Text", "20,000"));
-    EXPECT_EQ(store.coinPack.at(2)->text, Tr("Store.AmountCoins.Text", "200,000"));
-    EXPECT_EQ(store.LocalizedCoinPack.at(3)->text, Coin_Pack_4_IAP.Get());
+    EXPECT_EQ(store.coinPack_1->text, Tr("Store.AmountCoins.Text", "20,000"));
+    EXPECT_EQ(store.coinPack_3->text, Tr("Store.AmountCoins.Text", "200,000"));
+    EXPECT_EQ(store.LocalizedCoinPack4->text, Coin_Pack_4_IAP.Get());
 
     store.BackButton();
     RunFrames(3);
