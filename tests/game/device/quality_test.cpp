@@ -165,21 +165,29 @@ TEST_F(QualityTest, TheTabletAndPhoneTestsMeetAtSixAndAHalfInchesFromEachSideAnd
     }
 }
 
-// The display's metrics are read once, when first asked for: a window resized or moved to another screen later
-// changes neither the phone test nor the inches that the app core reads.
-TEST_F(QualityTest, TheDisplayMetricsAreReadOnceARun) {
+// The display's metrics are read once, when first asked for, and the screen's shape is classed once, when the
+// component is made: a window resized or moved to another screen later changes neither the phone test, nor the
+// inches that the app core reads, nor the class, nor the wide screen's flag.
+TEST_F(QualityTest, TheDisplayMetricsAndTheScreensShapeAreReadOnceARun) {
     Prepare();
-    platform::SetScreenSize({1080, 2340});
+    platform::SetScreenSize({2340, 1170});
     platform::Device().xdpi = platform::Device().ydpi = 460;
+    VNLGameConstants::isPhoneX = false;
+    LoadScene([](Object& root) { root.AddChild("DeviceSize").Add<DeviceSize>(); });
     ASSERT_TRUE(DeviceSize::isPhone());
+    ASSERT_EQ(DeviceSize::m_curAspectRatio, DeviceSize::ScreenAspect::ASPECT_2160_1080);
+    ASSERT_TRUE(VNLGameConstants::isPhoneX);
     const Vec2 inches = DeviceSize::ScreenInches();
 
     platform::SetScreenSize({2048, 1536});
     platform::Device().xdpi = platform::Device().ydpi = 100;
+    RunFrames(2);
     EXPECT_TRUE(DeviceSize::isPhone());
     EXPECT_EQ(DeviceSize::ScreenInches(), inches);
-    EXPECT_FLOAT_EQ(DeviceSize::screenWidth, 1080 / 460.f);
-    EXPECT_EQ(DeviceSize::Metrics().widthPixels, 1080);
+    EXPECT_FLOAT_EQ(DeviceSize::screenWidth, 2340 / 460.f);
+    EXPECT_EQ(DeviceSize::Metrics().widthPixels, 2340);
+    EXPECT_EQ(DeviceSize::m_curAspectRatio, DeviceSize::ScreenAspect::ASPECT_2160_1080);
+    EXPECT_TRUE(VNLGameConstants::isPhoneX);
 }
 
 // The main camera's aspect is classed, or the screen's while no camera is enabled.

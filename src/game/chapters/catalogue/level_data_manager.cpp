@@ -149,6 +149,7 @@ void LevelDataManager::StartFreeDrive(bool isEntryPass, bool withPromo) {
     level_start::ReportFirstTap(kFreeDrive);
     if (lastPlayedMap == MAPS::NONE) return ShowFreeDriveMapOptions(isEntryPass);
 
+    LoadChapterLevelData(ChapterMode::FREE, 1);
     if (lastPlayedMap == MAPS::WASHINGTON && !prefs::Has("ftue_Washington_loading")) {
         MapLoadingPanel::ShowArrival(Tr("MapDownloads.Congratulations.Text"),
                                      Tr("MapDownloads.AboutArriveWashington.Text"));

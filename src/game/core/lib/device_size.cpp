@@ -1,7 +1,6 @@
 #include "game/core/lib/device_size.h"
 
 #include "engine/platform/platform.h"
-#include "engine/platform/screen_size.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/core/constants/run_state.h"
@@ -58,11 +57,4 @@ void DeviceSize::OnCreate() {
     Self().KeepAcrossLoads();
     detectAspectRatio();
     if (isAspectRatio(2160, 1080)) VNLGameConstants::isPhoneX = true;
-    platform::screenResized.Add(*this, &DeviceSize::ScreenResized);
-}
-
-void DeviceSize::ScreenResized(Vec2) {
-    displayMetrics.reset();
-    detectAspectRatio();
-    VNLGameConstants::isPhoneX = isAspectRatio(2160, 1080);
 }

@@ -22,8 +22,9 @@ public:
 
     static inline float screenWidth = 0, screenHeight = 0;  ///< Inches, as of the last `isPhone`.
     static inline double devSize = 0;                       ///< The diagonal, likewise.
+    /// Found once, when the component is made.
     static inline ScreenAspect m_curAspectRatio = ScreenAspect::ASPECT_3_2;
-    /// Read when first asked for and kept until the screen changes size; none until then.
+    /// Read when first asked for and kept for the run, as a phone's screen keeps its size; none until then.
     static inline std::optional<DisplayMetrics> displayMetrics;
 
     static const DisplayMetrics& Metrics();
@@ -36,11 +37,8 @@ public:
     /// The last class that matches wins; without any, the class stays.
     static void detectAspectRatio();
 
+    /// Classes the screen's shape and marks a 2:1 screen as wide; nothing clears the mark later.
     void OnCreate() override;
-
-private:
-    /// The metrics are read again, and the shape's class found again, the wide one among them.
-    void ScreenResized(Vec2 pixels);
 };
 
 /// The platform's build, as a phone reports it.

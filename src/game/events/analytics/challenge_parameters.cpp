@@ -59,13 +59,29 @@ void AddCounters(AnalyticsEvent& event) {
         .Add("counter", EventScreens::EventsintroPopupCounter.Get());
 }
 
-void AddClosing(AnalyticsEvent& event, bool sourceAsType) {
-    event.SourceType();
-    if (sourceAsType) {
-        event.Add("source", VNLGameConstants::openworldEventsLevelSource);
-    } else {
-        event.Source();
+void AddClosing(AnalyticsEvent& event) {
+    event.SourceType().Source();
+}
+
+ChallengeReport Report(const std::string& kindWord, const BaseEventData& data, const CarRecord& car,
+                       const std::string& action, bool sourceAsType) {
+    ChallengeReport report;
+    report.eventName = kindWord;
+    report.event_level_no = data.eventId;
+    if (car) {
+        report.itemName = car->_CarName;
+        report.itemNo = car->_CarNumbInGarage + 1;
+        report.itemCategory = ToLower(EnumName(car->_CarCategory));
     }
+    report.counter = EventScreens::EventsintroPopupCounter.Get();
+    report.action = action;
+    report.markerName = data.MarkerName;
+    report.markerNo = data.markerNumber;
+    report.reward_value = data.rewardValue;
+    report.scene_to_load = data.sceneToload;
+    report.source_type = VNLGameConstants::openworldEventsLevelSource;
+    report.source = sourceAsType ? VNLGameConstants::openworldEventsLevelSource : VNLGameConstants::levelFromSource;
+    return report;
 }
 
 }  // namespace challenge_parameters

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/challenge_events.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/openworld/base_event.h"
 
@@ -28,7 +29,13 @@ void AddCar(AnalyticsEvent& event, const CarRecord& car, bool asStored = false);
 void AddOpening(AnalyticsEvent& event, const std::string& kindWord, int eventId, bool withLevel = true);
 /// "count_session_gameplay", "count_session_openworld", "counter".
 void AddCounters(AnalyticsEvent& event);
-/// The closing half: "source_type" and "source" (which the marker intros fill with the source type too).
-void AddClosing(AnalyticsEvent& event, bool sourceAsType = false);
+/// The closing half: "source_type" and "source".
+void AddClosing(AnalyticsEvent& event);
+
+/// What the catalogue's challenge reports take of an event, alike for every kind: its kind word and number, the car
+/// (as `AddCar` gives it), the intro counter, the action and "source_type"; "source" as `AddClosing` fills it. The
+/// kind's own terms are left for the caller.
+ChallengeReport Report(const std::string& kindWord, const BaseEventData& data, const CarRecord& car,
+                       const std::string& action, bool sourceAsType = false);
 
 }  // namespace challenge_parameters

@@ -18,39 +18,50 @@ using State = BaseEvent::EventState;
 namespace world = event_world;
 namespace parameters = challenge_parameters;
 
-void SendIntro(const SpeedControlEvent& event, const std::string& action, const std::string& button) {
+/// The intro shows: the catalogue's report of an intro from the event list or from a marker.
+void SendIntroShown(const SpeedControlEvent& event) {
+    const SpeedControlEventData& data = event.data;
+    ChallengeReport report = parameters::Report(VNLGameConstants::speedControlName, data, world::CurrentCarRecord(),
+                                                "shown", !event.playedFromMenu);
+    report.target_speed_limit = data.targetSpeedLimit;
+    report.timer_to_reach_speed_limit = data.timerToReachSpeedLimit;
+    report.damage_penalty_amount = data.damagePenaltyAmount;
+    if (event.playedFromMenu) {
+        VNLFirebaseEventsManager::DisplayLevelIntroOpenWorldEventsMenu(report);
+    } else {
+        VNLFirebaseEventsManager::DisplayLevelIntroOpenWorldEventsMarker(report);
+    }
+}
+
+/// A button of the intro is tapped: the display form, with the level and the button.
+void SendIntroTap(const SpeedControlEvent& event, const std::string& button) {
     const SpeedControlEventData& data = event.data;
     AnalyticsEvent report("display_level_intro");
-    const bool shown = button.empty();
-    parameters::AddOpening(report, VNLGameConstants::speedControlName, data.eventId, !shown);
+    parameters::AddOpening(report, VNLGameConstants::speedControlName, data.eventId);
     parameters::AddEventData(report, data);
     parameters::AddCar(report, world::CurrentCarRecord());
-    if (!shown) report.Add("button_name", button);
+    report.Add("button_name", button);
     parameters::AddCounters(report);
-    report.Add("action", action);
-    parameters::AddClosing(report, shown && !event.playedFromMenu);
+    report.Add("action", "tap");
+    parameters::AddClosing(report);
     report.SendAsText();
 }
 
+/// From the event list the marker is left out, and "source" is how the level was started.
 void SendStartLevel(const SpeedControlEvent& event) {
     const SpeedControlEventData& data = event.data;
     const bool fromList = event.playedFromMenu;
-    AnalyticsEvent report("start_level_SpeedControl");
-    report.Mode().Add("level", data.eventId).City().Add("event_name", VNLGameConstants::speedControlName);
-    parameters::AddCar(report, world::CurrentCarRecord());
-    report.Add("count_reward_coins", data.rewardValue);
-    if (!fromList) report.AddIfPositive("marker_no", data.markerNumber).AddIfGiven("marker_name", data.MarkerName);
-    report.Add("target_speed_limit", data.targetSpeedLimit)
-        .Add("timer_to_reach_speed_limit", data.timerToReachSpeedLimit)
-        .Add("reward_value", 0)
-        .Add("damage_penalty_amount", data.damagePenaltyAmount)
-        .Add("scene_to_load", data.sceneToload);
+    ChallengeReport report =
+        parameters::Report(VNLGameConstants::speedControlName, data, world::CurrentCarRecord(), "", !fromList);
     if (fromList) {
-        report.Source();
-    } else {
-        report.Add("source", VNLGameConstants::openworldEventsLevelSource);
+        report.markerNo = 0;
+        report.markerName.clear();
     }
-    report.Send();
+    report.target_speed_limit = data.targetSpeedLimit;
+    report.timer_to_reach_speed_limit = data.timerToReachSpeedLimit;
+    report.reward_value = 0;
+    report.damage_penalty_amount = data.damagePenaltyAmount;
+    VNLFirebaseEventsManager::StartlevelOpenWorldEvents("_SpeedControl", data.eventId, data.rewardValue, report);
 }
 
 void Init(SpeedControlEvent& event) {
@@ -64,14 +75,14 @@ void Init(SpeedControlEvent& event) {
     intro.description = Tr("Events.SpeedControl.Description", event.data.targetSpeedLimit);
     intro.reward = event.data.rewardValue;
     EventScreens::dressIntro(intro);
-    SendIntro(event, "shown", "");
+    SendIntroShown(event);
     world::HideMap();
     world::ReArmRoadSigns();
 }
 
 void Accepted(SpeedControlEvent& event) {
     world::AcceptInOwnCar(event);
-    SendIntro(event, "tap", "lets_go");
+    SendIntroTap(event, "lets_go");
     SendStartLevel(event);
     EventScreens::hideEventList();
     world::CameraOn(true);
@@ -82,7 +93,7 @@ void Accepted(SpeedControlEvent& event) {
 void Rejected(SpeedControlEvent& event) {
     world::CloseIntro(event);
     world::CameraBackToCurrentView();
-    SendIntro(event, "tap", "later");
+    SendIntroTap(event, "later");
     world::DropEvent();
     world::ShowMap(0);
 }

@@ -35,17 +35,29 @@ enum class Moment { Shown, Accepted, Rejected };
 
 void SendIntro(const ValetParkingEvent& event, Moment moment) {
     const ValetParkingEventdata& data = event.data;
+    if (moment == Moment::Shown) {
+        // The catalogue's report of an intro from the event list or from a marker.
+        ChallengeReport report =
+            parameters::Report(VNLGameConstants::valetParkingName, data, world::FindCar(event.car), "shown");
+        report.maxDamage = static_cast<float>(data.maxDamage);
+        report.roadSignPenalty = data.roadSignPenalty;
+        if (event.playedFromMenu) {
+            VNLFirebaseEventsManager::DisplayLevelIntroOpenWorldEventsMenuValetParking(report);
+        } else {
+            VNLFirebaseEventsManager::DisplayLevelIntroOpenWorldEventsMarkerValetParking(report);
+        }
+        return;
+    }
     AnalyticsEvent report("display_level_intro");
     parameters::AddOpening(report, VNLGameConstants::valetParkingName, data.eventId, false);
-    parameters::AddEventData(report, data, moment != Moment::Shown);
+    parameters::AddEventData(report, data);
     parameters::AddCar(report, world::FindCar(event.car));
     // From a marker the accept names its button after the counters; otherwise before them.
     const bool buttonLate = moment == Moment::Accepted && !event.playedFromMenu;
-    if (moment != Moment::Shown && !buttonLate)
-        report.Add("button_name", moment == Moment::Accepted ? "lets_go" : "later");
+    if (!buttonLate) report.Add("button_name", moment == Moment::Accepted ? "lets_go" : "later");
     parameters::AddCounters(report);
     if (buttonLate) report.Add("button_name", "lets_go");
-    report.Add("action", moment == Moment::Shown ? "shown" : "tap");
+    report.Add("action", "tap");
     parameters::AddClosing(report);
     report.SendAsText();
 }
