@@ -105,10 +105,9 @@ public:
     void OnStart() override;
 };
 
-/// Hides itself, and the label beside it, when rating is switched off or done.
+/// Hides itself, and the scene's stars-required label when there is one, when rating is switched off or done.
 class RateUsButton : public Component {
 public:
-    Ref<Object> starsRequired;  ///< May be absent.
     void OnStart() override;
 };
 

@@ -3,6 +3,10 @@
 
 #include "engine/ui/graphics.h"
 #include "event_test.h"
+#include "game/analytics/play_sources.h"
+#include "game/events/screens/event_screens_layout.h"
+#include "game/events/screens/open_world_event_lose_screen.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/speed/main_time_manager.h"
 #include "game/events/speed/speed_limit_detector.h"
 #include "game/events/speed/sprint_ui_manager.h"
@@ -196,6 +200,34 @@ TEST(TimeTexts, EachFormatPrintsItsPattern) {
     };
     for (const auto& [format, text] : cases) EXPECT_EQ(TimeConvertor::FloatToTime(75.25f, format), text) << format;
     EXPECT_EQ(TimeConvertor::FloatToTime(8.6f, "#0.0"), "8");
+}
+
+/// A lent car left from an earlier run comes back on a plain retry of a run lost in the player's own car: the retry's
+/// reports still name the car the run was lost in, not the one put on the road for the next.
+TEST_F(SpeedControlTest, APlainRetryReportsTheCarTheLostRunWasDrivenWithNotTheOnePutBack) {
+    BuildEventScreens(*sceneRoot);
+    RunFrames(2);
+    ASSERT_TRUE(OpenWorldEventsUIManager::instance);
+    const std::string own = VNLGameConstants::CurrentCar;
+    std::string lent;
+    for (const CarRecord& car : CarDynamicData::carDynamicData->SortedDynamicCars)
+        if (car->_CarName != own && !car->isAssetBundle) lent = car->_CarName;
+    ASSERT_FALSE(lent.empty());
+
+    SpeedControlEvent& event = StartRun();
+    RunFor(kAllowed);
+    ASSERT_EQ(event._eventState, Phase::FAILED);
+    ASSERT_EQ(VNLGameConstants::currentCarSelectedForEvent, own);
+    VNLGameConstants::SetOpenWorldEventTestCar(lent);
+    const size_t starts = CountSent("start_level_SpeedControl");
+    OpenWorldEventsUIManager::instance->openWorldEventLoseScreen->Retry();
+    EXPECT_EQ(VNLGameConstants::currentCarSelectedForEvent, lent) << "the lent car is the one put back";
+    ASSERT_EQ(CountSent("start_level_SpeedControl"), starts + 1);
+    const std::string start = LastSent("start_level_SpeedControl"), tap = LastSent("display_level_lose_screen");
+    EXPECT_NE(start.find("source='lose_levelend_retry'"), std::string::npos) << start;
+    EXPECT_NE(tap.find("button_name='try_again_button'"), std::string::npos) << tap;
+    for (const std::string& report : {start, tap})
+        EXPECT_NE(report.find("item_name='" + own + "'"), std::string::npos) << report;
 }
 
 }  // namespace

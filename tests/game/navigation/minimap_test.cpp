@@ -734,6 +734,34 @@ TEST_F(MinimapTest, CircleAreasStandUnderTheMaskAndFadeToTheirColour) {
     EXPECT_FALSE(circle.Self().IsActiveSelf());
 }
 
+/// A template that authors a mask image of its own has it swapped with the background at each switch, and what only
+/// the small map shows goes while the map is full.
+TEST_F(MinimapTest, TheMaskSwitchSwapsTheMaskAndTheBackgroundAndHidesWhatOnlyTheSmallMapShows) {
+    MiniMapMaskSwitch& mask = *View().MaskHelper;
+    Object& holder = mask.Self().AddChild("mask");
+    mask.Mask = holder.Add<ui::Image>();
+    mask.MiniMapMask = "ui/minimap/mask_disc";
+    mask.WorldMapMask = "ui/minimap/mask_frame";
+    mask.MiniMapBackGround = "ui/minimap/back_disc";
+    mask.WorldMapBackGround = "ui/minimap/back_frame";
+    Object& smallOnly = mask.Self().AddChild("small_only");
+    mask.OnFullScreenDisable = {&smallOnly};
+    const struct {
+        bool full;
+        const char *maskSprite, *background;
+    } cases[] = {{true, "ui/minimap/mask_frame", "ui/minimap/back_frame"},
+                 {false, "ui/minimap/mask_disc", "ui/minimap/back_disc"}};
+    for (const auto& [full, maskSprite, background] : cases) {
+        SCOPED_TRACE(full);
+        full ? Handler().FullScreenMap() : Handler().CloseFullScreenMap();
+        RunFrames(2);
+        ASSERT_EQ(View().isFullScreen, full);
+        EXPECT_EQ(mask.Mask->sprite, maskSprite);
+        EXPECT_EQ(mask.Background->sprite, background);
+        EXPECT_EQ(smallOnly.IsActiveSelf(), !full);
+    }
+}
+
 TEST_F(MinimapTest, AGlobalMapStaysWhereItIsAndDesktopKeysOpenAndRaiseIt) {
     View().mapMode = MiniMapView::MapMode::Global;
     const Vec3 rig = View().rig->Position();

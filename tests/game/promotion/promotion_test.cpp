@@ -5,6 +5,8 @@
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/versions.h"
@@ -419,6 +421,43 @@ TEST_F(Promotion, TheOlderRateCounterCountsToFourBeforeItMarksThePopup) {
         EXPECT_EQ(rateuscount::ratecounter, 4);
         EXPECT_EQ(prefs::GetInt("OnceRatePopedUp", 0), 1);
     }
+}
+
+/// A start without a connection turns the rate-us buttons into purchase buttons for good; a rate-us button that goes
+/// takes the scene's stars-required label with it.
+TEST_F(Promotion, RateUsButtonsGiveWayToPurchaseButtonsForGoodOnceAStartWasOffline) {
+    struct Shown {
+        bool rate, purchase, rateButton, label, purchaseOfTypeZero;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto start = [this](bool online) {
+        network::SetConnected(online);
+        Object *rate = nullptr, *purchase = nullptr, *rateButton = nullptr, *label = nullptr, *typeZero = nullptr;
+        LoadScene([&](Object& root) {
+            DynamicRateUs& pick = root.AddChild("switch").Add<DynamicRateUs>();
+            rate = &root.AddChild("rate_us").SetActive(false);
+            purchase = &root.AddChild("purchase").SetActive(false);
+            pick.rateUsButton = rate;
+            pick.puchaseButton = purchase;
+            label = &root.AddChild("StarsRequired");
+            label->AddChild("count").Add<ui::Text>();
+            label->Add<StarsRequired>();
+            rateButton = &root.AddChild("rate_button");
+            rateButton->Add<RateUsButton>();
+            typeZero = &root.AddChild("remove_ads");
+            typeZero->Add<PurchaseButtons>();
+        });
+        RunFrames(2);
+        return Shown{rate->IsActiveSelf(), purchase->IsActiveSelf(), rateButton->IsActiveSelf(), label->IsActiveSelf(),
+                     typeZero->IsActiveSelf()};
+    };
+    // The purchase button of type 0 looks at the flag when it is enabled, before the switch has stored the offline
+    // start; the rate-us button looks when it starts, after the switch.
+    EXPECT_EQ(start(true), (Shown{true, false, true, true, false}));
+    EXPECT_EQ(start(false), (Shown{false, true, false, false, false}));
+    EXPECT_EQ(prefs::GetInt("dynamic_rateus", 1), 0);
+    EXPECT_EQ(start(true), (Shown{false, true, false, false, true})) << "a later start online changes nothing";
+    network::SetConnected(true);
 }
 
 TEST_F(Promotion, RateNowOfflineTellsThePlayerAndDoesNotCountAsReviewed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clocks.h"
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
@@ -134,9 +135,24 @@ TEST_F(InvestmentWindow, TooFewCoinsTakeNothingAndBringThePlansBackWhenTheOfferC
     EXPECT_TRUE(Window()._canvas->IsEnabled());
     EXPECT_TRUE(Window().panelInvestmentOptions->Self().IsActive());
 
+    // The panel's own step says it invested only once it has.
+    const auto logOf = [](auto&& work) {
+        SetLogging(true);
+        testing::internal::CaptureStderr();
+        work();
+        const std::string log = testing::internal::GetCapturedStderr();
+        SetLogging(false);
+        return log;
+    };
+    const std::string refused =
+        logOf([&] { Window().panelInvestmentOptions->OnInvestNow(InvestmentPlan::Period::WEEKLY); });
+    EXPECT_EQ(refused.find("Invested  in plan"), std::string::npos) << refused;
+    EXPECT_FALSE(Handler().IsInvested(kRedCycles));
+
     // A balance equal to the price is enough.
     ScoreManager::UpdateCoinBalance(1, ConsumableChangeType::None);
-    WeeklyRow().OnInvestNowClicked();
+    const std::string bought = logOf([&] { WeeklyRow().OnInvestNowClicked(); });
+    EXPECT_NE(bought.find("Invested  in plan 7"), std::string::npos) << bought;
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
     EXPECT_TRUE(Handler().IsInvested(kRedCycles));
 }

@@ -356,17 +356,18 @@ void OpenWorldEventLoseScreen::SetLevelFromSource() {
     openworldEventsLevelSource = "lose";
 }
 
-/// What every way out does first: the screen stops answering, the stage goes and the loading cover comes.
-void OpenWorldEventLoseScreen::BeginLeaving() {
+/// What every way out does first: the screen stops answering, the stage goes and the loading cover comes. `note`
+/// is logged before the stage goes.
+void OpenWorldEventLoseScreen::BeginLeaving(const char* note) {
     HubCoversTheScreen();
     SetShown(bgImage, true);
     ToggleButtons(false);
+    if (note) LogInfo(note);
     SetShown(carSetup, false);
 }
 
 void OpenWorldEventLoseScreen::Retry() {
-    BeginLeaving();
-    LogInfo("retry 1");
+    BeginLeaving("retry 1");
     const ChallengeKind kind = KindOf(currentEvent.Get());
     OfferInterstitial(RevivePlacement(kind), "replay");
     InGameCamera(true);

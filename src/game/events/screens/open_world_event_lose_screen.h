@@ -69,7 +69,7 @@ private:
     Routine SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation);
     void VideoWatched(AdType type);
     void DestroyDisplayCar();
-    void BeginLeaving();
+    void BeginLeaving(const char* note = nullptr);
     void ReportLoss() const;
     /// The valet level-end report of `endReason`, naming `reported`: the offered car, or for a retry the car the lost
     /// run was driven with.

@@ -177,6 +177,8 @@ Vec3 MiniMapView::OnPlane(Vec2 world) const {
 
 Vec2 MiniMapView::PicturePosition(Vec3 world, Vec2 size) const {
     if (!miniMapCamera) return Vec2(0);
+    // The map is a flat picture on the plane, so a point is looked at where the picture draws it: on the plane, not
+    // at its own height. Through the small map's perspective a place in the hills would otherwise stand off its street.
     const Vec3 v = miniMapCamera->WorldToViewport(OnPlane({world.x, world.z}));
     return {v.x * size.x - size.x / 2, v.y * size.y - size.y / 2};
 }

@@ -118,7 +118,6 @@ void PanelInvestmentOptions::OnInvestNow(InvestmentPlan::Period period) {
     const InvestmentPlan* plan = investmentEntity->PlanOf(period);
     if (!plan) return;
     InvestmentHandler& handler = InvestmentHandler::Instance();
-    LogInfo(fmt::format("PanelInvestmentOptions: Invested  in plan {}", plan->PeriodInDays()));
     // The handler takes the coins and records the investment in one step, and refuses before it has read the
     // stored investments: coins are never taken for an investment it would not keep.
     const InvestmentHandler::Refusal refusal = handler.BuyPlan(investmentEntity->name, period);
@@ -134,6 +133,7 @@ void PanelInvestmentOptions::OnInvestNow(InvestmentPlan::Period period) {
 
 void PanelInvestmentOptions::OnInvested(const std::shared_ptr<Investment>& investment) {
     if (!investment || !investmentEntity) return;
+    LogInfo(fmt::format("PanelInvestmentOptions: Invested  in plan {}", investment->GetInvestmentPeriodInDays()));
     if (InvestmentUIManager::Instance())
         InvestmentUIManager::Instance()->ShowInvestmentAcknowledgePanel(*investmentEntity,
                                                                         investment->GetInvestmentPeriodInDays());
