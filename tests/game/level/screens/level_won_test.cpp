@@ -95,6 +95,19 @@ TEST_F(LevelWonTest, TheVideoTriplesThenDoublesAndTheScreenWaitsForItToClose) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 450);
 }
 
+// The multiplier's rows show what it would pay as amounts written as they stand, and leave out what the level did not
+// earn.
+TEST_F(LevelWonTest, TheMultipliersRowsReadAsTheyStand) {
+    Win(3);
+    ASSERT_EQ(Screen().SetMultiplier(700, 0, 600), 2);
+    const InterimScreen::EarnedRewardUIClass& rows = Screen().coinMultiplierEarnedRewardUIClass;
+    EXPECT_EQ(rows.coinValueText->text, "1400");
+    EXPECT_FALSE(rows.blueprintValueGO->IsActiveSelf());
+    EXPECT_TRUE(rows.keyValueGO->IsActiveSelf());
+    EXPECT_EQ(rows.keyValueText->text, "1200");
+    EXPECT_EQ(rows.keyValueText->color, Screen().rightSideBGData2X.colorOfFont);
+}
+
 TEST_F(LevelWonTest, AnAbandonedMultiplierPaysNothingAndDoesNotTakeTheNextReward) {
     Win(3);
     Tap("multiplier_video");
