@@ -228,6 +228,26 @@ TEST_F(LevelWonTest, TheCrateTutorialDimsTheRestUntilTheCrateIsClaimed) {
     EXPECT_NE(LastSent("display_ftue_level").find("action='tap'"), std::string::npos);
 }
 
+// The dimmer counts as applied once it starts to fade up, half a second after it is asked for; a reset before then puts
+// it away for good.
+TEST_F(LevelWonTest, TheHighlightIsAppliedAsItFadesUpAndAnEarlyResetPutsItAway) {
+    Win(3, 3, 0.2f);
+    InterimHighlighter& highlighter = *Screen().highlighter;
+    highlighter.HighlightRightPanel();
+    RunFor(0.3f);
+    EXPECT_FALSE(highlighter.IsHighlightApplied());
+    RunFor(0.4f);
+    EXPECT_TRUE(highlighter.IsHighlightApplied());
+
+    highlighter.ResetHighlights();
+    highlighter.HighlightRightPanel();
+    RunFor(0.2f);
+    highlighter.ResetHighlights();
+    RunFor(1.5f);
+    EXPECT_FALSE(highlighter.IsHighlightApplied());
+    EXPECT_FALSE(highlighter.leftPanelFader->Self().IsActiveSelf());
+}
+
 // A ready free crate takes the multiplier's place; once it has slid in, the tutorial dims the rest, the first time
 // only; opening the crate on its panel ends it.
 TEST_F(LevelWonTest, AReadyFreeCrateStartsTheCrateTutorialOnceAndItsOpeningEndsIt) {
