@@ -324,23 +324,3 @@ void CarUpsellInGameOver::ShowUpsellOptionButtons() {
     SetText(rightCarUpsellTitleText.Get(),
             Tr(vehicle ? "LevelEndScreen.LovedVehicle.Text" : "LevelEndScreen.LovedCar.Text"));
 }
-
-void CarUpsellInGameOver::DressForBuyingOptions() {
-    ui::Frame* panel = panelBox ? panelBox->Get<ui::Frame>() : nullptr;
-    ui::Frame* second = secondOfferBox ? secondOfferBox->Get<ui::Frame>() : nullptr;
-    if (!panel || !second || panel->Position().x < 0) return;
-    // The car just test-driven moves to the left, with the second car to try on the right.
-    const Vec2 right = panel->Position();
-    panel->SetPosition({-right.x, right.y});
-    second->SetPosition(right);
-    DressStageForSale();
-}
-
-void CarUpsellInGameOver::DressStageForSale() {
-    // A car for sale stands apart from one to try: an amber edge, a violet backdrop and a darker floor under it.
-    if (carUpsellBG) ui::Node(*carUpsellBG).Rim(theme::kAmber, 2.5f);
-    if (Camera* camera = carUpsellCamera ? carUpsellCamera->Get<Camera>() : nullptr)
-        camera->backgroundColor = kSaleBackdrop;
-    if (MeshRenderer* floor = carUpsellSurfaceMesh ? carUpsellSurfaceMesh->Get<MeshRenderer>() : nullptr)
-        floor->materials = {Material::Lit(kSaleFloorTint)};
-}

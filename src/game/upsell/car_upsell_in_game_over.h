@@ -53,8 +53,8 @@ public:
         rightCarUpsellCoinText, rightCarUpsellIAPText, rightCarUpsellVideoText, rightCarUpsellTestDriveText,
         rightCarUpsellTestDriveLevelPlayCountText, rightCarUpsellDriveText, rightCarUpsellSubText;
     Ref<Object> rightCarUpSellTitlePatchSingle, rightCarUpSellTitlePatchDouble;
-    Ref<Object> offerPanel;                ///< Shown while something is offered.
-    Ref<Object> panelBox, secondOfferBox;  ///< Where the level end places the panel and the second offer.
+    Ref<Object> offerPanel;  ///< Shown while something is offered.
+    Ref<Object> panelBox;    ///< Where the level end places the panel.
     Ref<ui::Text> offerCarName;
 
     // The 3D view.
@@ -97,10 +97,7 @@ public:
     void ResetTheCarUpsellButtonsNow();
     void ResetTheCarUpsellButtonsNow(const _DynamicCarProperties& car);
     void DynamicTextLocalisation();
-    /// Puts the panel where the level-end screen shows the buying options, with the second offer beside it.
-    void DressForBuyingOptions();
-    /// The stage's sale look: the panel's edge, the view's backdrop and the floor.
-    void DressStageForSale();
+    /// The stage's look for a car for sale, which the level-end screen gives it: the view's backdrop and the floor.
     static constexpr Color kSaleBackdrop = Color::Hex(0x2a2466);
     static constexpr Color kSaleFloorTint{0.82f, 0.78f, 0.9f, 1};
 

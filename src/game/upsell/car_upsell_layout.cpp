@@ -216,7 +216,6 @@ void BuildPanel(Node panel, Offer& offer, Object& sceneRoot) {
 void BuildSecondOffer(Node box, Offer& offer, Object& sceneRoot) {
     const Node panel = Panel(box, "second_offer").Fill().Hidden();
     offer.secondOfferPanel = panel;
-    offer.secondOfferBox = box;
     const Stage stage = BuildStage(sceneRoot, "SecondCarStage", kSecondStage, Offer::kSecondModelLayer);
     InstantiateVehicle& spawner = stage.spawnPoint.Parent()->Add<InstantiateVehicle>();
     spawner.spawnpoint = stage.spawnPoint;

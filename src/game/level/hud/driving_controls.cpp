@@ -50,13 +50,13 @@ void UIManager::UpdateDrive() {
     const bool wheelOnRight = hud_prefs::drive == hud_prefs::kWheelOnRight;
     if (!Level() || !Level()->isTimetrial) timer->Self().Parent()->SetActive(false);
     manualGearButton->SetActive(IsManualTransmission);
-    brakeButton->sprite = IsManualTransmission ? hud_art::ManualBrakeSprite : hud_art::AutomaticBrakeSprite;
     if (Car()) Car()->UpdateManualDrive();
     if (Level())
         Level()->currentDrive = wheelOnRight ? GameManager::allDrives::RIGHT_HAND : GameManager::allDrives::LEFT_HAND;
     if (nightTutorial) nightTutorial->SwitchPanel();
     PlaceControls(wheelOnRight);
     ShowSteering(wheelOnRight);
+    brakeButton->sprite = IsManualTransmission ? hud_art::ManualBrakeSprite : hud_art::AutomaticBrakeSprite;
 }
 
 void UIManager::PlaceControls(bool wheelOnRight) {
@@ -80,11 +80,13 @@ void UIManager::PlaceControls(bool wheelOnRight) {
         {seatBeltWarning, {kTopLeft, {160, -180}}, {kTopLeft, {160, -180}}},
     };
     for (const auto& place : places) Put(*place.control, wheelOnRight ? place.wheelRight : place.wheelLeft);
+    // Hidden in every mode; the wheel-right layout leaves it where the other put it.
+    if (!wheelOnRight) Put(*coinsPanel, {kTopRight, {61, -42}});
     // The engine hint on the wheel's side; the right one is a mirror image.
     leftStartEngineNotification->SetLocalScale(wheelOnRight ? Vec3(0) : Vec3(1));
     rightStartEngineNotification->SetLocalScale(wheelOnRight ? Vec3(-1, 1, 1) : Vec3(0));
     // In free drive the horn takes the place of the engine button.
-    Put(*honkButton, {kTopLeft, {50.8f, hud::IsFreeMode() ? -180 : -107.7f}});
+    Put(*honkButton, {kTopLeft, {50.801f, hud::IsFreeMode() ? -180 : -107.7002f}});
 }
 
 void UIManager::ShowSteering(bool wheelOnRight) {
@@ -96,13 +98,12 @@ void UIManager::ShowSteering(bool wheelOnRight) {
     touchButtonsRight->SetActive(kind == kButtons && wheelOnRight);
     if (Level()) Level()->currentDriveLocal = static_cast<GameManager::allDrivesLocal>(kind);
     if (kind == kTilt) {
-        // With no wheel the pedals take the two corners. The gas keeps its own height: lower, the tall pedal and its
-        // key would run off the bottom edge.
+        // With no wheel the pedals take the two corners. In the left corner the gas keeps its own height: at the
+        // corner's, the tall pedal and its key would run off the bottom edge.
         constexpr float kGasHeight = 99;
         constexpr Spot kRightCorner{ui::kBottomRight, {-58.8f, 91.5f}}, kLeftCorner{ui::kBottomLeft, {67, 79.6f}};
         Put(*brakes, wheelOnRight ? kRightCorner : kLeftCorner);
-        Put(*acc,
-            wheelOnRight ? Spot{ui::kBottomLeft, {67, kGasHeight}} : Spot{ui::kBottomRight, {-58.8f, kGasHeight}});
+        Put(*acc, wheelOnRight ? Spot{ui::kBottomLeft, {67, kGasHeight}} : kRightCorner);
     }
 }
 

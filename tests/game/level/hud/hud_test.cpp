@@ -151,8 +151,10 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
 }
 
 // The lights switch stands left of the gear lever (with the wheel on the right it joins the beam button instead), the
-// belt warning beside the belt button, and with tilt steering the brake takes the far corner at its own height.
-TEST_F(HudTest, EachLayoutPutsTheLightsTheBeltWarningAndTheTiltPedalsInTheirPlaces) {
+// belt warning beside the belt button, the horn under the engine button and the hidden coins panel in the top corner;
+// with tilt steering the pedals take the two corners, the gas at its own height where the corner's would put it off
+// the bottom edge.
+TEST_F(HudTest, EachLayoutPutsItsControlsInTheirPlaces) {
     StartLesson(4);
     const auto expectAt = [](const Ref<Object>& control, Vec2 anchor, Vec2 offset, const char* what) {
         const ui::Frame& frame = control->Require<ui::Frame>();
@@ -162,17 +164,21 @@ TEST_F(HudTest, EachLayoutPutsTheLightsTheBeltWarningAndTheTiltPedalsInTheirPlac
     };
     const struct {
         int drive;
-        Vec2 lightsAnchor, lightsOffset, brakeAnchor, brakeOffset;
-    } layouts[] = {{2, {1, 0.5f}, {-179, -48}, {0, 0}, {67, 79.6f}},
-                   {hud_prefs::kWheelOnRight, {0, 1}, {190.4f, -107.7f}, {1, 0}, {-58.8f, 91.5f}}};
-    for (const auto& [drive, lightsAnchor, lightsOffset, brakeAnchor, brakeOffset] : layouts) {
+        Vec2 lightsAnchor, lightsOffset, brakeAnchor, brakeOffset, gasAnchor, gasOffset;
+    } layouts[] = {{2, {1, 0.5f}, {-179, -48}, {0, 0}, {67, 79.6f}, {1, 0}, {-58.8f, 91.5f}},
+                   {hud_prefs::kWheelOnRight, {0, 1}, {190.4f, -107.7f}, {1, 0}, {-58.8f, 91.5f}, {0, 0}, {67, 99}}};
+    for (const auto& [drive, lightsAnchor, lightsOffset, brakeAnchor, brakeOffset, gasAnchor, gasOffset] : layouts) {
         hud_prefs::drive = drive;
         CurrentControl = 2;
         Hud().UpdateDrive();
         RunFrames();
         expectAt(Hud().headlightButton, lightsAnchor, lightsOffset, "headlights");
         expectAt(Hud().seatBeltWarning, {0, 1}, {160, -180}, "belt warning");
+        expectAt(Hud().honkButton, {0, 1}, {50.801f, -107.7002f}, "horn");
+        // Placed by the wheel-left layout and left there by the other.
+        expectAt(Hud().coinsPanel, {1, 1}, {61, -42}, "coins");
         expectAt(Hud().brakes, brakeAnchor, brakeOffset, "brake");
+        expectAt(Hud().acc, gasAnchor, gasOffset, "gas");
         ExpectTidy();
     }
 }

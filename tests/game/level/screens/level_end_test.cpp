@@ -6,6 +6,7 @@
 #include "engine/ui/dialog.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/chapters_state.h"
+#include "game/core/constants/documents.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/progress.h"
@@ -287,8 +288,27 @@ TEST_F(LevelEndTest, TheOlderPanelHidesTheGarageOnlyInTheMiddleCities) {
     }
 }
 
-// Offline no store page opens, so the player has not been sent to rate the game and may be asked again.
-TEST_F(LevelEndTest, RatingOfflineOnlySaysSoAndRemembersNothing) {
+// The envelope leads to the game's store page, where the player's opinion counts; offline it only says why it cannot.
+TEST_F(LevelEndTest, TheFeedbackButtonOpensTheStorePageOnline) {
+    GameOverFeedbackMoreCarGamesToggle = true;
+    End(3, 3);
+    network::SetConnected(false);
+    Tap("feedback");
+    EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_TRUE(platform::OpenedAddresses().empty());
+    PressBack();
+
+    network::SetConnected(true);
+    Tap("feedback");
+    EXPECT_EQ(platform::OpenedAddresses(), std::vector<std::string>{RateUsLink});
+    EXPECT_FALSE(GameOver::_inst->FeedbackPanel->IsActive()) << "the form has the write-to-us button of its own";
+    const std::string report = LastSent("feedback");
+    EXPECT_TRUE(Contains(report, "source='endscreen'") && Contains(report, "action='open'")) << report;
+}
+
+// Offline no store page opens: the alert says why, the banner waits under it, and the player who chose to rate now is
+// not asked again.
+TEST_F(LevelEndTest, RatingNowOfflineSaysSoAndCountsTheRatingAsDone) {
     End(3, 3);
     GameOver::_inst->RateUsPanel->SetActive(true);
     network::SetConnected(false);
@@ -297,8 +317,8 @@ TEST_F(LevelEndTest, RatingOfflineOnlySaysSoAndRemembersNothing) {
     Tap("rate_now");
     EXPECT_TRUE(ui::IsAlertShown());
     EXPECT_FALSE(VNLAdHelper::IsBannerDisplayed()) << "the banner waits under the alert";
-    EXPECT_FALSE(RateUsDone.Get());
-    EXPECT_FALSE(prefs::Has("RateUsDone"));
+    EXPECT_TRUE(RateUsDone.Get());
+    EXPECT_TRUE(platform::OpenedAddresses().empty());
     EXPECT_FALSE(GameOver::_inst->RateUsPanel->IsActive());
 }
 

@@ -95,6 +95,19 @@ TEST_F(LevelWonTest, TheVideoTriplesThenDoublesAndTheScreenWaitsForItToClose) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 450);
 }
 
+// The multiplier's rows show what it would pay as amounts written as they stand, and leave out what the level did not
+// earn.
+TEST_F(LevelWonTest, TheMultipliersRowsReadAsTheyStand) {
+    Win(3);
+    ASSERT_EQ(Screen().SetMultiplier(700, 0, 600), 2);
+    const InterimScreen::EarnedRewardUIClass& rows = Screen().coinMultiplierEarnedRewardUIClass;
+    EXPECT_EQ(rows.coinValueText->text, "1400");
+    EXPECT_FALSE(rows.blueprintValueGO->IsActiveSelf());
+    EXPECT_TRUE(rows.keyValueGO->IsActiveSelf());
+    EXPECT_EQ(rows.keyValueText->text, "1200");
+    EXPECT_EQ(rows.keyValueText->color, Screen().rightSideBGData2X.colorOfFont);
+}
+
 TEST_F(LevelWonTest, AnAbandonedMultiplierPaysNothingAndDoesNotTakeTheNextReward) {
     Win(3);
     Tap("multiplier_video");
@@ -213,6 +226,26 @@ TEST_F(LevelWonTest, TheCrateTutorialDimsTheRestUntilTheCrateIsClaimed) {
     Screen().crateFTUEHandler->CrateClaimed();
     EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
     EXPECT_NE(LastSent("display_ftue_level").find("action='tap'"), std::string::npos);
+}
+
+// The dimmer counts as applied once it starts to fade up, half a second after it is asked for; a reset before then puts
+// it away for good.
+TEST_F(LevelWonTest, TheHighlightIsAppliedAsItFadesUpAndAnEarlyResetPutsItAway) {
+    Win(3, 3, 0.2f);
+    InterimHighlighter& highlighter = *Screen().highlighter;
+    highlighter.HighlightRightPanel();
+    RunFor(0.3f);
+    EXPECT_FALSE(highlighter.IsHighlightApplied());
+    RunFor(0.4f);
+    EXPECT_TRUE(highlighter.IsHighlightApplied());
+
+    highlighter.ResetHighlights();
+    highlighter.HighlightRightPanel();
+    RunFor(0.2f);
+    highlighter.ResetHighlights();
+    RunFor(1.5f);
+    EXPECT_FALSE(highlighter.IsHighlightApplied());
+    EXPECT_FALSE(highlighter.leftPanelFader->Self().IsActiveSelf());
 }
 
 // A ready free crate takes the multiplier's place; once it has slid in, the tutorial dims the rest, the first time

@@ -2,8 +2,12 @@
 
 #include "engine/base/clocks.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/node.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/product_ids.h"
@@ -30,6 +34,7 @@ namespace {
 constexpr int kLastLessonWithoutMissions = 7;
 constexpr int kCoinsOfExcellence = 3000;
 constexpr float kNextButtonDelay = 2.5f;  // Seconds.
+constexpr float kSaleEdgeWidth = 2.5f;
 
 void OfferThreeCars() {
     const int coins = ScoreManager::GetCoinBalance();
@@ -86,16 +91,26 @@ void GameOver::OnStart() {
     if (replayButtonImage) replayButtonImage->sprite = ReplayLevelOff;
     screen_flow::OfferInterstitial("auto_timer_ads");
 
-    if (const auto& offer = CarUpsellInGameOver::_inst; offer && ShowsBuyingOptions()) {
-        if (showsBuyingOptions) {
-            offer->DressForBuyingOptions();
-        } else {
-            // After a loss the reason keeps the left, so the car for sale keeps its place in its dress, and the
-            // second car waits for a level end with room for it.
-            offer->DressStageForSale();
-            if (offer->secondOfferBox) offer->secondOfferBox->SetActive(false);
-        }
+    if (const auto& offer = CarUpsellInGameOver::_inst; offer && ShowsBuyingOptions()) DressForBuyingOptions(*offer);
+}
+
+void GameOver::DressForBuyingOptions(CarUpsellInGameOver& offer) {
+    // A car for sale stands apart from one to try: an amber edge, a violet backdrop and a darker floor under it.
+    if (offer.carUpsellBG) ui::Node(*offer.carUpsellBG).Rim(buyingOptionsBg, kSaleEdgeWidth);
+    if (Camera* camera = offer.carUpsellCamera ? offer.carUpsellCamera->Get<Camera>() : nullptr)
+        camera->backgroundColor = buyingOptionsCamColor;
+    if (MeshRenderer* floor = offer.carUpsellSurfaceMesh ? offer.carUpsellSurfaceMesh->Get<MeshRenderer>() : nullptr)
+        floor->materials = {buyingOptionsSurfaceMaterial};
+    if (!showsBuyingOptions) {
+        // After a loss the reason keeps the left, so the car for sale keeps its place, and the second car waits for a
+        // level end with room for it.
+        secondTestDrive->SetActive(false);
+        return;
     }
+    secondTestDrive->SetActive(true);
+    secondTestDriveCarSet->SetActive(true);
+    ui::Frame& first = firstTestDrive->Require<ui::Frame>();
+    first.SetPosition({-secondTestDrive->Require<ui::Frame>().Position().x, first.Position().y});
 }
 
 void GameOver::Update() {

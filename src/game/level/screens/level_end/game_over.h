@@ -3,8 +3,10 @@
 #include "engine/scene/component.h"
 #include "engine/ui/graphics.h"
 
+class CarUpsellInGameOver;
 class ConfirmationPopup;
 class GameOverHighlighter;
+class Material;
 class OfferSlot;
 namespace ui {
 class Text;
@@ -33,6 +35,14 @@ public:
     Ref<OfferSlot> offerSlot;
     Ref<GameOverHighlighter> highlighter;
     Ref<ConfirmationPopup> exitConfirmationPopup;
+
+    // The car offer's buying-options dress, for the car just test-driven: for sale on the left, with a second car to
+    // try on the right.
+    Ref<Object> firstTestDrive, secondTestDrive;  ///< The offer's panel and the second offer's.
+    Ref<Object> secondTestDriveCarSet;            ///< The second car's stage.
+    Color buyingOptionsBg;  ///< The edge of the offer's panel: our panels are drawn, not pictures.
+    Color buyingOptionsCamColor;
+    std::shared_ptr<Material> buyingOptionsSurfaceMaterial;
 
     void OpenNextLevel();
     void Replay();
@@ -84,6 +94,7 @@ private:
     void ShowResult();
     void ShowButtons();
     void ShowTexts();
+    void DressForBuyingOptions(CarUpsellInGameOver& offer);
     void GoToNextLevel();
     Routine GoToNextLevelAfterAd();
     void OpenStoreCommon();

@@ -15,6 +15,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
@@ -182,10 +183,9 @@ void GameOver::FeedbackFormShown(bool isShown) {
 }
 
 void GameOver::FeedbackButton() {
-    // The envelope is a way to write to us: it opens the same form as the corner's button.
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
     level_end_reports::Opened("feedback");
-    ShowFeedbackForm();
+    platform::OpenAddress(RateUsLink);
 }
 
 void GameOver::RateUs() {
@@ -195,8 +195,12 @@ void GameOver::RateUs() {
 
 void GameOver::RateUsNow() {
     RateUsPanel->SetActive(false);
-    // Offline no store page opens: nothing is rated, so the rating is not marked done and may be asked for again.
-    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    // Offline the player has said yes all the same: the banner waits under the alert, and the rating is not asked
+    // again.
+    if (!IsInternetAvailable()) {
+        RateUsDone = true;
+        return ShowNoInternetPopup();
+    }
     if (!VNLAdHelper::IsAdFreePause()) VNLAdHelper::ToggleBanner(true);
     platform::OpenAddress(RateUsLink);
 }

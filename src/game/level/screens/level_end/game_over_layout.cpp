@@ -1,3 +1,4 @@
+#include "engine/render/material.h"
 #include "engine/storage/assets.h"
 #include "game/ads/ad_panels.h"
 #include "game/chapters/catalogue/level_data.h"
@@ -176,6 +177,12 @@ void BuildOffers(Object& root, Node screen, GameOver& end) {
     // Where the second offer stands once the panel has moved to the left with the buying options.
     const Node second = ui::Box(screen, "second").Size(kLeftSize.x, kLeftSize.y).At(ui::kCentre, {-kLeftOffset, 0});
     upsell_layout::BuildSecondOffer(second, offer, root);
+    end.firstTestDrive = offer.panelBox;
+    end.secondTestDrive = second;
+    end.secondTestDriveCarSet = root.FindChild("SecondCarStage");
+    end.buyingOptionsBg = kAmber;
+    end.buyingOptionsCamColor = CarUpsellInGameOver::kSaleBackdrop;
+    end.buyingOptionsSurfaceMaterial = Material::Lit(CarUpsellInGameOver::kSaleFloorTint);
 }
 
 void BuildPopups(Node screen, GameOver& end) {

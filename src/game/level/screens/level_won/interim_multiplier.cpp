@@ -75,7 +75,7 @@ int InterimScreen::SetMultiplier(int coins, int blueprints, int keys) {
     rightSideBG->sprite = dress.bgSprite;
     const auto showRow = [&](Object& row, ui::Text& label, int amount) {
         row.SetActive(amount >= 1);
-        label.text = Format("{0:N0}", amount * currentMultiplier);
+        label.text = std::to_string(amount * currentMultiplier);
         label.color = dress.colorOfFont;
     };
     const EarnedRewardUIClass& rows = coinMultiplierEarnedRewardUIClass;
