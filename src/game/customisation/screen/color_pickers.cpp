@@ -145,12 +145,6 @@ Cars* CarOnShow() {
     return garage->CurrentVisibleCar()->Get<Cars>();
 }
 
-/// The garage's own step for a default colour, which only tells the log.
-void SliderColorApplication(Color color, bool checkOldColor) {
-    (void)checkOldColor;
-    LogInfo(Format("Color RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", color.r, color.g, color.b, color.a));
-}
-
 void HandOn(Color color) {
     if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->ColorChangeInSpectrum(color);
 }
@@ -222,7 +216,7 @@ void ColorPicker::SetDefaultColor() {
     if (!placed) {
         pickedColor = under;
         pickerObj->SetLocalPosition(kDefaultHandle);
-        SliderColorApplication(pickedColor, false);
+        BaseGarage::SliderColorApplication(pickedColor, false);
     } else {
         pickedColor = Color(prefs::GetFloat("ColorCodeOf5thMat_red_" + carNameLocal, 0),
                             prefs::GetFloat("ColorCodeOf5thMat_green_" + carNameLocal, 0),
