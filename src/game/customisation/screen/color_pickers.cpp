@@ -83,18 +83,19 @@ void ColorPickerXOnly::SetPickerPosition() {
     const std::string car = CarName();
     if (car.empty() || !pickerObj) return;
     Measure();
-    Vec3 place(0);
+    PosTemp = Vec3(0);
     const std::vector<float> stored = prefs::GetFloatArray(car + "_Color");
     // A colour taken from the shades row is kept as three numbers; its first stands for the handle's place.
     if (stored.size() >= 2) {
         LogInfo("COLOR SPECTRUM:- setting picker position as per selected color");
-        place = {std::clamp(stored[0], -MinX, MaxX), 0, 0};
+        PosTemp = {std::clamp(stored[0], -MinX, MaxX), 0, 0};
     } else {
         LogInfo("COLOR SPECTRUM:- setting default picker position");
-        if (defaultPositionTransform) place = defaultPositionTransform->LocalPosition();
+        if (defaultPositionTransform) PosTemp = defaultPositionTransform->LocalPosition();
         SetDefaultColor();
     }
-    pickerObj->SetLocalPosition({place.x, yPositionDefault, zPositionDefault});
+    PosTemp = {PosTemp.x, yPositionDefault, zPositionDefault};
+    pickerObj->SetLocalPosition(PosTemp);
 }
 
 void ColorPickerXOnly::SetDefaultColor() {
@@ -119,13 +120,13 @@ void ColorPickerXOnly::OnClick(const ui::Touch& touch) {
     // The pointer's own point is kept; the handle stays on the bar, however far the finger wanders, since a handle
     // beside the bar would stand over the hint and read as a colour the bar does not hold.
     pos = local;
-    const float x = std::clamp(local.x, -MinX, MaxX);
-    pickerObj->SetLocalPosition({x, yPositionDefault, zPositionDefault});
+    PosTemp = {std::clamp(local.x, -MinX, MaxX), yPositionDefault, zPositionDefault};
+    pickerObj->SetLocalPosition(PosTemp);
     prefs::SetFloatArray(car + "_Color", {pos.x, pos.y});
     prefs::Save();
     const Vec3 world = pickerObj->Position();
     LogInfo(Format("pickerObj.transform.position : ({0}, {1}, {2})", world.x, world.y, world.z));
-    pickedColor = PixelAt(x);
+    pickedColor = PixelAt(PosTemp.x);
     keys::WriteColor(keys::SpectrumColor(car), pickedColor);
     ChangedTheColorIfPossible();
 }
