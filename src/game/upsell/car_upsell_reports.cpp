@@ -3,7 +3,6 @@
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/placements.h"
-#include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/ride_events.h"
 #include "game/analytics/date_master.h"
@@ -217,18 +216,7 @@ void CarBoughtWithCoins(const _DynamicCarProperties& car, int price) {
 void CarBoughtAsPack(const _DynamicCarProperties& car, int position) {
     VNLFirebaseHelper::UserProperty("bought_iap", std::to_string(fb_bought_iap.Get()));
     VNLFirebaseHelper::UserProperty("intent_iap", "1");
-    AnalyticsEvent("car_buy")
-        .Add("car_name", car._CarName)
-        .Add("car_no", position + 1)
-        .Add("content_name", ToLower(EnumName(curMode)))
-        .Level()
-        .Add("source", "garage")
-        .Add(Visit())
-        .Add("car_category", Category(car))
-        .Add("product_id", car._IAP_id())
-        .Send();
-    AdjustEventHandler::TrackEvent("car_buy");
-    AdjustEventHandler::TrackEvent("car_unlock");
+    VNLFirebaseEventsManager::CarBuy(car._CarName, position, Category(car), car._IAP_id());
 }
 
 void NotEnoughCoins(const Offer& offer, const std::string& action) {

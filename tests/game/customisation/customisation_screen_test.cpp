@@ -534,6 +534,30 @@ TEST_F(CustomisationScreen, TheShadeFieldPicksUnderItsHandleAndTheShadesRowKeeps
     EXPECT_EQ(customisation_keys::ReadColor(std::string(kCar) + "_color_selected"), red);
 }
 
+// Shown again, the shade field puts its handle back where the player left it on this car, or at its default place.
+TEST_F(CustomisationScreen, TheShadeFieldsHandleComesBackToTheCarsStoredPointOrItsDefaultPlace) {
+    UI().ShowColorButtons(true);
+    RunFrames();
+    UI().ShowColorSpectrumPanel();
+    RunFrames(2);
+    ColorPicker* field = UI()._SpectrumPenalGO->GetInChildren<ColorPicker>();
+    ASSERT_TRUE(field && field->pickerObj && field->defaultPositionTransform);
+    const std::string key = std::string(kCar) + "_Color";
+    const auto showAgain = [&] {
+        UI()._SpectrumPenalGO->SetActive(false);
+        UI()._SpectrumPenalGO->SetActive(true);
+    };
+
+    prefs::SetFloatArray(key, {12, -7});
+    field->pickerObj->SetLocalPosition({40, 20, 0});
+    showAgain();
+    EXPECT_EQ(field->pickerObj->LocalPosition(), Vec3(12, -7, 0));
+
+    prefs::Delete(key);
+    showAgain();
+    EXPECT_EQ(field->pickerObj->LocalPosition(), field->defaultPositionTransform->LocalPosition());
+}
+
 // Entering a picker only arms it: the pick is the press's or the drag's own. The bar keeps the pointer's own point,
 // wherever the finger wandered, while its handle stays on the bar.
 TEST_F(CustomisationScreen, EnteringAPickerOnlyArmsItAndTheBarKeepsThePointersPoint) {

@@ -145,6 +145,28 @@ TEST_F(CarUpsellTest, ATestDriveLeadsToTheCarsBuyingOptionsAndItsPurchase) {
     EXPECT_EQ(levelNo, "Level_1_5");
 }
 
+// The car's own pack, bought from the panel, owns the car, turns its buttons into drive and reports the buy.
+TEST_F(CarUpsellTest, TheCarsPackBoughtFromThePanelOwnsItAndReportsTheBuy) {
+    CarUpsellInGameOver& offer = End(3);
+    const CarRecord car = Shown();
+    ASSERT_TRUE(car && !IsCarUnlocked(car->_CarName));
+    car->_UnlockByIAP = true;
+    const int boughtBefore = fb_bought_iap;
+    offer.CarUpsellPackButtonPressed();
+    RunFor(1);
+    ASSERT_TRUE(ui::ShowsText("Confirm your purchase"));
+    Tap("ok");
+    RunFor(1);
+    EXPECT_TRUE(IsCarUnlocked(car->_CarName));
+    EXPECT_TRUE(car->_IsCarUnlocked && !car->_UnlockByIAP && !car->_UnlockByCoin && !car->_UnlockByAds);
+    EXPECT_EQ(fb_bought_iap - boughtBefore, 1);
+    const std::string sent = LastSent("car_buy");
+    EXPECT_TRUE(Contains(sent, "car_name='" + car->_CarName + "'")) << sent;
+    EXPECT_TRUE(Contains(sent, "source='garage'")) << sent;
+    EXPECT_TRUE(Contains(sent, "product_id='" + car->_IAP_id() + "'")) << sent;
+    EXPECT_TRUE(ui::FindTappable("drive"));
+}
+
 // Short of coins, the purchase changes nothing and hands the shortfall to the store's popup.
 TEST_F(CarUpsellTest, ACoinPurchaseWithoutEnoughCoinsChangesNothing) {
     CarUpsellInGameOver& offer = End(3);

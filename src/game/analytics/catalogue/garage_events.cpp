@@ -26,6 +26,17 @@ void CarUnlock(const std::string& car_name, int car_number, const std::string& s
     event.Add("car_category", vehicle_category).Send();
 }
 
+void CarBuy(const std::string& car_name, int car_number, const std::string& car_category,
+            const std::string& product_id) {
+    AnalyticsEvent event("car_buy");
+    event.Add("car_name", car_name).Add("car_no", car_number + 1);
+    event.Add("content_name", ToLower(EnumName(curMode))).Level().Add("source", "garage");
+    event.Add("session", SessionCounter).Add("days_since_install", std::to_string(DateMaster::DayNumber()));
+    event.Add("gameplays", GamePlayCounter).Add("car_category", car_category).Add("product_id", product_id).Send();
+    AdjustEventHandler::TrackEvent("car_buy");
+    AdjustEventHandler::TrackEvent("car_unlock");
+}
+
 void CarUnlockedByVideo(const std::string& car_name, int car_number, const std::string& source, int video_count,
                         const std::string& vehicle_category, bool track_adjust) {
     AnalyticsEvent event("car_unlocked_by_video");

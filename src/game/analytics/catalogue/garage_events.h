@@ -12,6 +12,10 @@ namespace VNLFirebaseEventsManager {
 void CarUnlock(const std::string& car_name, int car_number, const std::string& source,
                const std::string& unlock_by_para_key, int unlock_by_para_value, const std::string& used_key,
                const std::string& used_value, const std::string& vehicle_category);
+/// A car bought as its store pack; `car_number` counts from 0. Also tells the attribution service of the buy and the
+/// unlock.
+void CarBuy(const std::string& car_name, int car_number, const std::string& car_category,
+            const std::string& product_id);
 void CarUnlockedByVideo(const std::string& car_name, int car_number, const std::string& source, int video_count,
                         const std::string& vehicle_category, bool track_adjust);
 

@@ -68,7 +68,7 @@ std::string SafeName(const Json& entry) {
 void ReadColorTiers(Car& car, const Json& entry, const CustomisationPricingData& table) {
     const Json& tiers = Checked(entry, "ColorP", &Json::IsObject);
     const bool offered = car.Offers(CustomiseOptions::COLORS);
-    if (offered) car._ColorPricingSerialize = {};
+    if (offered) car._ColorPricingSerialize.SetAllValueZero();
     if (car._ColorPricing.empty() && (offered || !tiers.IsNull()))
         car._ColorPricing = pricing::InitialiseFinishOptionPricing(kColorOptions);
     if (tiers.IsNull()) return;

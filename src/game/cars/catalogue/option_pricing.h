@@ -51,6 +51,8 @@ struct FinishOptionPricing {
 /// The tiers of all colour options of a car: per finish, one decimal digit each, the first option in the ones.
 struct FinishOptionPricingForSerialize {
     int glossyPricings = 0, metalPricings = 0, chromePricings = 0, mattePricings = 0;
+
+    void SetAllValueZero() { *this = {}; }
 };
 
 /// Ties together what belongs to one finish.

@@ -315,6 +315,11 @@ float BaseGarage::GetCurrentVehicleAspect() const {
     return size.y > 0 ? size.z / size.y : 0;
 }
 
+void BaseGarage::SliderColorApplication(Color color, bool checkOldColor) {
+    (void)checkOldColor;
+    LogInfo(Format("Color RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", color.r, color.g, color.b, color.a));
+}
+
 void BaseGarage::CarShownEvent(const std::string& action, const std::string& buttonName) const {
     if (const BrowsedCar car = CarOnShow()) garage_reports::CarTapped(car, action, buttonName);
 }

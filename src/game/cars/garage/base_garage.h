@@ -96,6 +96,8 @@ public:
     float GetCurrentCarLength() const { return GetCurrentCarBounds().Size().z; }
     float GetCurrentVehicleAspect() const;
     void CarShownEvent(const std::string& action = "shown", const std::string& buttonName = "") const;
+    /// The spectrum picker's step for a car's default colour; the garage only logs it.
+    static void SliderColorApplication(Color color, bool checkOldColor);
 
     // Keeping up with the catalogue.
 

@@ -83,18 +83,19 @@ void ColorPickerXOnly::SetPickerPosition() {
     const std::string car = CarName();
     if (car.empty() || !pickerObj) return;
     Measure();
-    Vec3 place(0);
+    PosTemp = Vec3(0);
     const std::vector<float> stored = prefs::GetFloatArray(car + "_Color");
     // A colour taken from the shades row is kept as three numbers; its first stands for the handle's place.
     if (stored.size() >= 2) {
         LogInfo("COLOR SPECTRUM:- setting picker position as per selected color");
-        place = {std::clamp(stored[0], -MinX, MaxX), 0, 0};
+        PosTemp = {std::clamp(stored[0], -MinX, MaxX), 0, 0};
     } else {
         LogInfo("COLOR SPECTRUM:- setting default picker position");
-        if (defaultPositionTransform) place = defaultPositionTransform->LocalPosition();
+        if (defaultPositionTransform) PosTemp = defaultPositionTransform->LocalPosition();
         SetDefaultColor();
     }
-    pickerObj->SetLocalPosition({place.x, yPositionDefault, zPositionDefault});
+    PosTemp = {PosTemp.x, yPositionDefault, zPositionDefault};
+    pickerObj->SetLocalPosition(PosTemp);
 }
 
 void ColorPickerXOnly::SetDefaultColor() {
@@ -119,13 +120,13 @@ void ColorPickerXOnly::OnClick(const ui::Touch& touch) {
     // The pointer's own point is kept; the handle stays on the bar, however far the finger wanders, since a handle
     // beside the bar would stand over the hint and read as a colour the bar does not hold.
     pos = local;
-    const float x = std::clamp(local.x, -MinX, MaxX);
-    pickerObj->SetLocalPosition({x, yPositionDefault, zPositionDefault});
+    PosTemp = {std::clamp(local.x, -MinX, MaxX), yPositionDefault, zPositionDefault};
+    pickerObj->SetLocalPosition(PosTemp);
     prefs::SetFloatArray(car + "_Color", {pos.x, pos.y});
     prefs::Save();
     const Vec3 world = pickerObj->Position();
     LogInfo(Format("pickerObj.transform.position : ({0}, {1}, {2})", world.x, world.y, world.z));
-    pickedColor = PixelAt(x);
+    pickedColor = PixelAt(PosTemp.x);
     keys::WriteColor(keys::SpectrumColor(car), pickedColor);
     ChangedTheColorIfPossible();
 }
@@ -143,12 +144,6 @@ Cars* CarOnShow() {
     const Ref<BaseGarage> garage = BaseGarage::_inst;
     if (!garage || !garage->CurrentVisibleCar()) return nullptr;
     return garage->CurrentVisibleCar()->Get<Cars>();
-}
-
-/// The garage's own step for a default colour, which only tells the log.
-void SliderColorApplication(Color color, bool checkOldColor) {
-    (void)checkOldColor;
-    LogInfo(Format("Color RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", color.r, color.g, color.b, color.a));
 }
 
 void HandOn(Color color) {
@@ -222,7 +217,7 @@ void ColorPicker::SetDefaultColor() {
     if (!placed) {
         pickedColor = under;
         pickerObj->SetLocalPosition(kDefaultHandle);
-        SliderColorApplication(pickedColor, false);
+        BaseGarage::SliderColorApplication(pickedColor, false);
     } else {
         pickedColor = Color(prefs::GetFloat("ColorCodeOf5thMat_red_" + carNameLocal, 0),
                             prefs::GetFloat("ColorCodeOf5thMat_green_" + carNameLocal, 0),

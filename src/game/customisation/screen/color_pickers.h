@@ -25,6 +25,7 @@ public:
     float PalleteWidth = 0, PalleteHeight = 0;     ///< Pixels of the texture.
     int XVal = 0, YVal = 0;
     Ref<Object> defaultPositionTransform;
+    Vec3 PosTemp{0};  ///< The handle's next place.
     float yPositionDefault = 0, zPositionDefault = 0;
 
     void OnEnable() override;

@@ -3,10 +3,17 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/ui/controls.h"
-#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/garage_events.h"
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/customisation/screen/customise_option.h"
+
+namespace {
+
+constexpr char kPopupEvent[] = "display_customization_popup";
+
+}  // namespace
 
 void CustomisationPopupParts::Report(const std::string& itemType, const std::string& action,
                                      const std::string& source) const {
@@ -17,13 +24,12 @@ void CustomisationPopupParts::Report(const std::string& itemType, const std::str
     const auto amountOf = [](const CurrencyCustomiseOption& option) {
         return option.priceOption == PriceOptions::VIDEO ? option.RemainingPrice() : option.price;
     };
-    AnalyticsEvent event("display_customization_popup");
-    for (size_t i = 1; i < options.size(); ++i) event.Add("count_" + wordOf(*options[i]), amountOf(*options[i]));
-    event.ChapterTitle().Level().Add("item_category", EnumName(car->_CarCategory)).Add("item_name", car->_CarName);
-    event.Add("item_no", car->_CarNumbInGarage + 1)
-        .Add("type", itemType)
-        .Add("source", source.empty() ? "catalog" : source);
-    event.Add("count_" + wordOf(*options.front()), amountOf(*options.front())).Add("action", action).Send();
+    // The other ways wait in the pending event, which the first way's report completes and sends.
+    for (size_t i = 1; i < options.size(); ++i)
+        VNLFirebaseHelper::LogFireBaseEvent(kPopupEvent, "count_" + wordOf(*options[i]), amountOf(*options[i]));
+    VNLFirebaseEventsManager::DisplayCustomisationPopup(car->_CarName, car->_CarNumbInGarage + 1,
+                                                        EnumName(car->_CarCategory), itemType, wordOf(*options.front()),
+                                                        amountOf(*options.front()), action, source);
 }
 
 namespace {
