@@ -4,6 +4,8 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/frame.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/device_size.h"
 #include "game/device/quality/device_setup.h"
@@ -218,6 +220,106 @@ TEST_F(QualityTest, TheLastMatchingAspectClassWinsAndOnlyATwoToOneScreenIsMarked
         EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << why;
         EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << why;
     }
+}
+
+// A 2:1 screen takes the wide match, or matches the height when forced; a narrower one takes the normal match.
+TEST_F(QualityTest, TheCanvasBoundsMatchFollowsTheWideScreenFlagAndItsForce) {
+    Prepare();
+    struct Case {
+        bool wide, force, matchWidth;
+        float match;
+    };
+    const Case cases[] = {
+        {false, false, true, 0.25f}, {false, true, true, 0.25f}, {true, false, true, 0.5f},
+        {true, true, true, 1},       {true, true, false, -1},
+    };
+    for (const Case& c : cases) {
+        VNLGameConstants::isPhoneX = c.wide;
+        ui::Canvas* canvas = nullptr;
+        LoadScene([&](Object& root) {
+            Object& screen = root.AddChild("screen");
+            screen.Add<ui::Frame>();
+            canvas = &screen.Add<ui::Canvas>();
+            auto& bounds = screen.Add<SetCanvasBounds>();
+            bounds.matchValueNormal = 0.25f;
+            bounds.isForceMatchWidth = c.force;
+            bounds.matchWidth = c.matchWidth;
+        });
+        RunFrames();
+        EXPECT_FLOAT_EQ(canvas->match, c.match) << Format("wide {0}, forced {1}", c.wide, c.force);
+    }
+}
+
+// On a tablet the frame takes the authored position, size or both; on a phone it stays as laid out.
+TEST_F(QualityTest, ATabletFrameMovesOrResizesAsItsFlagsSayAndAPhoneLeavesItAlone) {
+    Prepare();
+    struct Case {
+        bool phone, notificationPanel, setAnchorPosition;
+        Vec2 position, size;
+    };
+    const Vec2 laidOut{10, 20}, authoredPosition{300, -40}, laidOutSize{50, 60}, authoredSize{400, 90};
+    const Case cases[] = {
+        {true, true, false, laidOut, laidOutSize},
+        {false, true, false, authoredPosition, authoredSize},
+        {false, false, true, laidOut, authoredSize},
+        {false, false, false, authoredPosition, laidOutSize},
+    };
+    for (const Case& c : cases) {
+        platform::SetScreenSize(c.phone ? Vec2(1080, 2340) : Vec2(2048, 1536));
+        platform::Device().xdpi = platform::Device().ydpi = c.phone ? 460 : 264;
+        DeviceSize::displayMetrics.reset();
+        ui::Frame* frame = nullptr;
+        LoadScene([&](Object& root) {
+            Object& element = root.AddChild("element");
+            frame = &element.Add<ui::Frame>();
+            frame->SetPosition(laidOut);
+            frame->size = laidOutSize;
+            auto& changer = element.Add<IpadPositionChanger>();
+            changer.xposition = authoredPosition.x;
+            changer.yposition = authoredPosition.y;
+            changer.width = authoredSize.x;
+            changer.height = authoredSize.y;
+            changer.isIngameNotificationPanel = c.notificationPanel;
+            changer.setAnchorPosition = c.setAnchorPosition;
+        });
+        RunFrames();
+        const std::string why =
+            Format("phone {0}, panel {1}, size only {2}", c.phone, c.notificationPanel, c.setAnchorPosition);
+        EXPECT_EQ(frame->Position(), c.position) << why;
+        EXPECT_EQ(frame->size, c.size) << why;
+    }
+}
+
+// The threshold is the length of the canvas's scale on three axes, times 20, cut to whole pixels: 34 at a scale of
+// 1, 69 at 2. Without a canvas given, the one named "Canvas" is taken.
+TEST_F(QualityTest, TheDragThresholdScalesWithTheCanvasNamedCanvas) {
+    Prepare();
+    for (const auto& [pixels, threshold] : {std::pair{Vec2(1280, 720), 34.f}, std::pair{Vec2(2560, 1440), 69.f}}) {
+        platform::SetScreenSize(pixels);
+        ui::dragThreshold = 10;
+        LoadScene([](Object& root) {
+            Object& canvas = root.AddChild("Canvas");
+            canvas.Add<ui::Frame>();
+            canvas.Add<ui::Canvas>();
+            root.AddChild("threshold").Add<dpi>();
+        });
+        RunFrames();
+        EXPECT_EQ(ui::dragThreshold, threshold) << pixels.x;
+    }
+}
+
+// The first manager lowers the picture and lasts the run; a second one goes with its object and lowers nothing.
+TEST_F(QualityTest, OnlyTheFirstResolutionManagerLowersThePicture) {
+    Prepare();
+    render::CurrentQuality().resolutionScale = 1;
+    LoadScene([](Object& root) { root.AddChild("first").Add<ScreenResManager>().defaultResPercent = 0.5f; });
+    RunFrames();
+    EXPECT_FLOAT_EQ(render::CurrentQuality().resolutionScale, 0.5f);
+    LoadScene([](Object& root) { root.AddChild("second").Add<ScreenResManager>().defaultResPercent = 0.25f; });
+    RunFrames();
+    EXPECT_FLOAT_EQ(render::CurrentQuality().resolutionScale, 0.5f);
+    EXPECT_FALSE(FindObject("second"));
+    EXPECT_TRUE(FindObject("first"));
 }
 
 TEST_F(QualityTest, TheFrameRateUnlockerStopsWaitingForTheDisplayAndAimsAt120) {

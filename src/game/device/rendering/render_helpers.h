@@ -3,6 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
+// Small pieces for the scenes' rendering. Two kinds of helper have no place here: a cap on the shaders' level of
+// detail, since our shaders have no versions by level of detail to choose among; and a compute-shader dispatch,
+// since OpenGL ES 3.0 has no compute stage. The material, render-texture, height-map and texture-animation components
+// are ready for scenes that want them; none of ours does yet: no shader of ours samples "_GrabTexture" or "_LMHmap",
+// and no material in the towns scrolls or plays a sheet of tiles.
+
 /// A picture and where on it to start, with which a traffic car is dressed.
 struct TextureSettings {
     TexturePtr texture;
