@@ -44,7 +44,8 @@ public:
     void OnStart() override;
 };
 
-/// Moves or resizes its frame on a tablet.
+/// Moves or resizes its frame on a tablet. None of our screens needs it yet: their canvases fit the whole reference
+/// size, so each layout holds from 4:3 to 21:9 without a tablet place of its own.
 class IpadPositionChanger : public Component {
 public:
     Ref<ui::Frame> position;  ///< Its own, taken when it starts.
