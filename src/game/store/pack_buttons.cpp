@@ -188,8 +188,12 @@ void IAPButton::UpdateButtonStatus() {
 }
 
 void IAPButton::DynamicTextLocalisation() {
-    // The whole redraw, for the description of a pack is written with its amounts in the words of the language.
-    if (Get_IAPPack()) UpdateButtonStatus();
+    // Only the caption of an owned one-time pack is a text of the language; a price stays as the store gave it.
+    const IAPPack* pack = Get_IAPPack();
+    if (!pack || !pack->IsPurchased() || pack->_isConsumable) return;
+    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
+        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
+    }
 }
 
 void IAPButton::AnyProductPurchased(const std::string& productId) {
@@ -254,11 +258,21 @@ void IAPStorePackButton::OnCreate() {
         currentPack = _packToPurchase;
 }
 
+void IAPStorePackButton::OnEnable() {
+    IAPButton::OnEnable();
+    // A tile's description is written with its amounts in the words of the language.
+    LocalisationListener::localisationChanged.Add(*this, &IAPStorePackButton::UpdateButtonStatus);
+}
+
 void IAPStorePackButton::SetPackToPurchase(IAP_StorePacks pack) {
     if (IAPPack* old = Get_IAPPack()) old->OnUnlock.Remove(*this);
     _packToPurchase = pack;
     currentPack = pack;
-    if (IsEnabled()) Subscribe();
+    if (IAPPack* given = Get_IAPPack()) given->OnUnlock.Add(*this, [this] { UpdateButtonStatus(); });
+    if (_button) {
+        _button->clicked.Clear();
+        _button->clicked.Add(*this, &IAPButton::BuyIAPPack);
+    }
 }
 
 void IAPStorePackButton::init(int, const std::string& productId, const std::string& source) {

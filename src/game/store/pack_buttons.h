@@ -101,6 +101,7 @@ public:
     void init(int index, const std::string& productId, const std::string& source);
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void UpdateButtonStatus() override;
 
