@@ -176,12 +176,16 @@ void CataloguePackButton::UpdateButtonStatus() {
         if (_IAPValue && showIAPValue) _IAPValue->text = pack->IAPValue();
         return;
     }
-    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
-        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
-    }
+    ShowPurchasedCaptions();
     if (_button) {
         ShowOwnedLook(*_button);
         if (_hideButtonOnPurchase) _button->Self().SetActive(false);
+    }
+}
+
+void CataloguePackButton::ShowPurchasedCaptions() {
+    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
+        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
     }
 }
 
@@ -189,9 +193,7 @@ void CataloguePackButton::DynamicTextLocalisation() {
     // Only the caption of an owned one-time pack is a text of the language; a price stays as the store gave it.
     const IAPPack* pack = Get_IAPPack();
     if (!pack || !pack->IsPurchased() || pack->_isConsumable) return;
-    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
-        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
-    }
+    ShowPurchasedCaptions();
 }
 
 void CataloguePackButton::BuyIAPPack() {

@@ -74,6 +74,8 @@ public:
 
 protected:
     void DynamicTextLocalisation();
+    /// The price and the caption, each when set, read "Store.Purchased.Text".
+    void ShowPurchasedCaptions();
     void Subscribe();
     void Unsubscribe();
     Ref<ui::Button> _button;

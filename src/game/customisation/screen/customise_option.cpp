@@ -276,10 +276,7 @@ void IAPCustomiseOption::ReportTap() const {
 void IAPCustomiseOption::PurchaseResult(bool success) {
     const Ref<CarCustomisation> owner = CarCustomisation::instance;
     if (!success || !owner) return;
-    using enum PaintFinish;
-    const bool isKnownFinish =
-        finishType == GLOSSY || finishType == METALLIC || finishType == CHROME || finishType == MATTE;
-    if (car && (customiseOption != CustomiseOptions::COLORS || isKnownFinish))
+    if (car)
         prefs::SetBool(iap_grants::BoughtByPackKey(car->_CarName, {customiseOption, optionIndex, finishType}), true);
     owner->UnlockOptionIAP(optionIndex, customiseOption, finishType);
     OnPurchaseSuccess();
