@@ -119,57 +119,55 @@ void CurrencyPurchaseButton::VideoPurchaseResult(bool isSuccess, int pricePayed)
     OnPurchaseComplete(isSuccess);
 }
 
-// IAPButton --------------------------------------------------------------------------------------------------------
+// CataloguePackButton ----------------------------------------------------------------------------------------------
 
-IAPPack* IAPButton::Get_IAPPack() const {
+IAPPack* CataloguePackButton::Get_IAPPack() const {
     if (currentPack == IAP_StorePacks::Max || !VNLIAPHelper::instance) return nullptr;
     return VNLIAPHelper::instance->GetIAPPack(currentPack);
 }
 
-bool IAPButton::isPackPurchased() const {
+bool CataloguePackButton::isPackPurchased() const {
     const IAPPack* pack = Get_IAPPack();
     return pack && pack->IsPurchased();
 }
 
-void IAPButton::OnCreate() {
+void CataloguePackButton::OnCreate() {
     _button = Self().GetInChildren<ui::Button>(true);
 }
 
-void IAPButton::Subscribe() {
+void CataloguePackButton::Subscribe() {
     if (_button) {
         _button->clicked.Clear();
-        _button->clicked.Add(*this, &IAPButton::BuyIAPPack);
+        _button->clicked.Add(*this, &CataloguePackButton::BuyIAPPack);
     }
     if (IAPPack* pack = Get_IAPPack()) {
         pack->OnUnlock.Remove(*this);
         pack->OnUnlock.Add(*this, [this] { UpdateButtonStatus(); });
     }
-    LocalisationListener::localisationChanged.Add(*this, &IAPButton::DynamicTextLocalisation);
-    VNLIAPHelper::onProductPurchased.Add(*this, &IAPButton::AnyProductPurchased);
+    LocalisationListener::localisationChanged.Add(*this, &CataloguePackButton::DynamicTextLocalisation);
 }
 
-void IAPButton::Unsubscribe() {
+void CataloguePackButton::Unsubscribe() {
     if (_button) _button->clicked.Clear();
     if (IAPPack* pack = Get_IAPPack()) pack->OnUnlock.Remove(*this);
     LocalisationListener::localisationChanged.Remove(*this);
-    VNLIAPHelper::onProductPurchased.Remove(*this);
 }
 
-void IAPButton::OnEnable() {
+void CataloguePackButton::OnEnable() {
     Subscribe();
 }
 
-void IAPButton::OnDisable() {
+void CataloguePackButton::OnDisable() {
     Unsubscribe();
 }
 
-void IAPButton::OnStart() {
+void CataloguePackButton::OnStart() {
     if (!Get_IAPPack()) return;
     if (_IAPValue && showIAPValue) _IAPValue->text = Get_IAPPack()->IAPValue();
     UpdateButtonStatus();
 }
 
-void IAPButton::UpdateButtonStatus() {
+void CataloguePackButton::UpdateButtonStatus() {
     OnIAPButtonUpdate();
     const IAPPack* pack = Get_IAPPack();
     if (!pack) return;
@@ -178,26 +176,27 @@ void IAPButton::UpdateButtonStatus() {
         if (_IAPValue && showIAPValue) _IAPValue->text = pack->IAPValue();
         return;
     }
-    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
-        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
-    }
+    ShowPurchasedCaptions();
     if (_button) {
         ShowOwnedLook(*_button);
         if (_hideButtonOnPurchase) _button->Self().SetActive(false);
     }
 }
 
-void IAPButton::DynamicTextLocalisation() {
-    // The whole redraw, for the description of a pack is written with its amounts in the words of the language.
-    if (Get_IAPPack()) UpdateButtonStatus();
+void CataloguePackButton::ShowPurchasedCaptions() {
+    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
+        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
+    }
 }
 
-void IAPButton::AnyProductPurchased(const std::string& productId) {
+void CataloguePackButton::DynamicTextLocalisation() {
+    // Only the caption of an owned one-time pack is a text of the language; a price stays as the store gave it.
     const IAPPack* pack = Get_IAPPack();
-    if (pack && productId == pack->_productID) DynamicTextLocalisation();
+    if (!pack || !pack->IsPurchased() || pack->_isConsumable) return;
+    ShowPurchasedCaptions();
 }
 
-void IAPButton::BuyIAPPack() {
+void CataloguePackButton::BuyIAPPack() {
     const IAPPack* pack = Get_IAPPack();
     if (!pack) return;
     const bool consumable = pack->_isConsumable;
@@ -208,6 +207,23 @@ void IAPButton::BuyIAPPack() {
                                                                             PurchaseNonConsumableProductResult(id);
                                                                         }
                                                                     }});
+}
+
+// IAPButton --------------------------------------------------------------------------------------------------------
+
+void IAPButton::OnEnable() {
+    CataloguePackButton::OnEnable();
+    VNLIAPHelper::onProductPurchased.Add(*this, &IAPButton::AnyProductPurchased);
+}
+
+void IAPButton::OnDisable() {
+    CataloguePackButton::OnDisable();
+    VNLIAPHelper::onProductPurchased.Remove(*this);
+}
+
+void IAPButton::AnyProductPurchased(const std::string& productId) {
+    const IAPPack* pack = Get_IAPPack();
+    if (pack && productId == pack->_productID) DynamicTextLocalisation();
 }
 
 namespace {
@@ -246,87 +262,16 @@ void IAPButton::Granted(const std::string& productId) {
     UpdateButtonStatus();
 }
 
-// IAPStorePackButton -----------------------------------------------------------------------------------------------
+// IAPButtonColorSpectrumBase ---------------------------------------------------------------------------------------
 
-void IAPStorePackButton::OnCreate() {
-    IAPButton::OnCreate();
-    if (autoInit && VNLIAPHelper::instance && !VNLIAPHelper::instance->Store_IAPPacks.empty())
-        currentPack = _packToPurchase;
-}
-
-void IAPStorePackButton::SetPackToPurchase(IAP_StorePacks pack) {
-    if (IAPPack* old = Get_IAPPack()) old->OnUnlock.Remove(*this);
-    _packToPurchase = pack;
-    currentPack = pack;
-    if (IsEnabled()) Subscribe();
-}
-
-void IAPStorePackButton::init(int, const std::string& productId, const std::string& source) {
-    SourceForGA = source;
-    const std::optional<IAP_StorePacks> named = ParseEnum<IAP_StorePacks>(GiveMeTheIAPNameFromTheIAPID(productId));
-    SetPackToPurchase(named.value_or(IAP_StorePacks::SPECIAL_OFFER_1));
-    const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(productId);
-    if (!look.iapDescriptionText.empty()) {
-        DescriptionFormat = look.iapDescriptionText;
-        isDescriptionKey = false;
-        if (bannerText) bannerText->text = look.bannerText;
-        if (bannerImage) bannerImage->sprite = look.bannerImage;
-        if (iapImage) iapImage->sprite = look.iapImage;
-    }
-    WriteDescription();
-}
-
-void IAPStorePackButton::OnStart() {
-    if (!Get_IAPPack()) return;
-    IAPButton::OnStart();
-    WriteDescription();
-}
-
-void IAPStorePackButton::UpdateButtonStatus() {
-    WriteDescription();
-    IAPButton::UpdateButtonStatus();
-}
-
-void IAPStorePackButton::WriteDescription() {
-    const IAPPack* pack = Get_IAPPack();
-    if (!_descriptionText || !pack) return;
-    const std::string format = isDescriptionKey ? Tr(DescriptionFormat) : DescriptionFormat;
-    if (_packToPurchase == IAP_StorePacks::STARTER_PACK) {
-        int coins = 0, keys = 0, blueprints = 0;
-        if (pack->rewards.size() == 3) {
-            for (const IAPPack::IAPReward& reward : pack->rewards) {
-                if (reward.rewardOption == IAPRewardOptions::COINS) coins = reward.rewardValue;
-                if (reward.rewardOption == IAPRewardOptions::KEY) keys = reward.rewardValue;
-                if (reward.rewardOption == IAPRewardOptions::BLUEPRINT) blueprints = reward.rewardValue;
-            }
-        }
-        _descriptionText->text = StarterDescription(format, coins, keys, blueprints);
-    } else if (!pack->rewards.empty()) {
-        _descriptionText->text =
-            Replace(Format(format, GetFormattedValueInMillions(pack->rewards.front().rewardValue), CountOfCarsBut(1)),
-                    "\\n", "\n");
-    }
-}
-
-std::string IAPStorePackButton::StarterDescription(const std::string& format, int coins, int keys,
-                                                   int blueprints) const {
-    return Format(format, ConvertNumber(coins), keys, blueprints);
-}
-
-// IAPColorSpectrum -------------------------------------------------------------------------------------------------
-
-std::string IAPColorSpectrum::StarterDescription(const std::string& format, int coins, int keys, int blueprints) const {
-    return Format(format, coins, blueprints, keys);
-}
-
-void IAPColorSpectrum::PurchaseConsumableProductResult(const std::string& productId) {
+void IAPButtonColorSpectrumBase::PurchaseConsumableProductResult(const std::string& productId) {
     IAPPack* pack = Get_IAPPack();
     if (!pack || productId != pack->_productID) return;
     pack->IsPurchased(true);
     prefs::Save();
 }
 
-void IAPColorSpectrum::PurchaseNonConsumableProductResult(const std::string& productId) {
+void IAPButtonColorSpectrumBase::PurchaseNonConsumableProductResult(const std::string& productId) {
     IAPPack* pack = Get_IAPPack();
     if (!pack || productId != pack->_productID) return;
     if (isTriggerEvent && BaseGarage::_inst) {
@@ -353,6 +298,99 @@ void IAPColorSpectrum::PurchaseNonConsumableProductResult(const std::string& pro
         }
     }
     pack->IsPurchased(true);
+}
+
+// PackTile ---------------------------------------------------------------------------------------------------------
+
+template <class Base>
+void PackTile<Base>::OnCreate() {
+    Base::OnCreate();
+    if (autoInit && VNLIAPHelper::instance && !VNLIAPHelper::instance->Store_IAPPacks.empty())
+        this->currentPack = _packToPurchase;
+}
+
+template <class Base>
+void PackTile<Base>::OnEnable() {
+    Base::OnEnable();
+    // A tile's description is written with its amounts in the words of the language.
+    LocalisationListener::localisationChanged.Add(*this, &PackTile::UpdateButtonStatus);
+}
+
+template <class Base>
+void PackTile<Base>::SetPackToPurchase(IAP_StorePacks pack) {
+    if (IAPPack* old = this->Get_IAPPack()) old->OnUnlock.Remove(*this);
+    _packToPurchase = pack;
+    this->currentPack = pack;
+    if (IAPPack* given = this->Get_IAPPack()) given->OnUnlock.Add(*this, [this] { UpdateButtonStatus(); });
+    if (this->_button) {
+        this->_button->clicked.Clear();
+        this->_button->clicked.Add(*this, &CataloguePackButton::BuyIAPPack);
+    }
+}
+
+template <class Base>
+void PackTile<Base>::init(int, const std::string& productId, const std::string& source) {
+    this->SourceForGA = source;
+    const std::optional<IAP_StorePacks> named = ParseEnum<IAP_StorePacks>(GiveMeTheIAPNameFromTheIAPID(productId));
+    SetPackToPurchase(named.value_or(IAP_StorePacks::SPECIAL_OFFER_1));
+    const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(productId);
+    if (!look.iapDescriptionText.empty()) {
+        DescriptionFormat = look.iapDescriptionText;
+        isDescriptionKey = false;
+        if (bannerText) bannerText->text = look.bannerText;
+        if (bannerImage) bannerImage->sprite = look.bannerImage;
+        if (iapImage) iapImage->sprite = look.iapImage;
+    }
+    WriteDescription();
+}
+
+template <class Base>
+void PackTile<Base>::OnStart() {
+    if (!this->Get_IAPPack()) return;
+    Base::OnStart();
+    WriteDescription();
+}
+
+template <class Base>
+void PackTile<Base>::UpdateButtonStatus() {
+    WriteDescription();
+    Base::UpdateButtonStatus();
+}
+
+template <class Base>
+void PackTile<Base>::WriteDescription() {
+    const IAPPack* pack = this->Get_IAPPack();
+    if (!_descriptionText || !pack) return;
+    const std::string format = isDescriptionKey ? Tr(DescriptionFormat) : DescriptionFormat;
+    if (_packToPurchase == IAP_StorePacks::STARTER_PACK) {
+        int coins = 0, keys = 0, blueprints = 0;
+        if (pack->rewards.size() == 3) {
+            for (const IAPPack::IAPReward& reward : pack->rewards) {
+                if (reward.rewardOption == IAPRewardOptions::COINS) coins = reward.rewardValue;
+                if (reward.rewardOption == IAPRewardOptions::KEY) keys = reward.rewardValue;
+                if (reward.rewardOption == IAPRewardOptions::BLUEPRINT) blueprints = reward.rewardValue;
+            }
+        }
+        _descriptionText->text = StarterDescription(format, coins, keys, blueprints);
+    } else if (!pack->rewards.empty()) {
+        _descriptionText->text =
+            Replace(Format(format, GetFormattedValueInMillions(pack->rewards.front().rewardValue), CountOfCarsBut(1)),
+                    "\\n", "\n");
+    }
+}
+
+template <class Base>
+std::string PackTile<Base>::StarterDescription(const std::string& format, int coins, int keys, int blueprints) const {
+    return Format(format, ConvertNumber(coins), keys, blueprints);
+}
+
+template class PackTile<IAPButton>;
+template class PackTile<IAPButtonColorSpectrumBase>;
+
+// IAPColorSpectrum -------------------------------------------------------------------------------------------------
+
+std::string IAPColorSpectrum::StarterDescription(const std::string& format, int coins, int keys, int blueprints) const {
+    return Format(format, coins, blueprints, keys);
 }
 
 // PurchaseButton ---------------------------------------------------------------------------------------------------

@@ -46,13 +46,12 @@ void ShowOwnedLook(ui::Button& button);
 /// The display text of a reward amount: "20,000", "2 MILLION", "1.5 MILLION".
 std::string GetFormattedValueInMillions(int value);
 
-/// Shows a catalogue pack and buys it through the pack service, which grants it; the button marks the pack as bought,
-/// reports it and redraws. A button without a pack neither draws from one nor buys.
-class IAPButton : public Component {
+/// What every catalogue pack button shares: it shows a pack and buys it through the pack service, which grants it;
+/// the button then marks the pack as bought, reports it and redraws. A button without a pack neither draws from one
+/// nor buys. `IAPButton` and `IAPButtonColorSpectrumBase` are the two kinds.
+class CataloguePackButton : public Component {
 public:
-    Signal<> OnIAPButtonUpdate;     ///< At the start of every redraw.
-    Signal<> OnIAPButtonPurchased;  ///< After the pack was granted.
-
+    Signal<> OnIAPButtonUpdate;  ///< At the start of every redraw.
     bool showIAPValue = true;
     Ref<ui::Text> _IAPValue;    ///< The price.
     Ref<ui::Text> _buttonText;  ///< The caption.
@@ -68,24 +67,48 @@ public:
     void OnDisable() override;
     void OnStart() override;
     virtual void UpdateButtonStatus();
-
     void BuyIAPPack();
-    virtual void PurchaseConsumableProductResult(const std::string& productId);
-    virtual void PurchaseNonConsumableProductResult(const std::string& productId);
+    /// What runs once the pack service granted the pack, by whether it is consumable.
+    virtual void PurchaseConsumableProductResult(const std::string& productId) = 0;
+    virtual void PurchaseNonConsumableProductResult(const std::string& productId) = 0;
 
 protected:
     void DynamicTextLocalisation();
-    void AnyProductPurchased(const std::string& productId);
+    /// The price and the caption, each when set, read "Store.Purchased.Text".
+    void ShowPurchasedCaptions();
     void Subscribe();
     void Unsubscribe();
-    void Granted(const std::string& productId);
-
     Ref<ui::Button> _button;
     IAP_StorePacks currentPack = IAP_StorePacks::Max;  ///< None until a pack is given.
 };
 
-/// A store tile of one catalogue pack, with its picture, banner and reward description.
-class IAPStorePackButton : public IAPButton {
+/// The catalogue pack button of the store's tiles, the garage and the offers. It also hears every grant by product
+/// id, and tells its scene once its own pack was granted.
+class IAPButton : public CataloguePackButton {
+public:
+    Signal<> OnIAPButtonPurchased;  ///< After the pack was granted.
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void PurchaseConsumableProductResult(const std::string& productId) override;
+    void PurchaseNonConsumableProductResult(const std::string& productId) override;
+
+protected:
+    void AnyProductPurchased(const std::string& productId);
+    void Granted(const std::string& productId);
+};
+
+/// The catalogue pack button of the colour-spectrum pack. Once the pack is granted it marks the pack purchased, which
+/// unlocks the spectrum, and reports the purchase with the car on show.
+class IAPButtonColorSpectrumBase : public CataloguePackButton {
+public:
+    void PurchaseConsumableProductResult(const std::string& productId) override;
+    void PurchaseNonConsumableProductResult(const std::string& productId) override;
+};
+
+/// A pack's tile on either kind of button, with its picture, banner and reward description.
+template <class Base>
+class PackTile : public Base {
 public:
     IAP_StorePacks _packToPurchase = IAP_StorePacks::Max;
     bool autoInit = false;  ///< Take the pack from `_packToPurchase` when created.
@@ -101,25 +124,24 @@ public:
     void init(int index, const std::string& productId, const std::string& source);
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void UpdateButtonStatus() override;
 
 protected:
     void WriteDescription();
-    /// The starter pack's description, from its three amounts.
+    /// The starter pack's description, from its three amounts: coins grouped, then keys, then blueprints.
     virtual std::string StarterDescription(const std::string& format, int coins, int keys, int blueprints) const;
 };
+
+/// A store tile of one catalogue pack.
+class IAPStorePackButton : public PackTile<IAPButton> {};
 
 /// The garage's button of a car category's pack. No screen gives it a pack, so it shows and sells nothing.
 class IAPCategoryPackButton : public IAPButton {};
 
-/// The colour-spectrum pack's button of the customisation screen. Once the pack is granted it marks the pack
-/// purchased, which unlocks the spectrum, and reports the purchase with the car on show.
-class IAPColorSpectrum : public IAPStorePackButton {
-public:
-    void PurchaseConsumableProductResult(const std::string& productId) override;
-    void PurchaseNonConsumableProductResult(const std::string& productId) override;
-
+/// The colour-spectrum pack's tile of the customisation screen.
+class IAPColorSpectrum : public PackTile<IAPButtonColorSpectrumBase> {
 protected:
     /// Coins ungrouped, then blueprints, then keys.
     std::string StarterDescription(const std::string& format, int coins, int keys, int blueprints) const override;

@@ -5,6 +5,7 @@
 #include "game/chapters/catalogue/level_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/level_select/small_components.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/flow/loading/loading_tips.h"
@@ -92,6 +93,32 @@ TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
     EXPECT_FALSE(tips.normalLoadingScreenGO->IsActive());
     EXPECT_EQ(tips.scolvarSignImage->sprite, "art/signs/parking");
     EXPECT_EQ(tips.levelNumberTextForNormal->text, "Level 7");
+}
+
+// The lesson panel's sign picture carries its own reader of the lesson signs: it follows the lesson being started,
+// takes the entry's height, and keeps what it shows for a number that no entry has.
+TEST_F(LoadingScreen, TheLessonSignPictureShowsTheSignOfTheLessonBeingStarted) {
+    const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
+    ASSERT_TRUE(intros);
+    VNLGameConstants::curMode = ChapterMode::SCOLVAR;
+    VNLGameConstants::thisLevelNoForLoadingText = 7;
+    scenes::Load("Loading");
+    RunFrames(2);
+    const LoadingTips& tips = *FindComponent<LoadingTips>();
+    auto* sign = tips.scolvarSignImage->Self().Get<LevelIntroSignImage>();
+    ASSERT_TRUE(sign) << "the lesson's sign picture has no reader of its own";
+
+    intros->scolvarIntroData.at(4).yDiff = 12;
+    VNLGameConstants::thisLevelNoForLoadingText = 5;
+    sign->SetImageFromData();
+    EXPECT_EQ(tips.scolvarSignImage->sprite, "Roadsigns/TrafficSignalAhead");
+    EXPECT_EQ(tips.scolvarSignImage->Self().LocalPosition().y, 12);
+    for (int outside : {0, 101}) {
+        VNLGameConstants::thisLevelNoForLoadingText = outside;
+        sign->SetImageFromData();
+        EXPECT_EQ(tips.scolvarSignImage->sprite, "Roadsigns/TrafficSignalAhead") << outside;
+        EXPECT_EQ(tips.scolvarSignImage->Self().LocalPosition().y, 12) << outside;
+    }
 }
 
 TEST_F(LoadingScreen, ItsPanelCanFillItsOwnBarAndStartTheLevel) {

@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/analytics/analytics_event.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_camera_switcher.h"
 #include "game/core/constants/customisation.h"
@@ -489,6 +490,51 @@ TEST_F(CustomisationScreen, TheSpectrumPopupsPackButtonBuysTheSpectrumAndOpensIt
     const std::string bought = LastSent("iap_buy");
     EXPECT_NE(bought.find("item_name='Ford_Mustang'"), std::string::npos) << bought;
     EXPECT_NE(bought.find("product_id='com.vornel.qmrt.spectrum'"), std::string::npos) << bought;
+}
+
+// The police livery popup offers the livery as a store product only for a car whose price row names one. Its tap and
+// its purchase are reported with the car and the product; the purchase unlocks the livery and notes it as bought for
+// money, which is what tells the store it is owned.
+TEST_F(CustomisationScreen, ThePoliceLiverySoldAsAProductIsBoughtThroughThePopupsStoreOption) {
+    const auto openPopup = [this] {
+        UI().ShowPoliceDecal(true);
+        RunFrames(2);
+        EXPECT_TRUE(UI().policeDecalPopupRef);
+        auto* sale =
+            UI().policeDecalPopupRef ? UI().policeDecalPopupRef->Self().GetInChildren<IAPCustomiseOption>() : nullptr;
+        EXPECT_TRUE(sale && sale->IAPButton && sale->IAPButton->button);
+        return sale;
+    };
+    ASSERT_FALSE(Car().isOptionUnlocked(0, CustomiseOptions::POLICE_DECAL));
+    IAPCustomiseOption* sale = openPopup();
+    ASSERT_TRUE(sale);
+    EXPECT_FALSE(sale->IAPButton->button->Self().IsActive()) << "the shipped row sells nothing for money";
+
+    CustomOptionPricing& row = Car().thisCar->_PoliceDecalPricing.at(0);
+    row.unlockByIAP = true;
+    row.iapId = "com.vornel.qmrt.policelivery";
+    row.iapValue = "$ 1.99";
+    sale = openPopup();
+    ASSERT_TRUE(sale);
+    ASSERT_TRUE(sale->IAPButton->button->Self().IsActive());
+    EXPECT_EQ(sale->IAPButton->value->text, "$ 1.99");
+
+    sale->IAPButton->button->Click();
+    RunFrames(2);
+    const std::string tapped = LastSent("iap_get");
+    for (const char* part :
+         {"item_name='Ford_Mustang'", "item_no=", "product_id='com.vornel.qmrt.policelivery'", "type='police_decals'"})
+        EXPECT_NE(tapped.find(part), std::string::npos) << part << " in " << tapped;
+    EXPECT_EQ(tapped.rfind("type="), tapped.find("type='police_decals'")) << "the type comes last: " << tapped;
+
+    services::Purchasing().Confirm(true);
+    RunFrames(3);
+    EXPECT_TRUE(prefs::GetBool(std::string(kCar) + "_IAP_POLICE_DECAL0"));
+    EXPECT_TRUE(Car().isOptionUnlocked(0, CustomiseOptions::POLICE_DECAL));
+    AnalyticsEvent("screen").Add("probe", 1).Send();  // The purchase report goes out as another event begins.
+    const std::string bought = LastSent("iap_buy");
+    EXPECT_NE(bought.find("product_id='com.vornel.qmrt.policelivery' type='police_decals'"), std::string::npos)
+        << bought;
 }
 
 // The shade field reads the pixel under its handle, rows counted from the bottom; a default colour for a car never

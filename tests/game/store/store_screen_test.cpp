@@ -15,6 +15,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
+#include "game/device/languages/localisation_listener.h"
 #include "game/level/rewards_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/base_event.h"
@@ -251,6 +252,56 @@ TEST_F(StoreScreenTest, CataloguePackTilesGrantOnceAndShowWhatIsOwned) {
     starterPack.SetTheRewards({{IAPRewardOptions::COINS, 5}, {IAPRewardOptions::KEY, 2}});
     starterTile.UpdateButtonStatus();
     EXPECT_EQ(starterTile._descriptionText->text, Tr("Store.StarterPack.Details", "0", 0, 0));
+}
+
+/// A catalogue button of no screen of its own, given a pack as a screen would.
+class PlainPackButton : public IAPButton {
+public:
+    void Show(IAP_StorePacks pack) { currentPack = pack; }
+};
+
+// A new language writes "Store.Purchased.Text" again on an owned one-time pack and leaves every other button as it
+// stands; only a store tile redraws whole, since its description is written in the language's words.
+TEST_F(StoreScreenTest, ALanguageChangeRewritesOnlyTheCaptionOfAnOwnedOneTimePackAndTheTilesDescriptions) {
+    Launch();
+    struct Case {
+        IAP_StorePacks pack;
+        bool owned;
+        const char* shown;  ///< After the change; empty for the text left as it was.
+    };
+    for (const Case& c :
+         {Case{IAP_StorePacks::STARTER_PACK, false, ""}, Case{IAP_StorePacks::STARTER_PACK, true, ""},
+          Case{IAP_StorePacks::VIP_PACK, false, ""}, Case{IAP_StorePacks::VIP_PACK, true, "Store.Purchased.Text"}}) {
+        Helper().GetIAPPack(c.pack)->IsPurchased(false);
+        Object& tile = Object::Create("plain_tile");
+        tile.AddChild("button").Add<ui::Button>();
+        auto& button = tile.Add<PlainPackButton>();
+        button._IAPValue = tile.AddChild("price").Add<ui::Text>();
+        button.Show(c.pack);
+        RunFrames();
+        if (c.owned) prefs::SetBool(Helper().GetIAPPack(c.pack)->Name() + "Purchased", true);
+        int redraws = 0;
+        button.OnIAPButtonUpdate.Add(button, [&redraws] { ++redraws; });
+        button._IAPValue->text = "as it stood";
+        LocalisationListener::localisationChanged.Raise();
+        const std::string expected = *c.shown ? Tr(c.shown) : "as it stood";
+        EXPECT_EQ(button._IAPValue->text, expected) << EnumName(c.pack) << " owned " << c.owned;
+        EXPECT_EQ(redraws, 0) << EnumName(c.pack) << " owned " << c.owned;
+        Destroy(tile);
+        RunFrames();
+    }
+
+    Object& store = Object::Create("store_tile");
+    store.AddChild("button").Add<ui::Button>();
+    auto& tile = store.Add<IAPStorePackButton>();
+    tile._descriptionText = store.AddChild("text").Add<ui::Text>();
+    tile.DescriptionFormat = "{0}";
+    tile.isDescriptionKey = false;
+    tile.SetPackToPurchase(IAP_StorePacks::STARTER_PACK);
+    RunFrames();
+    tile._descriptionText->text = "as it stood";
+    LocalisationListener::localisationChanged.Raise();
+    EXPECT_NE(tile._descriptionText->text, "as it stood");
 }
 
 TEST_F(StoreScreenTest, AKeyPackIsPaidInCoinsAtItsTablePriceAndTooFewCoinsChangeNothing) {

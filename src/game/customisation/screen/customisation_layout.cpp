@@ -578,19 +578,44 @@ void BuildColorSpectrumPopup(Object& root) {
     button._hideButtonOnPurchase = true;
 }
 
+namespace {
+
+/// Beside the popup's ways of paying, the option sold as a store product, for a car whose price row names one.
+void AddStoreOption(Object& popup, CustomiseOptions kind, int option) {
+    const Node column = ui::Column(Node(popup).Find("panel"), kTight).Named("store_option");
+    Caption(column, Tr("Customise.Or")).Tint(kMuted).UpperCase();
+    const Node buy = Secondary(column, "buy_product", "", {}).MinSize(200, kButtonHeight);
+    PurchaseButton& button = buy->Add<PurchaseButton>();
+    button.button = buy.As<ui::Button>();
+    button.value = buy->GetInChildren<ui::Text>(true);
+    button.source = "customisation_popup";
+    IAPCustomiseOption& sale = column->Add<IAPCustomiseOption>();
+    sale.customiseOption = kind;
+    sale.optionIndex = option;
+    sale.IAPButton = button;
+}
+
+}  // namespace
+
 void BuildNeonSpectrumPopup(Object& root) {
-    BuildPopup<NeonSpectrumPopup>(root, {"Customise.NeonPopup.Title", "Customise.NeonPopup.Message", "neon", kBlue},
-                                  CustomiseOptions::NEONS, CarCustomisation::NeonSpectrumIndex);
+    const NeonSpectrumPopup& popup =
+        BuildPopup<NeonSpectrumPopup>(root, {"Customise.NeonPopup.Title", "Customise.NeonPopup.Message", "neon", kBlue},
+                                      CustomiseOptions::NEONS, CarCustomisation::NeonSpectrumIndex);
+    AddStoreOption(*popup.popup, CustomiseOptions::NEONS, CarCustomisation::NeonSpectrumIndex);
 }
 
 void BuildPoliceDecalPopup(Object& root) {
-    BuildPopup<PoliceDecalPopup>(root, {"Customise.PolicePopup.Title", "Customise.PolicePopup.Message", "police", kRed},
-                                 CustomiseOptions::POLICE_DECAL, 0, CloseLikeBack);
+    const PoliceDecalPopup& popup = BuildPopup<PoliceDecalPopup>(
+        root, {"Customise.PolicePopup.Title", "Customise.PolicePopup.Message", "police", kRed},
+        CustomiseOptions::POLICE_DECAL, 0, CloseLikeBack);
+    AddStoreOption(*popup.popup, CustomiseOptions::POLICE_DECAL, 0);
 }
 
 void BuildPoliceStopPopup(Object& root) {
-    BuildPopup<PoliceDecalPopup>(root, {"Customise.PolicePopup.Title", "Customise.PoliceStop.Message", "police", kRed},
-                                 CustomiseOptions::POLICE_DECAL, 0);
+    const PoliceDecalPopup& popup = BuildPopup<PoliceDecalPopup>(
+        root, {"Customise.PolicePopup.Title", "Customise.PoliceStop.Message", "police", kRed},
+        CustomiseOptions::POLICE_DECAL, 0);
+    AddStoreOption(*popup.popup, CustomiseOptions::POLICE_DECAL, 0);
 }
 
 void BuildCustomisationScreen(Object& screenObject, BaseGarage& garage) {

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/store_preference.h"
@@ -12,6 +13,7 @@
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/store/iap_grants.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/pack_buttons.h"
 #include "game/theme/theme.h"
@@ -239,6 +241,51 @@ StorePreference CurrencyCustomiseOption::PriceOptionToStorePreference(PriceOptio
     }
 }
 
+// IAPCustomiseOption -------------------------------------------------------------------------------------------------
+
+void IAPCustomiseOption::OnEnable() {
+    TakePricing();
+    if (!IAPButton) return;
+    // A row that names no product is not sold for money: there is nothing to buy and no price to show.
+    const bool isSold = pricing.unlockByIAP && !pricing.iapId.empty();
+    for (Object* child : Self().Children()) child->SetActive(isSold);
+    if (!isSold) return;
+    if (IAPButton->button) {
+        IAPButton->button->clicked.Clear();
+        IAPButton->button->clicked.Add(*this, &IAPCustomiseOption::ReportTap);
+    }
+    IAPButton->Init(false, pricing.iapId, pricing.iapValue, {*this, &IAPCustomiseOption::PurchaseResult});
+}
+
+void IAPCustomiseOption::AddPurchaseValues(AnalyticsEvent& event) const {
+    event.Mode()
+        .Level()
+        .Add("item_name", car ? car->_CarName : "")
+        .Add("item_category", car ? EnumName(car->_CarCategory) : "")
+        .Add("item_no", (car ? car->_CarNumbInGarage : 0) + 1)
+        .Add("product_id", pricing.iapId)
+        .Add("type", customiseOption == CustomiseOptions::POLICE_DECAL ? "police_decals" : "neon_spectrum");
+}
+
+void IAPCustomiseOption::ReportTap() const {
+    AnalyticsEvent tapped("iap_get");
+    AddPurchaseValues(tapped);
+    tapped.Send();
+}
+
+void IAPCustomiseOption::PurchaseResult(bool success) {
+    const Ref<CarCustomisation> owner = CarCustomisation::instance;
+    if (!success || !owner) return;
+    if (car)
+        prefs::SetBool(iap_grants::BoughtByPackKey(car->_CarName, {customiseOption, optionIndex, finishType}), true);
+    owner->UnlockOptionIAP(optionIndex, customiseOption, finishType);
+    OnPurchaseSuccess();
+    // Left open: the client sends it as the next event of another name begins.
+    AnalyticsEvent bought("iap_buy");
+    AddPurchaseValues(bought);
+    bought.LeaveOpen();
+}
+
 // CurrencyButtonController -------------------------------------------------------------------------------------------
 
 std::vector<CurrencyCustomiseOption*> CurrencyButtonController::Options(bool includeInactive) const {
@@ -277,7 +324,10 @@ void CurrencyButtonController::PurchaseSuccess() {
 }
 
 void CurrencyButtonController::ButtonDisabled(int index) {
-    // The divider before the slot goes with it; the first slot takes the one after it.
+    // The divider before the slot goes with it; the first slot takes the one after it. The last slot has its
+    // divider at index - 1 too: taking the first one in its place, as a rule that stops below the count would,
+    // leaves an "or" after the last way shown and none between the first two (ways fill from slot 0, so the
+    // last slot is the one that most often stays empty).
     const int count = static_cast<int>(buttonSeparators.size());
     const int separator = index > 0 && index <= count ? index - 1 : 0;
     if (separator < count && buttonSeparators[static_cast<size_t>(separator)])

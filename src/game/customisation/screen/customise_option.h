@@ -9,8 +9,10 @@
 #include "game/customisation/customisation_keys.h"
 #include "game/store/currency_purchaser.h"
 
+class AnalyticsEvent;
 class CurrencyButtonController;
 class CurrencyPurchaseButton;
+class PurchaseButton;
 enum class StorePreference;
 
 /// A way to buy one customisation option inside a purchase popup or the level-end offer.
@@ -62,6 +64,20 @@ private:
     void HideSlot();
     void PurchaseResult(bool success);
     void UnlockByVideo();
+};
+
+/// Sells the option as a store product through the store's purchase button, when its price row names one.
+class IAPCustomiseOption : public CustomiseOption {
+public:
+    Ref<PurchaseButton> IAPButton;
+
+    void OnEnable() override;
+
+private:
+    /// "iap_get" when the button is tapped and "iap_buy" once the product is the player's share these values.
+    void AddPurchaseValues(AnalyticsEvent& event) const;
+    void ReportTap() const;
+    void PurchaseResult(bool success);
 };
 
 /// Groups the currency options of one popup: numbers them, hides the dividers of empty slots and, once one has sold,

@@ -1,4 +1,5 @@
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/level_select/small_components.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/ui/decorations.h"
@@ -24,6 +25,7 @@ Node IntroPanel(Node screen, std::string_view name) {
 void BuildLessonPanel(Node screen, LoadingTips& tips) {
     const Node panel = IntroPanel(screen, "lesson").Width(kPanelWidth).Row(kWide, {kWide, kMargin});
     tips.scolvarSignImage = ui::Picture(ui::Box(panel, "sign").Size(152), "picture", "").Size(152);
+    tips.scolvarSignImage->Self().Add<LevelIntroSignImage>();
 
     const Node words = ui::Column(panel, kTight).Grow().Align(ui::kLeft);
     tips.levelNumberTextForNormal = Label(words, "").Tint(kAmber).UpperCase();
