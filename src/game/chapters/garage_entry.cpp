@@ -12,11 +12,23 @@ namespace garage_entry {
 
 void Open(const From& from) {
     using namespace VNLGameConstants;
-    if (from.screenFlag) *from.screenFlag = true;
+    if (!from.source.empty()) {
+        GarageSource = std::string(from.source);
+        AnalyticsEvent report("open_garage");
+        report.Add("source", std::string(from.reportedAs.empty() ? from.source : from.reportedAs));
+        if (from.addToReport) from.addToReport(report);
+        if (from.sendAtOnce) {
+            report.Send();
+        } else {
+            report.LeaveOpen();
+        }
+    }
+    if (from.goesOn && !from.goesOn()) return;
+    for (bool* flag : {from.screenFlag, from.alsoFlag}) {
+        if (flag) *flag = true;
+    }
     if (!from.comingFrom.empty()) garageComingFrom = std::string(from.comingFrom);
-    GarageSource = std::string(from.source);
-    const std::string_view reported = from.reportedAs.empty() ? from.source : from.reportedAs;
-    AnalyticsEvent("open_garage").Add("source", std::string(reported)).LeaveOpen();
+    if (from.beforeLoad) from.beforeLoad();
     scenes::Load(sceneNameGarage);
 }
 

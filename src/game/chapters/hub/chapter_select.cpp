@@ -11,6 +11,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/garage_entry.h"
 #include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/level_select/level_select.h"
@@ -86,6 +87,11 @@ void ReportDriveNow(const std::string& word, const std::string& eventType) {
 void ChooseCity() {
     gameState = GameStates::GAME_PLAY;
     LevelDataManager::instance->ShowFreeDriveMapOptions(false);
+}
+
+bool IsCatalogueLoaded() {
+    return CarDynamicData::carDynamicData &&
+           std::ssize(CarDynamicData::carDynamicData->SortedDynamicCars) >= kFewestCarsForGarage;
 }
 
 bool HideAll(std::initializer_list<Ref<Object>> popups) {
@@ -292,15 +298,11 @@ void ChapterSelect::OpenStoreNotEnoughCoinsChapter() {
 
 void ChapterSelect::Garage() {
     if (level_start::IsFirstHubChoice()) AnalyticsEvent("ftue").Add("chapter_select", "cars").LeaveOpen();
-    GarageSource = "chapter_select";
-    AnalyticsEvent("open_garage").Add("source", "chapter_select").LeaveOpen();
-    if (!CarDynamicData::carDynamicData ||
-        std::ssize(CarDynamicData::carDynamicData->SortedDynamicCars) < kFewestCarsForGarage)
-        return;
-    garageComingFrom = "Chapter Select";
-    gameState = GameStates::GARAGE;
-    GarageFromScolvar = true;
-    scenes::Load(sceneNameGarage);
+    garage_entry::Open({.source = "chapter_select",
+                        .comingFrom = "Chapter Select",
+                        .screenFlag = &GarageFromScolvar,
+                        .goesOn = IsCatalogueLoaded,
+                        .beforeLoad = [] { gameState = GameStates::GARAGE; }});
 }
 
 void ChapterSelect::OpenSettings() {

@@ -26,7 +26,7 @@ void ClearFeedbackForm() {
 }  // namespace
 
 void UIManager::ShowOfferWall() {
-    // TODO(offers): no scene "Offers" is registered and no control calls this, so it opens nothing.
+    // The game has no offer wall: no scene "Offers" is registered and no control calls this, so it opens nothing.
     if (scenes::CanLoad(kOfferWallScene)) scenes::Load(kOfferWallScene, scenes::Mode::Additive);
 }
 

@@ -4,6 +4,7 @@
 #include "game/analytics/analytics.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
+#include "game/chapters/garage_entry.h"
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/level_results.h"
@@ -55,6 +56,22 @@ bool IsSharingInvestment() {
 /// The investment and its share window handle the app's leaving themselves.
 bool IsPropertyWindowOpen() {
     return hud::IsFreeMode() && (IsInvesting() || IsSharingInvestment());
+}
+
+/// The level the garage button leaves is reported as abandoned.
+void ReportLevelLeftForGarage() {
+    const std::string reason = "abondon_ingame_car_icon";
+    AnalyticsEvent("end_level")
+        .DetailedMode()
+        .ChapterInfo()
+        .ClosingBalances()
+        .Add("end_reason", reason)
+        .Controls()
+        .LevelType()
+        .City()
+        .LevelTime()
+        .Send();
+    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(reason);
 }
 
 void SwitchLevelSound(bool wanted) {
@@ -193,22 +210,11 @@ void UIManager::ForceRespawnCar() {
 }
 
 void UIManager::OpenGarage() {
-    const std::string reason = "abondon_ingame_car_icon";
-    GarageFrominGame = true;
-    GarageSource = garageComingFrom = "ingame";
-    AnalyticsEvent("open_garage").Add("source", "ingame").Send();
-    AnalyticsEvent("end_level")
-        .DetailedMode()
-        .ChapterInfo()
-        .ClosingBalances()
-        .Add("end_reason", reason)
-        .Controls()
-        .LevelType()
-        .City()
-        .LevelTime()
-        .Send();
-    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(reason);
-    scenes::Load(sceneNameGarage);
+    garage_entry::Open({.source = "ingame",
+                        .comingFrom = "ingame",
+                        .screenFlag = &GarageFrominGame,
+                        .sendAtOnce = true,
+                        .beforeLoad = ReportLevelLeftForGarage});
 }
 
 void UIManager::ToGarage() {

@@ -90,8 +90,6 @@ public:
     void CompleteDisablePanel() override;
 };
 
-void BuildPanelInvestmentAcknowledgement(Object& root);
-
 /// "WEEKLY" or "MONTHLY".
 std::string PeriodName(InvestmentPlan::Period period);
 /// The words of a plan's length: "weekly" or "monthly".

@@ -179,6 +179,4 @@ void FollowNextDay(const Investment& investment, CountDownTimerView& timer);
 void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays,
                       bool withType);
 
-void BuildPanelInvestmentDetails(Object& root);
-
 }  // namespace VNL::PropertyInvestment::UI

@@ -142,8 +142,6 @@ public:
     void CompleteDisablePanel() override;
 };
 
-void BuildPanelInvestmentScreenShot(Object& root);
-void BuildPanelInvestmentGetNotified(Object& root);
 /// The up-sell list; its rows are made from a template it holds.
 InvestmentUpsellView& BuildInvestmentUpsellView(ui::Node parent);
 

@@ -161,8 +161,7 @@ void BaseGarageUIManager::ShowWaysToGet(const _DynamicCarProperties& car) {
     const bool forSale = locked && !standing.mayTestDrive;
     const bool isPrize = standing.mission >= 0 || standing.inCrate;
 
-    // TODO(store): the store-product button shows whatever the store's state once the store sells cars.
-    const bool inStore = Show(IAPButton, forSale && car._UnlockByIAP && !isPrize && CarsStore::isOpen());
+    const bool inStore = Show(IAPButton, forSale && car._UnlockByIAP && !isPrize);
     bool hasPrice = Show(CoinsButton, forSale && car._UnlockByCoin);
     hasPrice |= Show(BluePrintsButton, forSale && car._UnlockByBluePrints);
     hasPrice |= Show(KeysButton, forSale && car._UnlockByKeys);
@@ -199,7 +198,8 @@ void BaseGarageUIManager::ShowNotices(const _DynamicCarProperties& car) {
 
 void BaseGarageUIManager::UpdateCategoryDetails(VehicleCategory category) {
     Show(DesignerCarBrandImage, category == VehicleCategory::DESIGNER);
-    // TODO(store): the category pack button refreshes its status here once the store gives the garage one.
+    // Nothing raises a change of category, and the garage shows no category pack button, so there is none to
+    // refresh here.
     BaseGarage::_inst->ReInitNow();
 }
 

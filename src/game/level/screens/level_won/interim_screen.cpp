@@ -9,6 +9,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/garage_entry.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
@@ -229,10 +230,8 @@ void InterimScreen::OpenStore() {
 void InterimScreen::OpenGarage(bool comingFromPopup) {
     if (clocks::TimeSinceSceneLoad() < kGarageGuardSeconds) return;
     comingFromInterimScreenPopup = comingFromPopup;
-    GarageFromInterimScreen = true;
-    GarageFromLevelEnd = true;
-    garageComingFrom = "Interim Screen";
-    scenes::Load(sceneNameGarage);
+    garage_entry::Open(
+        {.comingFrom = "Interim Screen", .screenFlag = &GarageFromInterimScreen, .alsoFlag = &GarageFromLevelEnd});
 }
 
 void InterimScreen::PauseAds() {

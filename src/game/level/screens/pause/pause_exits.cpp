@@ -7,6 +7,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/garage_entry.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
@@ -36,6 +37,11 @@ void EndFreeDriveRun() {
     if (!IsFreeMode()) return;
     MissionSystem::MissionEventTracker::EndLevelForFreeDrive();
     EntryPassTimerHandler::SetStartTime();
+}
+
+void LeaveLevelForGarage() {
+    EndFreeDriveRun();
+    pause_reports::Abandon(Exit::Garage, "abondon_pause_garage");
 }
 
 void PlayMenuMusic() {
@@ -150,12 +156,11 @@ void Pause::AskGoToGarage() {
 }
 
 void Pause::GoToGarageYes() {
-    AnalyticsEvent("open_garage").Add("source", "pause_screen").ChapterInfo().DetailedMode().Send();
-    GarageSource = "pause_screen";
-    if (IsFreeMode()) GarageFromPause = true;
-    EndFreeDriveRun();
-    pause_reports::Abandon(Exit::Garage, "abondon_pause_garage");
-    scenes::Load(sceneNameGarage);
+    garage_entry::Open({.source = "pause_screen",
+                        .screenFlag = IsFreeMode() ? &GarageFromPause : nullptr,
+                        .sendAtOnce = true,
+                        .addToReport = [](AnalyticsEvent& report) { report.ChapterInfo().DetailedMode(); },
+                        .beforeLoad = LeaveLevelForGarage});
     PlayMenuMusic();
     Leave();
 }
