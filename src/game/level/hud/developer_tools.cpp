@@ -30,6 +30,7 @@ void UIManager::ShowOfferWall() {
     if (scenes::CanLoad(kOfferWallScene)) scenes::Load(kOfferWallScene, scenes::Mode::Additive);
 }
 
+// The HUD places no feedback form and sells no invincibility; no control calls these four.
 void UIManager::ShowFeedbackPanel() {
     if (!VNLGameConstants::IsInternetAvailable()) VNLGameConstants::ShowNoInternetPopup();
 }
@@ -48,6 +49,7 @@ void UIManager::HideFeedbackPanelLater() {
     ClearFeedbackForm();
 }
 
+// Tools for trying every car in a level and for forgetting the city-driving records by hand; no control calls them.
 void UIManager::PlayTest() {
     const auto& catalogue = CarDynamicData::carDynamicData;
     GameManager* level = hud::Level();

@@ -29,6 +29,8 @@ Object* UIManager::eventlistPanel() {
 
 void UIManager::EnableEventListPanel() {
     LogError(Format("EnableEventListPanel isPause On?{0}", clocks::TimeScale()));
+    // While the list flies off, its routine is about to hide it: opened again then, it would vanish and leave the car
+    // stopped without controls.
     if (!hud::IsFreeMode() || !eventlistPanel() || minimisingEventList) return;
     VNLAdHelper::ToggleBanner(false);
     eventlistPanel()->SetActive(true);
@@ -89,6 +91,8 @@ Routine UIManager::MinimiseEventList() {
     eventListClosed(true);
 }
 
+// The list that free drive places offers each kind of challenge and the rides, each with its own drive button and
+// its own report; it has no plain drive button and no property button, so nothing calls these two.
 void UIManager::FreeDriveButtonFirebaseEvent() {
     VNLFirebaseEventsManager::StartLevelEvent();
     AnalyticsEvent("start_level").Mode().Level().Add("source", "special_event_list_drive_button").Send();

@@ -145,6 +145,7 @@ void UIManager::FreezeAndOpenPause() {
 }
 
 void UIManager::_Pause() {
+    // The download dialog is one of the popup manager's dialogs; the pause screen goes over none of them.
     if (PopupManager::DialogsShown() > 0) return;
     if (map) map->SetActive(false);
     if (hud::Car()) hud::Car()->CarAccelForward(0);
@@ -155,6 +156,9 @@ bool UIManager::CanShowPauseSceen() {
     return !scenes::IsLoaded(sceneNamePause) && !LevelEvents::resultsShowing() && !LevelFreeDrive::rideRewardShowing();
 }
 
+// Besides the windows of the HUD's own list, the key first answers for the windows that lie over the driving view
+// (an alert, the test-drive list, the full-screen map, a ride's reward screen): pausing under them would put the pause
+// screen over a window the player is still in.
 bool UIManager::HandleBackButton() {
     if (PopupManager::IsAlertShown()) return true;
     const auto map = MinimapUIHandler::instance;
@@ -194,6 +198,8 @@ void UIManager::HaltForRespawn() {
     Brake(0);
 }
 
+// The HUD's respawn button goes through the safe points (`ForceRespawnCar`); no control calls this way, through the
+// automatic respawn.
 void UIManager::RespawnCarButtonPressed() {
     HaltForRespawn();
     if (const auto& volume = AutomaticRespawn::instance) {
@@ -217,6 +223,8 @@ void UIManager::OpenGarage() {
                         .beforeLoad = ReportLevelLeftForGarage});
 }
 
+// The two older routes to the car-select screen, through `GameConstants` and the build's first scene, are bound to no
+// control: the HUD leaves for the garage by `OpenGarage`.
 void UIManager::ToGarage() {
     if (const Ref<GameConstants>& older = GameConstants::constants) {
         older->currentScene = GameConstants::Scenes::CAR_SELECT;

@@ -96,12 +96,13 @@ void UIManager::ReviveUsingCoins() {
     const int price = GetReviveCoinsExp(reviveCounter);
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     if (reviveCounter < kLastRevivePrice) ++reviveCounter;
-    if (GameManager* level = Level()) {
+    GameManager* level = Level();
+    if (level) {
         level->totalCreditsEarned -= price;
         level->currentDamage = hud::IsMode(ChapterMode::CHALLENGES) ? 1 : level->maxDamage;
-        if (level->isTimetrial) level->maxTimeInSeconds += originalMaxTimeInSec;
     }
     onScreenUIPanel->SetActive(true);
+    if (level && level->isTimetrial) level->maxTimeInSeconds += originalMaxTimeInSec;
     UpdateDamage();
     hud::SetState(hud::LevelState::INGAME);
     coinsText->text = currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
@@ -131,6 +132,8 @@ void UIManager::ReviveVehicle() {
     UpdateDamage();
 }
 
+// No countdown is placed: the revive popup waits for the player's choice and shows no time running out, so nothing
+// fills `reviveTimer` or calls this.
 void UIManager::UpdateReviveTimer(float amount) {
     if (reviveTimer) reviveTimer->fillAmount = amount;
 }
@@ -144,7 +147,8 @@ void UIManager::FadeOut() {
 }
 
 void UIManager::ShowCopBustingPanel(bool show) {
-    if (!show) {
+    // A HUD without the panel has no way to pay or restart: the stop ends the level as giving up would.
+    if (!show || !copBustingPanel) {
         if (ShowRevivePopup::Instance) NoThanksOnReviveCopBusting();
         return;
     }
@@ -249,6 +253,8 @@ void UIManager::RevivedUsingCopBustingVideo() {
                   .count_rv_to_interstitals_ads = fill.others});
 }
 
+// Not called: when no video fills, the ad service's searching and try-again dialogs report the outcome for the
+// police stop's placement themselves ("rewarded" with "no_ads", "display_no_ads"); this would report it a second time.
 void UIManager::ReviveVideoNotPlayedBecauseNoAdsCopBusting() {
     AnalyticsEvent("cop_busting_video_watch").DetailedMode().Level().Add("popup", "no_ads").Send();
     DisplayNoAdsNoInternetFirebaseEvent("no_ads", "cop_busting_video");

@@ -54,6 +54,18 @@ TEST_F(PoliceStopTest, ThePanelTakesOverTheControlsAndTheBackKey) {
     Screenshot("/tmp/police.png");
 }
 
+// Without the panel there is nothing to pay or restart with: the stop ends the level as giving up does.
+TEST_F(PoliceStopTest, AStopWithoutItsPanelEndsTheLevel) {
+    StartLesson(6);
+    Level().currentGameState = GameManager::AllGameStates::COPBUSTING;
+    Destroy(*Hud().copBustingPanel);
+    RunFrames();
+    Hud().ShowCopBustingPanel(true);
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMELOSE);
+    EXPECT_EQ(CountSent("cop_busting_popup_shown"), 0u);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
+}
+
 TEST_F(PoliceStopTest, PayingTheFineDrivesOn) {
     StartLesson(6);
     GetStopped();

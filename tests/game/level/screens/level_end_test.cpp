@@ -6,6 +6,7 @@
 #include "engine/ui/dialog.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/chapters_state.h"
+#include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
@@ -150,11 +151,19 @@ TEST_F(LevelEndTest, OpensAnInterstitialOnceTheTimerHasRun) {
 
 TEST_F(LevelEndTest, FreeDriveAlwaysEndsWonAndHasItsOwnWaysOut) {
     curMode = ChapterMode::FREE;
+    CurrentCar = "hm_mus_004";
     End(1, 0);
     EXPECT_TRUE(Level_win_lose);
     ExpectTidy();
     Tap("learn_road_signs");
+    Tap("no");
+    EXPECT_FALSE(ui::FindTappable("yes"));
+    EXPECT_TRUE(Contains(LastSent("display_abandon_level"), "button_name='no' source='levelend_scolvar' action='tap'"));
+    EXPECT_EQ(CurrentCar.Get(), "hm_mus_004");
+    // Leaving for the lessons before their first run is over starts them in the first car.
+    Tap("learn_road_signs");
     Tap("yes");
+    EXPECT_EQ(CurrentCar.Get(), "Ford_Mustang");
     EXPECT_EQ(curMode, ChapterMode::SCOLVAR);
     EXPECT_EQ(levelFromSource, "ow_none_levelend_win_");
 }

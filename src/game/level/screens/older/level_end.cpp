@@ -46,6 +46,7 @@ void LevelEnd::OnStart() {
     if (mode == City_test || mode == Snow || mode == Rain) {
         for (const Ref<Object>& text : hideText) text->SetActive(false);
     }
+    share->SetActive(false);
     ui::Node(*rateus).At(ui::kCentre, kRateUsPosition).Size(kRateUsSize.x, kRateUsSize.y);
 }
 

@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 
 /// The older win-or-lose panel, which works with `GameConstants` and with scenes' places in the build. No scene
-/// holds it any more.
+/// holds it any more: "GameOver" ends every level today, and this panel placed beside it would be a second end screen
+/// over the player's.
 class LevelEnd : public Component {
 public:
     Ref<Object> winScreen, loseScreen, garage, rateus, share;
