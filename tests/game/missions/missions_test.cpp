@@ -11,6 +11,7 @@
 #include "game/missions/core/mission_manager.h"
 #include "game/missions/core/objective.h"
 #include "game/missions/screens/mission_buttons.h"
+#include "game/missions/screens/mission_list_prototype.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
 #include "support/engine_test.h"
 
@@ -330,6 +331,30 @@ TEST_F(EngineTest, TheRewardViewsNameACarOnlyInTheSelectedLookOfAnActiveCard) {
             EXPECT_EQ(view->missionStatusText->text, one.viewText);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The prototype list hands its seven items to cells whose "scroll" state is held still at their place in the list:
+/// the first in the middle at the start, the last there once scrolled to the end.
+TEST_F(EngineTest, ThePrototypeListHoldsEachCellsScrollStateAtItsPlace) {
+    LoadScene(MissionSystem::BuildMissionListUIScene);
+    RunFrames(3);
+    auto* list = FindComponent<MissionSystem::MissionListUIScrollView>();
+    ASSERT_TRUE(list);
+    const std::vector<MissionSystem::MissionListUIScrollViewCell*> cells =
+        FindComponents<MissionSystem::MissionListUIScrollViewCell>();
+    EXPECT_EQ(list->cellData.size(), 7u);
+    ASSERT_EQ(cells.size(), 3u) << "the first three stand within the stage, the rest wait off it";
+    for (const auto* cell : cells) EXPECT_EQ(cell->animator->speed, 0.f);
+    EXPECT_NEAR(cells.front()->animator->NormalizedTime(), 0.5f, 1e-3f);
+    list->scrollPositionController->SetProgress(1);
+    RunFrames(3);
+    const auto shown = FindComponents<MissionSystem::MissionListUIScrollViewCell>();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown.back()->animator->NormalizedTime(), 0.5f, 1e-3f);
 }
 
 }  // namespace
