@@ -1,6 +1,7 @@
 #include "game/missions/register.h"
 
 #include "engine/base/json.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/catalogue/level_events.h"
@@ -11,6 +12,7 @@
 #include "game/missions/links/level_link.h"
 #include "game/missions/quests/quest_manager.h"
 #include "game/missions/screens/mission_buttons.h"
+#include "game/missions/screens/mission_list_prototype.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
 #include "game/theme/theme.h"
 
@@ -19,6 +21,7 @@ void RegisterMissions() {
     assets::Register<MissionSystem::MissionData>(manager::ResourcePath, [] {
         return MissionSystem::MissionData::FromJson(assets::ReadJson("GameData/MissionData.json"));
     });
+    scenes::Register(MissionSystem::kMissionListUIScene, MissionSystem::BuildMissionListUIScene);
     JoinMissionsToCars();
     JoinMissionsToLevel();
     MissionSystem::JoinMissionButtons();

@@ -11,6 +11,8 @@
 #include "game/missions/core/mission_manager.h"
 #include "game/missions/core/objective.h"
 #include "game/missions/screens/mission_buttons.h"
+#include "game/missions/screens/mission_list_prototype.h"
+#include "game/missions/screens/mission_system_ui_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -191,6 +193,32 @@ TEST_F(MissionsTest, TheNoticeBarShowsEachMovedObjectiveInTurnAndThenMarksThemSe
     EXPECT_TRUE(MissionManager::IsMissionSetValuesSameFromOldValue());
 }
 
+/// The list dresses an entry only for a set with a reward to show: a set claimed before its payment was recorded
+/// leaves its entry as it was, progress bar too.
+TEST_F(MissionsTest, TheListLeavesTheEntryOfASetWithoutARewardAsItWas) {
+    prefs::SetInt("missionSetStatus_a", static_cast<int>(Status::Claimed));
+    prefs::SetInt("missionSetStatus_b", static_cast<int>(Status::InProgress));
+    MissionManager::Init();
+    ASSERT_EQ(Set(0).GetMissionRewardData(), nullptr);
+    MissionListPanelPopup* list = nullptr;
+    LoadScene([&](Object& root) {
+        const ui::Node screen = ui::Box(ui::AddCanvas(root, "canvas", 0), "list");
+        list = &screen->Add<MissionListPanelPopup>();
+        for (int i = 0; i < 3; ++i) {
+            auto& entry = ui::Box(screen, "entry")->Add<MissionSetUIHandlerList>();
+            entry.progressBarImage = &ui::Picture(screen, "bar", "").As<ui::Image>();
+            entry.progressBarImage->fillAmount = 0.25f;
+            list->missionSetUIHandlers.push_back(&entry);
+        }
+    });
+    std::vector<MissionSet*> sets;
+    for (const auto& set : MissionManager::missionData()->missionSet) sets.push_back(set.get());
+    list->Init(sets, "test");
+    EXPECT_FLOAT_EQ(list->missionSetUIHandlers[0]->progressBarImage->fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(list->missionSetUIHandlers[1]->progressBarImage->fillAmount, 1.f);
+    EXPECT_EQ(list->missionSetCurrentID, 1);
+}
+
 TEST_F(MissionsTest, TheListScrollsToCentreTheFocusedEntryAndRestsAtItsEnds) {
     // A 300-unit window on five entries of 200 units: the content is 1000 wide, so h = 150 and W - 2h = 700.
     const ui::Node canvas = ui::AddCanvas(Object::Create("root"), "canvas", 0);
@@ -245,6 +273,88 @@ TEST_F(EngineTest, AListCardPutsACarsPictureInItsCarPlaceAndEveryOtherPictureWhe
         view->Init(&reward, 3, MissionSystem::MissionSet::MissionSetStatus::NotStarted, 0);
         EXPECT_EQ(view->nonSelectedRewardImage->Self().Parent(), one.inCarPlace ? carPlace : slot);
     }
+}
+
+}  // namespace
+
+namespace {
+
+ui::Text& Words(ui::Node parent) {
+    return ui::Words(parent, "", text::Font::Regular, 20, Color{1, 1, 1, 1}).As<ui::Text>();
+}
+
+/// What the reward views write for each kind of reward and status: a car names itself only in the selected look of
+/// an active set's card, and never in the reward view, where its picture says it.
+TEST_F(EngineTest, TheRewardViewsNameACarOnlyInTheSelectedLookOfAnActiveCard) {
+    using Reward = MissionSystem::MissionRewardData::MissionReward;
+    using SetStatus = MissionSystem::MissionSet::MissionSetStatus;
+    const std::string coins = text::Upper(Tr("MissionSystem.RewardCoin.Text", 250));
+    const std::string coinsReward = text::Upper(Tr("CoinsReward.Text", 250));
+    const std::string car = text::Upper(Tr("MissionSystem.RewardCar.Text"));
+    const std::string claimed = text::Upper(Tr("MissionSystem.MissionSetStatus.Text"));
+    struct Case {
+        Reward kind;
+        SetStatus status;
+        std::string nonSelected, selected;  ///< The card's two status texts.
+        std::string viewText;               ///< The reward view's status text.
+        bool viewTextShown;
+    };
+    const Case cases[] = {
+        {Reward::Coin, SetStatus::InProgress, coins, coins, coinsReward, true},
+        {Reward::Coin, SetStatus::Claimed, coins, "", claimed, true},
+        {Reward::Car, SetStatus::InProgress, "", car, "", false},
+        {Reward::Car, SetStatus::NotStarted, "", car, "", false},
+        {Reward::Car, SetStatus::Claimed, "", "", claimed, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(EnumName(one.kind)) + " " + std::string(EnumName(one.status)));
+        MissionSystem::MissionSetUIHandlerList* card = nullptr;
+        MissionSystem::MissionSetUIHandler* view = nullptr;
+        LoadScene([&](Object& root) {
+            const ui::Node screen = ui::Box(root, "screen");
+            card = &ui::Box(screen, "card")->Add<MissionSystem::MissionSetUIHandlerList>();
+            card->nonSelectedMissionStatusText = &Words(screen);
+            card->selectedMissionStatusText = &Words(screen);
+            view = &ui::Box(screen, "view")->Add<MissionSystem::MissionSetUIHandler>();
+            view->missionStatusText = &Words(screen);
+        });
+        MissionSystem::MissionRewardData reward;
+        reward.reward = one.kind;
+        reward.rewardData = one.kind == Reward::Car ? "hm_mus_001" : "";
+        reward.rewardCount = 250;
+        card->Init(&reward, 3, one.status, 1);
+        view->Init(&reward, 3, one.status);
+        EXPECT_EQ(card->nonSelectedMissionStatusText->text, one.nonSelected);
+        EXPECT_EQ(card->selectedMissionStatusText->text, one.selected);
+        EXPECT_EQ(view->missionStatusText->Self().IsActiveSelf(), one.viewTextShown);
+        if (one.viewTextShown) {
+            EXPECT_EQ(view->missionStatusText->text, one.viewText);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// The prototype list hands its seven items to cells whose "scroll" state is held still at their place in the list:
+/// the first in the middle at the start, the last there once scrolled to the end.
+TEST_F(EngineTest, ThePrototypeListHoldsEachCellsScrollStateAtItsPlace) {
+    LoadScene(MissionSystem::BuildMissionListUIScene);
+    RunFrames(3);
+    auto* list = FindComponent<MissionSystem::MissionListUIScrollView>();
+    ASSERT_TRUE(list);
+    const std::vector<MissionSystem::MissionListUIScrollViewCell*> cells =
+        FindComponents<MissionSystem::MissionListUIScrollViewCell>();
+    EXPECT_EQ(list->cellData.size(), 7u);
+    ASSERT_EQ(cells.size(), 3u) << "the first three stand within the stage, the rest wait off it";
+    for (const auto* cell : cells) EXPECT_EQ(cell->animator->speed, 0.f);
+    EXPECT_NEAR(cells.front()->animator->NormalizedTime(), 0.5f, 1e-3f);
+    list->scrollPositionController->SetProgress(1);
+    RunFrames(3);
+    const auto shown = FindComponents<MissionSystem::MissionListUIScrollViewCell>();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown.back()->animator->NormalizedTime(), 0.5f, 1e-3f);
 }
 
 }  // namespace

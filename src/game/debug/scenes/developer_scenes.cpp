@@ -57,6 +57,8 @@ public:
     void OpenCheats() { scenes::Load(kCheats); }
     void OpenUtilities() { scenes::Load(kUtilities); }
     void OpenSandbox() { scenes::Load(kSandbox); }
+    /// The missions' prototype list of sets, registered by the missions under this name.
+    void OpenMissionList() { scenes::Load("MissionListUI"); }
     /// Frames no longer wait for the display, up to 120 a second, until the run ends: for measuring.
     void UncapFrameRate() { vsync_set::SetVsync0_120FPS(); }
     void OpenCustomisationTester() {
@@ -125,6 +127,7 @@ void BuildMenu(Object& root) {
     tool("utilities", "Time and offer tests", &DeveloperMenu::OpenUtilities);
     tool("sandbox", "Drag, colour and offer point", &DeveloperMenu::OpenSandbox);
     tool("frame_rate", "Frame rate: 120, no sync", &DeveloperMenu::UncapFrameRate);
+    tool("mission_list", "Mission list prototype", &DeveloperMenu::OpenMissionList);
     theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
 }
 

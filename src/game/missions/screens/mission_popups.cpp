@@ -175,8 +175,8 @@ void MissionListPanelPopup::Init(std::vector<MissionSet*> sets, const std::strin
     int target = static_cast<int>(missionSets.size()) - 1;
     for (size_t i = 0; i < missionSetUIHandlers.size() && i < missionSets.size(); ++i) {
         MissionSet& set = *missionSets[i];
-        if (missionSetUIHandlers[i])
-            missionSetUIHandlers[i]->Init(set.GetMissionRewardData(), static_cast<int>(i), set.missionSetStatus(),
+        if (const MissionRewardData* reward = set.GetMissionRewardData(); reward && missionSetUIHandlers[i])
+            missionSetUIHandlers[i]->Init(reward, static_cast<int>(i), set.missionSetStatus(),
                                           set.GetMissionSetProgress());
         if (set.IsMissionSetActive()) target = static_cast<int>(i);
     }
@@ -512,7 +512,10 @@ void MissionSystemUIManager::CloseAllPopup() {
 
 void MissionSystemUIManager::TriggerMissionPopupEvent(MissionSystemUIEventData::PopupType type,
                                                       MissionSystemUIEventData::PopupStatus status) {
-    if (OnMissionPopupEvent.HasListeners()) OnMissionPopupEvent.Raise({type, status});
+    if (!OnMissionPopupEvent.HasListeners()) return;
+    MissionSystemUIEventData data;
+    data.SetValue(type, status);
+    OnMissionPopupEvent.Raise(data);
 }
 
 void MissionSystemUIManager::CarDriveNowNextLevel(const std::string& car) {

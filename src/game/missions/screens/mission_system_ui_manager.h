@@ -12,6 +12,11 @@ struct MissionSystemUIEventData {
     NESTED_NAMED_ENUM(PopupStatus, None, Open, Close, Max)
     PopupType popupType = PopupType::None;
     PopupStatus popupStatus = PopupStatus::None;
+
+    void SetValue(PopupType type, PopupStatus status) {
+        popupType = type;
+        popupStatus = status;
+    }
 };
 
 /// What every mission popup shares: it reports its opening and closing, and goes away when it hides.

@@ -123,6 +123,7 @@ JsonInvestmentDataContext::JsonInvestmentDataContext(std::string fileName)
 
 Routine JsonInvestmentDataContext::Load() {
     loadProblem.clear();
+    hasRecordList = false;
     const std::optional<std::string> fileText = files::Exists(filePath) ? files::Read(filePath) : std::nullopt;
     if (InvestmentData.empty()) InvestmentData = prefs::GetString(kCopyKey);
     const std::string copyText = InvestmentData;
@@ -161,6 +162,7 @@ Routine JsonInvestmentDataContext::Load() {
         fileIsGood && (!copyIsGood || fromFile.revision >= fromCopy.revision) ? fromFile : fromCopy;
     data.investments = std::move(chosen.investments);
     data.revision = chosen.revision;
+    hasRecordList = true;
 }
 
 Routine JsonInvestmentDataContext::Save() {

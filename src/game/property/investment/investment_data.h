@@ -87,6 +87,8 @@ public:
     const std::string& FilePath() const { return filePath; }
     /// Not empty when the last load found a damaged file: what happened to it, in words for the player.
     const std::string& LoadProblem() const { return loadProblem; }
+    /// Whether the last load read a list of records, from the file or its copy: none before the first save.
+    bool HasRecordList() const { return hasRecordList; }
 
     Routine Load() override;
     Routine Save() override;
@@ -95,6 +97,7 @@ public:
 private:
     std::string fileName, filePath, loadProblem;
     std::string lastSaved;  ///< The records of the last save, without its revision.
+    bool hasRecordList = false;
 };
 
 /// The stored records, found by their property's name.

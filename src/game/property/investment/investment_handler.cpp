@@ -126,9 +126,8 @@ void InvestmentPortfolio::CheckInvestmentEarnings() {
                                 canRemove ? "True" : "False"));
             if (canRemove) RemoveInvestment(investment);
         }
-    } catch (const std::exception& failure) {
-        LogWarning(std::string("InvestmentPortfolio: Can't check for investment Now, as investing is in progress: ") +
-                   failure.what());
+    } catch (const std::exception&) {
+        LogWarning("InvestmentPortfolio: Can't check for investment Now, as investing is in progress");
         return;
     }
     if (save) save();
@@ -175,8 +174,7 @@ Routine InvestmentHandler::Init() {
     std::vector<std::shared_ptr<Investment>> investments;
     for (const auto& record : investmentDetailRepository->GetEntities())
         if (auto investment = Restore(*record)) investments.push_back(std::move(investment));
-    if (investmentDetailRepository->GetEntities().empty())
-        LogInfo("InvestmentHandler: no stored investments, starting a new portfolio");
+    if (!context->HasRecordList()) LogError("InvestmentHandler: detail repository not found, creating new one");
 
     investmentPortfolio = std::make_unique<InvestmentPortfolio>(std::move(investments));
     investmentPortfolio->save = [this] { SavePortfolio(); };

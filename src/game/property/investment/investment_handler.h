@@ -152,10 +152,13 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+protected:
+    /// Marks the handler ready and tells who waits.
+    virtual void OnInitializedEvent();
+
 private:
     static inline Ref<InvestmentHandler> instance;
 
-    void OnInitializedEvent();
     std::shared_ptr<Investment> Restore(const Data::InvestmentDetail& record) const;
 
     std::shared_ptr<InvestmentConfig> config;
