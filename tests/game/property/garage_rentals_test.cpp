@@ -45,8 +45,8 @@ protected:
     }
 };
 
-/// The rental button shows exactly for the rental cars, with the car's daily rent followed by " ON" and its rent line.
-/// Its hand never stays over a car that is not a rental car.
+/// The rental button shows exactly for the rental cars, with the car's daily rent and what it means for that car: one
+/// to buy and rent out, or one already rented out. Its hand never stays over a car that is not a rental car.
 TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
     const std::shared_ptr<RentalData> rents = RentalData::Load();
     int rentalCarsSeen = 0, othersSeen = 0;
@@ -56,8 +56,9 @@ TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
         const CarRent* rent = rents->Find(car);
         EXPECT_EQ(ButtonShown(), rent != nullptr);
         if (rent) {
-            EXPECT_EQ(Rentals()->rentText->text, std::to_string(rent->rent) + " ON");
-            EXPECT_EQ(Rentals()->rentCoinImageText->text, "Rent it out for " + std::to_string(rent->rent) + " a day");
+            EXPECT_EQ(Rentals()->rentText->text, std::to_string(rent->rent) + " a day");
+            const bool owned = CarDynamicData::Find(car)->_IsCarUnlocked;
+            EXPECT_EQ(Rentals()->rentCoinImageText->text, owned ? "Rented out" : "Buy it and rent it out");
             ++rentalCarsSeen;
         } else {
             EXPECT_FALSE(Rentals()->infoHand->IsActiveSelf());
@@ -88,8 +89,19 @@ TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook)
     EXPECT_FALSE(VNLGameConstants::isLockedHandFtue.Get());
     EXPECT_TRUE(VNLGameConstants::isUnlockedHandFtue.Get()) << "the owned cars' hand is a hint of its own";
 
-    // The buy button buys at once.
+    // The buy button asks first, with the price on the button that buys; "no" spends nothing.
     const int coins = ScoreManager::GetCoinBalance();
+    Popup().AskToBuy();
+    EXPECT_TRUE(Shown(Popup().confirmButtons));
+    EXPECT_FALSE(Shown(Popup().buyButton));
+    EXPECT_EQ(Popup().confirmText->text, "Buy for 1950");
+    Popup().CancelBuy();
+    EXPECT_FALSE(Shown(Popup().confirmButtons));
+    EXPECT_TRUE(Shown(Popup().buyButton));
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    EXPECT_FALSE(CarDynamicData::Find("hm_mus_005")->_IsCarUnlocked);
+
+    Popup().AskToBuy();
     Popup().BuyThisCar();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins - 1950);
     RunFor(0.3f);
@@ -107,23 +119,6 @@ TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook)
     RunFrames(2);
     EXPECT_TRUE(Shown(Popup().readyContent) && Shown(Popup().readyButtons) && Shown(Popup().readyHeader));
     EXPECT_FALSE(Shown(Popup().driveButton) || Shown(Popup().unlockContent));
-}
-
-/// The garage's own coin button buys a rental car at its tap, like any other car, and the rental popup then opens by
-/// itself half a second later in its just-bought look.
-TEST_F(GarageRentalsTest, TheGaragesCoinButtonBuysARentalCarAtOnce) {
-    ShowCar("hm_mus_005");
-    ScoreManager::UpdateCoinBalance(5000, ConsumableChangeType::None);
-    const int coins = ScoreManager::GetCoinBalance();
-    Garage().CoinPurchaseButton();
-    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins - 1950);
-    EXPECT_TRUE(CarDynamicData::Find("hm_mus_005")->_IsCarUnlocked);
-    RunFor(0.3f);
-    EXPECT_FALSE(Popup().IsOpen());
-    RunFor(0.5f);
-    ASSERT_TRUE(Popup().IsOpen());
-    EXPECT_TRUE(Shown(Popup().unlockContent) && Shown(Popup().driveButton));
-    EXPECT_NE(LastSent("display_car_rental_business").find("button_name='car_unlock_coins'"), std::string::npos);
 }
 
 /// Position of the last event of that name among everything sent, or -1.

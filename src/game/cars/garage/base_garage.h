@@ -128,6 +128,7 @@ public:
     /// The coin button's tap; a rental car is asked about first, by its popup.
     void CoinPurchaseButton();
     /// Buys the car on show with coins, without another question.
+    void CoinPurchaseConfirmed();
     void BluePrintPurchaseButton();
     void KeyPurchaseButton();
     void WatchVideoToUnlockCar();

@@ -11,6 +11,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
+#include "game/cars/links/property_link.h"
 #include "game/cars/links/store_link.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
@@ -82,6 +83,12 @@ void GiveCar(const std::string& name) {
 }  // namespace
 
 void BaseGarage::CoinPurchaseButton() {
+    const BrowsedCar car = CarOnShow();
+    if (car && !IsCarUnlocked(car->_CarName) && CarsRentals::asksBeforeBuying(car->_CarName)) return;
+    Buy(kCoins);
+}
+
+void BaseGarage::CoinPurchaseConfirmed() {
     Buy(kCoins);
 }
 

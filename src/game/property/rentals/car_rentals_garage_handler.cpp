@@ -21,7 +21,9 @@
 namespace {
 
 constexpr float kPopupAfterPurchase = 0.5f;  ///< Seconds of game time.
-constexpr char kRentInfoKey[] = "Rentals.Garage.RentInfo.Text";
+constexpr char kDailyKey[] = "Rentals.Garage.Daily.Text";
+constexpr char kLockedKey[] = "Rentals.Garage.Locked.Title";
+constexpr char kRentedOutKey[] = "Rentals.Garage.RentedOut.Text";
 
 std::string CategoryOf(const CarRentData& car) {
     return std::string(EnumName(car.category));
@@ -135,12 +137,13 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
     }
     LogInfo("SHOW RENTAL OPTION");
     if (rentalButton) rentalButton->SetActive(true);
+    // The daily rent, and what it means for this car: one to buy and rent out, or one that already earns it.
     const int rent = RentOf(car->_CarName);
     const bool owned = car->_IsCarUnlocked;
-    const std::string rentInfo = Tr(kRentInfoKey, std::to_string(rent));
-    if (rentText) rentText->text = std::to_string(rent) + " ON";
-    if (rentCoinImageText) rentCoinImageText->text = rentInfo;
-    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr) other->text = rentInfo;
+    const std::string meaning = Tr(owned ? kRentedOutKey : kLockedKey);
+    if (rentText) rentText->text = Tr(kDailyKey, std::to_string(rent));
+    if (rentCoinImageText) rentCoinImageText->text = meaning;
+    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr) other->text = meaning;
     const bool hand = owned ? VNLGameConstants::isUnlockedHandFtue.Get() : VNLGameConstants::isLockedHandFtue.Get();
     if (infoHand) infoHand->SetActive(hand);
     const bool english = localisation::Language() == localisation::kEnglish;
@@ -149,11 +152,11 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
 }
 
 void CarRentalsGarageHandler::CarpurchaseSuccessDone(const std::string& carName) {
-    LogInfo(carName);
+    LogInfo("bought " + carName);
     BaseGarage* garage = Garage();
     const BrowsedCar shown = garage ? garage->CarOnShow() : BrowsedCar{};
     if (!shown) return;
-    LogInfo(shown->_CarName);
+    LogInfo("car on show " + shown->_CarName);
     if (!rentalsDataSO->Find(shown->_CarName)) return;
     _car = shown.record;
     newCarUnlocked = true;
@@ -185,6 +188,14 @@ void CarRentalsGarageHandler::ShowGarageRentalsPopup() {
     purchaseButtonName.clear();
     (popup.rentalData.isUnLocked ? VNLGameConstants::isUnlockedHandFtue : VNLGameConstants::isLockedHandFtue)
         .Set(false);
+}
+
+bool CarRentalsGarageHandler::AskBeforeBuying(const std::string& carName) {
+    if (!rentalsDataSO->Find(carName) || !_car || _car->_CarName != carName) return false;
+    ShowGarageRentalsPopup();
+    if (!carRantalsPrefab || !carRantalsPrefab->IsOpen()) return false;
+    carRantalsPrefab->AskToBuy();
+    return true;
 }
 
 void CarRentalsGarageHandler::AddCarUIShowAndHide(bool shown) {
@@ -224,6 +235,7 @@ void CarRentalsGaragePopup::Init(bool isNewUnlock) {
     show(lockContent, !owned);
     show(readyContent, false);
     show(readyButtons, false);
+    show(confirmButtons, false);
     if (owned && !isNewUnlock) {
         show(unlockContent, false);
         show(readyContent, true);
@@ -252,9 +264,21 @@ void CarRentalsGaragePopup::ReportTap(const std::string& buttonName, const Store
     }
 }
 
+void CarRentalsGaragePopup::AskToBuy() {
+    if (confirmText) confirmText->text = Tr("Purchase.Confirm.Button", std::to_string(rentalData.carPrice));
+    if (buyButton) buyButton->SetActive(false);
+    if (confirmButtons) confirmButtons->SetActive(true);
+}
+
+void CarRentalsGaragePopup::CancelBuy() {
+    if (confirmButtons) confirmButtons->SetActive(false);
+    if (buyButton) buyButton->SetActive(!rentalData.isUnLocked);
+}
+
 void CarRentalsGaragePopup::BuyThisCar() {
+    CancelBuy();
     BaseGarage::NotEnougToBuyCarSource = FirebaseEventSource::property_investment;
-    if (BaseGarage* garage = Garage()) garage->CoinPurchaseButton();
+    if (BaseGarage* garage = Garage()) garage->CoinPurchaseConfirmed();
     ReportTap("catalog_rental_unlock_car", &VNLGameConstants::BuyThisCarFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_unlock_car";
     // Too few coins: the not-enough popup opens over this one, which keeps its locked look. A purchase gives the

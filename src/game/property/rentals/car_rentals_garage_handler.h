@@ -72,6 +72,9 @@ public:
     void CarpurchaseSuccessDone(const std::string& carName);
     void ShowGarageRentalsPopup();
     void AddCarUIShowAndHide(bool shown);
+    /// The garage's coin button on a rental car: its popup opens on the question whether to buy. False for a car that
+    /// is not a rental car.
+    bool AskBeforeBuying(const std::string& carName);
     /// Closes the popup when it is open; false when it was not.
     bool CloseOpenPopup();
     /// The rent of a rental car after the remote rents, or 0.
@@ -85,11 +88,17 @@ public:
     Ref<ui::Image> carImage;
     Ref<ui::Text> priceText;
     Ref<Object> buyButton, driveButton, lockContent, unlockContent, readyContent, readyButtons, readyHeader;
+    /// The question before the coins go: "no", and the button that buys, with the price on it.
+    Ref<Object> confirmButtons;
+    Ref<ui::Text> confirmText;
     CarRentData rentalData;
 
     void Init(bool isNewUnlock);
     void Show();
     void Close();
+    /// The buy button's tap: the price is asked to be confirmed first.
+    void AskToBuy();
+    void CancelBuy();
     void BuyThisCar();
     void Drive();
     void DriveEvent();

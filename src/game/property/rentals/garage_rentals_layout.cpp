@@ -71,8 +71,14 @@ void BuildPopup(Object& root, CarRentalsGarageHandler& handler) {
     popup.priceText = Title(price, "0");
     popup.lockContent = locked;
     popup.buyButton =
-        Primary(panel, "buy_rental_car", Tr("Rentals.Buy.Text"), {popup, &CarRentalsGaragePopup::BuyThisCar}, "coin")
+        Primary(panel, "buy_rental_car", Tr("Rentals.Buy.Text"), {popup, &CarRentalsGaragePopup::AskToBuy}, "coin")
             .FillWidth();
+    const Node confirm = ui::Row(panel, kGap).Named("confirm_buttons").FillWidth();
+    Secondary(confirm, "no", Tr("Button.No"), {popup, &CarRentalsGaragePopup::CancelBuy}).Grow();
+    const Node yes = Primary(confirm, "confirm_buy", "", {popup, &CarRentalsGaragePopup::BuyThisCar}, "coin").Grow();
+    popup.confirmText = Ref<ui::Text>(&yes.As<ui::Text>());
+    popup.confirmButtons = confirm;
+    confirm->SetActive(false);
 
     const Node unlocked = ui::Column(panel, kTight).Named("unlock_content").FillWidth();
     Title(unlocked, Tr("Rentals.Garage.Unlocked.Title"));

@@ -5,6 +5,7 @@
 #include "engine/ui/node.h"
 #include "game/cars/garage/garage_covers.h"
 #include "game/cars/links/customisation_link.h"
+#include "game/cars/links/property_link.h"
 #include "game/property/rentals/car_rental_ui_handler.h"
 #include "game/property/rentals/car_rentals_garage_handler.h"
 #include "game/property/ui/investment_ui_manager.h"
@@ -18,6 +19,10 @@ void JoinTheGarage() {
     GarageCovers::Join(GarageCovers::Row::Rentals, [] {
         CarRentalsGarageHandler* rentals = CarRentalsGarageHandler::Instance();
         return rentals && rentals->CloseOpenPopup();
+    });
+    CarsRentals::asksBeforeBuying.Join([](const std::string& carName) {
+        CarRentalsGarageHandler* rentals = CarRentalsGarageHandler::Instance();
+        return rentals && rentals->AskBeforeBuying(carName);
     });
     GarageCovers::controlsShown.Add(Forever(), [] {
         CarRentalsGarageHandler* rentals = CarRentalsGarageHandler::Instance();
