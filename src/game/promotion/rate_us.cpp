@@ -6,7 +6,6 @@
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
-#include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
@@ -228,7 +227,7 @@ void DynamicRateUs::OnStart() {
 void RateUsButton::OnStart() {
     if (GameConstants::dynamic_rateus && prefs::GetInt("rated") != 1) return;
     Self().SetActive(false);
-    if (StarsRequired* label = FindComponent<StarsRequired>()) label->Self().SetActive(false);
+    if (Object* label = FindObject("StarsRequired")) label->SetActive(false);
 }
 
 void PurchaseButtons::OnEnable() {

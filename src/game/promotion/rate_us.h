@@ -105,7 +105,7 @@ public:
     void OnStart() override;
 };
 
-/// Hides itself, and the scene's stars-required label when there is one, when rating is switched off or done.
+/// Hides itself, and the scene's "StarsRequired" label when there is one, when rating is switched off or done.
 class RateUsButton : public Component {
 public:
     void OnStart() override;

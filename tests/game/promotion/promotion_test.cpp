@@ -6,7 +6,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
-#include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/versions.h"
@@ -441,7 +440,6 @@ TEST_F(Promotion, RateUsButtonsGiveWayToPurchaseButtonsForGoodOnceAStartWasOffli
             pick.puchaseButton = purchase;
             label = &root.AddChild("StarsRequired");
             label->AddChild("count").Add<ui::Text>();
-            label->Add<StarsRequired>();
             rateButton = &root.AddChild("rate_button");
             rateButton->Add<RateUsButton>();
             typeZero = &root.AddChild("remove_ads");
