@@ -1,7 +1,5 @@
 #include "engine/render/gl/shadow_pass.h"
 
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,44 +55,6 @@ private:
     Mat4 onMap;
     std::optional<float> lowest;
 };
-
-/// The texels of the map that the camera's surfaces may read, as a rectangle of the map's clip space (x, y low, then
-/// high). A surface reads the map only where it is seen, so only through the camera's view volume seen from the sun;
-/// a little wider for the step along its normal that a surface takes before it reads (surface.vert, 1.6 texels) and the
-/// texels that filtering reaches (surface.frag). Texels outside it are neither cleared nor drawn: no pixel shows them.
-Vec4 TexelsRead(const Mat4& seen, const Mat4& onMap, int mapSize) {
-    const Vec4 whole(-1, -1, 1, 1);
-    const Mat4 toWorld = glm::inverse(seen);
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const float x : {-1.f, 1.f}) {
-        for (const float y : {-1.f, 1.f}) {
-            for (const float z : {-1.f, 1.f}) {
-                const Vec4 corner = toWorld * Vec4(x, y, z, 1);
-                // A view without a far end, or none that can be inverted, may read anywhere.
-                if (!(corner.w > 0) || !std::isfinite(corner.w)) return whole;
-                const Vec2 mapped(onMap * Vec4(Vec3(corner) / corner.w, 1));
-                if (!std::isfinite(mapped.x) || !std::isfinite(mapped.y)) return whole;
-                low = glm::min(low, mapped);
-                high = glm::max(high, mapped);
-            }
-        }
-    }
-    // The normal's step, the filter's reach and rounding, in the clip space's 2 across the map.
-    constexpr float kMarginTexels = 4;
-    const float margin = kMarginTexels * 2.f / static_cast<float>(mapSize);
-    return glm::clamp(Vec4(low - margin, high + margin), -1.f, 1.f);
-}
-
-/// Whole texels of the map that hold a rectangle of its clip space, as x, y, width and height.
-glm::ivec4 TexelsOf(Vec4 area, int mapSize) {
-    const Vec4 texels = (area * 0.5f + 0.5f) * static_cast<float>(mapSize);
-    const glm::ivec2 low(glm::floor(Vec2(texels.x, texels.y))), high(glm::ceil(Vec2(texels.z, texels.w)));
-    return {low, glm::max(high - low, 0)};
-}
-
-bool Overlaps(const Bounds& mapped, Vec4 area) {
-    return mapped.min.x <= area.z && mapped.max.x >= area.x && mapped.min.y <= area.w && mapped.max.y >= area.y;
-}
 
 bool Casts(const DrawItem& item) {
     return !item.IsBlended() && !item.IsGround() && item.material->shader != Shader::Billboard &&
@@ -176,19 +136,13 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<
             DrawCaster(item, result.viewProjection);
         }
     }
-    const Vec4 read = TexelsRead(camera.ViewProjection(camera.Aspect()), result.viewProjection, mapSize);
-    const glm::ivec4 texels = TexelsOf(read, mapSize);
-    glScissor(texels.x, texels.y, texels.z, texels.w);
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
 
     const ShadowsSeen shadowsSeen(camera, toSun, result.viewProjection, lowestSeen);
     for (const DrawItem& item : CollectItems(camera, Frustum(result.viewProjection), Purpose::Shadow)) {
-        if (Casts(item) && Overlaps(item.bounds.Transformed(result.viewProjection), read) &&
-            shadowsSeen.MayShow(item.bounds)) {
-            DrawCaster(item, result.viewProjection);
-        }
+        if (Casts(item) && shadowsSeen.MayShow(item.bounds)) DrawCaster(item, result.viewProjection);
     }
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFlush();
     return result;
