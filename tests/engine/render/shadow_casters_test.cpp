@@ -9,13 +9,13 @@
 
 namespace {
 
-/// A sunlit field seen from a little above it, and a tall post two metres behind the camera.
+/// A sunlit field seen from a little above it, and a tall post out of the camera's sight.
 struct Field {
     MeshRenderer* post = nullptr;
     Light* sun = nullptr;
 };
 
-Field BuildField() {
+Field BuildField(Vec3 postAt) {
     Field field;
     Object& root = Object::Create("Field");
     root.Add<Atmosphere>();
@@ -24,7 +24,7 @@ Field BuildField() {
     AddMesh(root.AddChild("Ground"), ground.Build(), Material::Lit(Color::Hex(0xb0b0b0))).castsShadows = false;
     MeshBuilder post;
     post.Box({0, 6, 0}, {1.5f, 12, 1.5f});
-    field.post = &AddMesh(root.AddChild("Post", {0, 0, -2}), post.Build(), Material::Lit());
+    field.post = &AddMesh(root.AddChild("Post", postAt), post.Build(), Material::Lit());
     field.sun = &root.AddChild("Sun").Add<Light>();
     root.AddChild("Camera", {0, 2.5f, 0}, {20, 0, 0}).Add<Camera>();
     return field;
@@ -55,12 +55,16 @@ TEST_F(ShadowCastersTest, ACasterOutOfSightCastsOnlyWhereItsShadowFallsInView) {
     struct Case {
         const char* sun;
         float yaw;  ///< Degrees: 0 shines the way the camera looks, from behind it.
+        Vec3 post;
         bool shadowInView;
     };
-    for (const Case& test : {Case{"behind the camera", 0, true}, Case{"ahead of the camera", 180, false}}) {
+    // The camera stands at the origin and looks along +z; a post beside its view shades only the view's edge.
+    for (const Case& test :
+         {Case{"behind the camera", 0, {0, 0, -2}, true}, Case{"ahead of the camera", 180, {0, 0, -2}, false},
+          Case{"from the left, the post beside the view", 90, {-14, 0, 5}, true}}) {
         SCOPED_TRACE(test.sun);
         Field field;
-        LoadScene([&](Object&) { field = BuildField(); }, test.sun);
+        LoadScene([&](Object&) { field = BuildField(test.post); }, test.sun);
         field.sun->Self().SetLocalEuler({35, test.yaw, 0});
         const Frame with = Draw();
         field.post->SetEnabled(false);
