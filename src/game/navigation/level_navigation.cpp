@@ -1,5 +1,6 @@
 #include "game/navigation/level_navigation.h"
 
+#include "game/navigation/minimap/minimap_links.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 
 void LevelNavigation::OnStart() {
@@ -7,7 +8,7 @@ void LevelNavigation::OnStart() {
 }
 
 void LevelNavigation::StartNavigation() {
-    Object* car = FindWithTag("Car");
+    Object* car = minimap::playerCar();
     if (!car || !Destination) return;
     DynamicNavigationManager::Instance().StartNavigation(*car, *Destination);
 }

@@ -10,7 +10,7 @@ public:
 
     Ref<Object> Destination;
 
-    /// From the player's car (tagged "Car") to `Destination`; nothing without either.
+    /// From the level's car to `Destination`; nothing without either.
     void StartNavigation();
     void StopNavigation();
 

@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_file.h"
+#include "engine/storage/saved_later.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -380,4 +381,22 @@ TEST_F(SaveTest, KillingTheProcessWhileItSavesLeavesAStateThatReallyExisted) {
         lastSeen = cars;
     }
     EXPECT_GT(lastSeen, 0);
+}
+
+TEST_F(SaveTest, AValueThatWaitsForTheNextSaveGoesToDiskWithIt) {
+    constexpr SavedLater<bool> tutorialAhead{"TutorialAhead", true};
+    constexpr Stored<int> coins{"Coins", 0};
+    RunFrames(1);
+    const int before = prefs::WriteCount();
+    tutorialAhead = false;
+    RunFrames(2);
+    EXPECT_EQ(prefs::WriteCount(), before) << "a write of its own";
+    EXPECT_FALSE(tutorialAhead.Get());
+
+    coins = 5;
+    RunFrames(1);
+    EXPECT_EQ(prefs::WriteCount(), before + 1);
+    Restart();
+    EXPECT_FALSE(tutorialAhead.Get());
+    EXPECT_EQ(coins.Get(), 5);
 }

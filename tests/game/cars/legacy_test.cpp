@@ -98,6 +98,17 @@ TEST_F(LegacyTest, TheStarsLabelShowsItsNumberUntilTheFourthCarIsOwned) {
     prefs::SetInt("car4", 1);
     EXPECT_FALSE(label(true).Self().IsActive());
     EXPECT_TRUE(label(false).Self().IsActive());
+
+    // Its start runs the enable step again: a badge enabled before the fourth car was owned and started after it goes.
+    prefs::SetInt("car4", 0);
+    Object& late = Object::Create("Late").SetActive(false);
+    late.AddChild("count").Add<ui::Text>();
+    late.Add<StarsRequired>().isLamboStars = true;
+    late.SetActive(true);
+    prefs::SetInt("car4", 1);
+    RunFrames(1);
+    EXPECT_EQ(late.Child(0).Require<ui::Text>().text, "0");
+    EXPECT_FALSE(late.IsActive());
 }
 
 TEST_F(LegacyTest, TheNewCarBlipNeedsItsSwitchAndTheOfferManagerLeavesAtOnce) {

@@ -3,6 +3,7 @@
 #include "game/navigation/compass.h"
 #include "game/navigation/display_pointer.h"
 #include "game/navigation/level_navigation.h"
+#include "game/navigation/minimap/minimap_links.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/navigation/routing/road_graph.h"
 #include "game/navigation/top_down_map.h"
@@ -90,7 +91,10 @@ TEST_F(WidgetsTest, LevelNavigationGuidesFromTheCarWithoutItsStartAndStopsWhenDe
             if (id > 0) graph->nodes[id - 1].connections.push_back({id, false, 1, {}});
         }
         root.AddChild("Graph").Add<RoadGraphPathFinder>().graph = graph;
-        root.AddChild("Car").tag = "Car";
+        // The route starts from the level's own car, not from another car that carries the player's tag.
+        root.AddChild("Other", {0, 0, 100}).tag = "Car";
+        Object& car = root.AddChild("Car");
+        minimap::playerCar.Join([&car] { return &car; });
         level = &root.AddChild("Level");
         level->Add<LevelNavigation>().Destination = &root.AddChild("Goal", {0, 0, 150});
     });
@@ -104,6 +108,7 @@ TEST_F(WidgetsTest, LevelNavigationGuidesFromTheCarWithoutItsStartAndStopsWhenDe
     Destroy(*level);
     RunFrames(1);
     EXPECT_FALSE(road->isRendering);
+    minimap::playerCar.Join([]() -> Object* { return nullptr; });
 }
 
 TEST_F(WidgetsTest, GraphPointsArePutOnTheRoadBeneathOrLeftWhereTheyAre) {

@@ -15,6 +15,9 @@ namespace {
 using Kind = OpenWorldRewarMultiplierManager::MultiplerType;
 using namespace VNLGameConstants;
 
+/// The kind that the next showing offers, as the offer stores it.
+constexpr Stored<int> GetOWScoreMultiplier{"GetOWScoreMultiplier", 0};
+
 constexpr int kCounts[] = {2, 3, 5, 3, 2};
 
 /// A wheel of the default geometry with its highlight, on plain objects.

@@ -63,4 +63,5 @@ void StarsRequired::OnEnable() {
 
 void StarsRequired::OnStart() {
     Self().Child(0).Require<ui::Text>().text = std::to_string(starsRequiredForThisCar);
+    OnEnable();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/enum_names.h"
+#include "engine/storage/saved_later.h"
 #include "engine/storage/stored.h"
 #include "game/core/constants/computed.h"
 
@@ -18,17 +19,21 @@ inline constexpr char KEY_FTUE_INTRO_OVER[] = "ftueIntroOver";
 /// Stores the one-shot marker `key`. True only the first time in the life of the install.
 bool MarkFirstTime(const std::string& key);
 
-inline constexpr Stored<bool> ScolvarFtue{"ScolvarFtue", true};
-inline constexpr Stored<bool> LAFtue{"LAFtue", true};
-inline constexpr Stored<bool> WashintonFtue{"WashintonFtue", true};
+// The first-visit flags, the tip count and the challenge banners go to disk with the next save.
+inline constexpr SavedLater<bool> ScolvarFtue{"ScolvarFtue", true};
+inline constexpr SavedLater<bool> LAFtue{"LAFtue", true};
+inline constexpr SavedLater<bool> WashintonFtue{"WashintonFtue", true};
 inline constexpr Stored<int> FtueChapterContentSelect{"FTUE_CHAPTER_CONTENT_SELECT", 0};
+/// A crate or spin-wheel reward was claimed at least once.
 inline constexpr Stored<bool> isRewardCollectedFirstTIME{"is_ftue_reward", false};
+/// The rentals screen's tutorial: 0 its first page, 1 its second, 2 the first rent collected, 3 done.
 inline constexpr Stored<int> Ftue_carRentals{"Ftue_carRentals", 0};
+/// 1 once the rentals screen has been closed.
 inline constexpr Stored<int> Ftue_carRentals_popup{"Ftue_carRentals_popup", 0};
-inline constexpr Stored<int> OpenWorldTipCount{"OpenWorldTipCount", 0};
+inline constexpr SavedLater<int> OpenWorldTipCount{"OpenWorldTipCount", 0};
 inline constexpr int OpenWorldMaxTips = 4;
-inline constexpr Stored<bool> NewChallengesLevelBannerShown{"NewChallengesLevelShown", false};
-inline constexpr Stored<bool> ChallengesUpdatedUserPopupShown{"ChallengesUpdatedUserPopupShown", false};
+inline constexpr SavedLater<bool> NewChallengesLevelBannerShown{"NewChallengesLevelShown", false};
+inline constexpr SavedLater<bool> ChallengesUpdatedUserPopupShown{"ChallengesUpdatedUserPopupShown", false};
 inline constexpr Stored<int> TimesUpdatePopupShown{"TimesUpdatePopupShown", 0};
 
 inline constexpr Stored<int> VNLConsentShown{"VNLCONSENTSHOWN", 0};  ///< 1 once given, 2 once handed to the ad service.

@@ -255,6 +255,8 @@ void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
     handler.minimapCanvasGroup = Ref<ui::Group>(&canvasObject.Add<ui::Group>());
     view.shownGroup = handler.minimapCanvasGroup;
     view.m_Canvas = Ref<ui::Canvas>(&canvas.As<ui::Canvas>());
+    // Tablets keep this disc as phones have it: an 85-unit frame cannot hold the 140-unit picture and its rim, and
+    // a corner 214 units up from the top right lies above the screen.
     const Node disc = ui::Shape(canvas, "minimap", theme::kNavy)
                           .At(ui::kTopRight, kMinimapCorner)
                           .Size(kMinimapDisc)

@@ -41,7 +41,5 @@ inline constexpr Stored<std::vector<int>> crateVipDoubleAdFill{"CrateVIPDouble_A
 /// The picked reward of an opened crate, as JSON, until it is collected.
 inline constexpr Stored<std::string> freeCratePendingReward{"freeCratePendingReward"};
 inline constexpr Stored<std::string> vipCratePendingReward{"vipCratePendingReward"};
-/// A crate reward was shown at least once.
-inline constexpr Stored<bool> is_ftue_reward{"is_ftue_reward", false};
 
 }  // namespace VNLGameConstants

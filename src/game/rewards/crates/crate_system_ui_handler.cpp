@@ -25,6 +25,7 @@
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
@@ -278,7 +279,7 @@ void CrateSystemUIHandler::EnableActiveCrate() {
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
-    is_ftue_reward = true;
+    isRewardCollectedFirstTIME = true;
     prefs::Save();
     ClaimReward(1, false);
 }

@@ -10,8 +10,6 @@
 /// of their claim reports.
 namespace VNLGameConstants {
 
-/// The kind that the next showing offers: 0 double, 1 triple, 2 the wheel.
-inline constexpr Stored<int> GetOWScoreMultiplier{"GetOWScoreMultiplier", 0};
 /// Claims of the double and triple offers paid by a video, and by an interstitial shown in its place.
 inline constexpr Stored<std::vector<int>> OW_RewardMulty_AdFill{"OW_RewardMulty_AdFill"};
 /// The same for the wheel.

@@ -5,6 +5,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "engine/storage/stored.h"
 #include "game/ads/ad_type.h"
 #include "game/core/lib/answer.h"
 
@@ -53,6 +54,9 @@ public:
     void OnRewardClaimed();
 
 private:
+    /// The kind that the next showing offers: 0 double, 1 triple, 2 the wheel.
+    static constexpr Stored<int> GetOWScoreMultiplier{"GetOWScoreMultiplier", 0};
+
     void ShowMultiplied(const MultiplierData& look, int times, Color amountColor);
     void SetNextMultiplier();
     void VideoWatched(AdType type);

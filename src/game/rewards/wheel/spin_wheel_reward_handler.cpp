@@ -6,6 +6,7 @@
 #include "engine/ui/graphics.h"
 #include "game/ads/ad_type.h"
 #include "game/analytics/catalogue/ad_events.h"
+#include "game/core/constants/prompts.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/rewarded_video.h"
 #include "game/rewards/wheel/spin_wheel_reports.h"
@@ -47,7 +48,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     } else {
         SetShown(rewardClaimedPanel, true);
     }
-    is_ftue_reward = true;
+    isRewardCollectedFirstTIME = true;
     SetShown(rewardPanel, true);
 }
 
