@@ -67,7 +67,12 @@ CollisionMeshPtr CollisionMesh::From(const MeshData& data) {
 }
 
 MeshCollider::MeshCollider(std::vector<Vec3> points, std::vector<uint32_t> indices)
-    : mesh(std::make_shared<const CollisionMesh>(CollisionMesh{std::move(points), std::move(indices)})) {}
+    : mesh([&] {
+          auto made = std::make_shared<CollisionMesh>();
+          made->points = std::move(points);
+          made->indices = std::move(indices);
+          return made;
+      }()) {}
 
 Object& Collision::OtherObject() const {
     const Body* body = other.AttachedBody();

@@ -84,6 +84,8 @@ public:
 struct CollisionMesh {
     std::vector<Vec3> points;
     std::vector<uint32_t> indices;
+    /// The search tree that the physics built for a shared mesh at its first collider, kept with it and gone with it.
+    mutable std::shared_ptr<void> tree;
 
     /// The corners and triangles of every slot; normals, colours and the like are left behind.
     static std::shared_ptr<const CollisionMesh> From(const MeshData& mesh);

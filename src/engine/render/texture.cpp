@@ -165,6 +165,11 @@ void Texture::AppendPixel(std::vector<std::uint8_t>& rgba, Color color) {
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
     const bool reread = std::exchange(released, false);
+    if (reread && remake) {
+        pixels = remake();
+        pixels.resize(std::size_t(width) * height * Channels());
+        return pixels;
+    }
     if (reread) encoded = kept.empty() ? ReadFile(name).value_or("") : kept;
     if (encoded.empty() && !reread) return pixels;
     pixels = DecodeRgba(std::exchange(encoded, {}));
@@ -175,7 +180,7 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
 }
 
 bool Texture::CanReread() const {
-    return (fromAsset || !kept.empty()) && revision == 0 && !pixels.empty();
+    return (fromAsset || !kept.empty() || remake) && revision == 0 && !pixels.empty();
 }
 
 void Texture::ReleasePixels() const {
@@ -256,6 +261,10 @@ std::string Texture::Encode(bool quickly) const {
     stbi_write_force_png_filter = -1;
     stbi_write_png_compression_level = 8;
     return file;
+}
+
+void Texture::MakeAgainWith(std::function<std::vector<std::uint8_t>()> make) {
+    if (revision == 0 && !writeOnly && format != Format::Target) remake = std::move(make);
 }
 
 void Texture::KeepEncoded() {

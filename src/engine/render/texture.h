@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,10 @@ public:
     /// GPU, as DecodeKept keeps a downloaded one: as the bytes of a PNG file, a fraction of their room, decoded again
     /// when next needed. Its pixels go now. A picture changed by Update keeps them.
     void KeepEncoded();
+    /// Keeps a picture made here that costs little to make again, such as a picture of words, as the way to make it:
+    /// `make` gives the same pixels as it has now. Its pixels go once handed to the GPU (TakePixels) and are made again
+    /// when next needed. A picture changed by Update keeps them.
+    void MakeAgainWith(std::function<std::vector<std::uint8_t>()> make);
     /// Frees the decoded pixels of a picture read from an asset or made by DecodeKept, and never changed since; Pixels
     /// decodes it again. Others keep theirs.
     void ReleasePixels() const;
@@ -116,6 +121,7 @@ private:
     mutable std::vector<std::uint8_t> pixels;
     mutable std::string encoded;  ///< The file's bytes until they are decoded.
     std::string kept;             ///< The file's bytes of a picture decoded again from them, not from its asset.
+    std::function<std::vector<std::uint8_t>()> remake;  ///< Of a picture made again rather than decoded.
     mutable bool released = false;
     mutable bool opaque = false;
     bool fromAsset = false;

@@ -34,9 +34,8 @@ void AddStamps(std::vector<Stamp>& stamps, const ShapedText& shaped, int pixelSi
     }
 }
 
-}  // namespace
-
-TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color, int outlinePixels) {
+/// The picture of the words, its pixels its own.
+TexturePtr Draw(std::string_view words, Font font, int pixelSize, Color color, int outlinePixels) {
     const auto shaped = Shape(std::string(words), font);
     std::vector<Stamp> stamps;
     if (outlinePixels > 0) AddStamps(stamps, *shaped, pixelSize, color, outlinePixels);
@@ -67,6 +66,17 @@ TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color
         return pixels[static_cast<int>((1 - uv.y) * size.y) * size.x + static_cast<int>(uv.x * size.x)];
     });
     picture->repeat = false;
+    return picture;
+}
+
+}  // namespace
+
+TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color, int outlinePixels) {
+    const TexturePtr picture = Draw(words, font, pixelSize, color, outlinePixels);
+    // Drawn from its copy on the GPU, and made again in a moment should that go: a town's signs hold hundreds.
+    picture->MakeAgainWith([words = std::string(words), font, pixelSize, color, outlinePixels] {
+        return Draw(words, font, pixelSize, color, outlinePixels)->TakePixels();
+    });
     return picture;
 }
 

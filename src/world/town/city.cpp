@@ -1,9 +1,11 @@
 #include "world/town/city.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <map>
 
+#include "engine/base/heap.h"
 #include "engine/scene/frame.h"
 #include "engine/storage/assets.h"
 #include "world/roads/city_file.h"
@@ -131,6 +133,26 @@ void City::Prepare(const std::string& name) {
         return Handle(std::move(city));
     };
     cities.prepared.emplace(name, std::async(std::launch::async, make).share());
+}
+
+void City::LetGoPrepared(const std::string& name) {
+    Registry& cities = Cities();
+    std::shared_future<Handle> released;
+    {
+        const std::lock_guard lock(cities.mutex);
+        const auto prepared = cities.prepared.find(name);
+        // Letting go of a city still being made would wait here for its worker.
+        if (prepared == cities.prepared.end() ||
+            prepared->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        released = std::move(prepared->second);
+        cities.prepared.erase(prepared);
+    }
+    // Its meshes and colliders go now, unless a reader still holds it: many blocks, whose pages the next frame gives
+    // back as after an unload.
+    released = {};
+    heap::SceneUnloaded();
 }
 
 Handle City::Shown() {

@@ -57,6 +57,9 @@ public:
     /// Starts making that city, meshes included, on a worker thread, and keeps it until a scene stands it with
     /// `AddTo`, so that the scene does not freeze the window while it is made. Asking again before then does nothing.
     static void Prepare(const std::string& name);
+    /// Lets go of that city if `Prepare` made it and no scene or reader holds it, to be prepared again when next
+    /// wanted. One still being made is left to finish, and to be let go by a later call.
+    static void LetGoPrepared(const std::string& name);
     /// The city that the loaded scenes hold first; null when they hold none.
     static Handle Shown();
     /// How many cities are alive, held or prepared.

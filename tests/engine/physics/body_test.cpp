@@ -123,7 +123,7 @@ TEST_F(BodyTest, RaysMissWhatTheyStartInAndSkipTriggers) {
 }
 
 TEST_F(BodyTest, ASharedMeshServesEveryLevelAtAnyScaleWithoutACopy) {
-    const auto shared = std::make_shared<const CollisionMesh>(
+    auto shared = std::make_shared<const CollisionMesh>(
         CollisionMesh{.points = {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}, .indices = {0, 1, 2, 0, 2, 3}});
     const auto addPlate = [&](const char* name, float x, float scale) -> MeshCollider& {
         return Object::Create(name).SetPosition({x, 0, 0}).SetLocalScale(Vec3(scale)).Add<MeshCollider>(shared);
@@ -133,9 +133,11 @@ TEST_F(BodyTest, ASharedMeshServesEveryLevelAtAnyScaleWithoutACopy) {
         return hit ? hit->point.y : -1;
     };
     const MeshCollider& plain = addPlate("plain", 20, 1);
-    addPlate("large", 40, 3);
+    MeshCollider& large = addPlate("large", 40, 3);
     RunFrames();
     EXPECT_EQ(&plain.Points(), &shared->points);
+    const std::weak_ptr<void> tree = shared->tree;
+    ASSERT_FALSE(tree.expired()) << "the plain plate's triangles are searched by a tree kept with the mesh";
     for (const auto& [x, height] : {std::pair{20.f, 1.f}, {21.5f, 0.f}, {40.f, 3.f}, {42.5f, 3.f}, {43.5f, 0.f}}) {
         EXPECT_NEAR(heightAt(x), height, 1e-3f) << x;
     }
@@ -143,11 +145,19 @@ TEST_F(BodyTest, ASharedMeshServesEveryLevelAtAnyScaleWithoutACopy) {
     // The next level's colliders come from the same mesh once the first ones are gone.
     Destroy(plain.Self());
     RunFrames();
-    addPlate("again", -20, 1);
+    MeshCollider& again = addPlate("again", -20, 1);
     RunFrames();
     EXPECT_NEAR(heightAt(20), 0, 1e-3f);
     EXPECT_NEAR(heightAt(-20), 1, 1e-3f);
     EXPECT_NEAR(heightAt(42.5f), 3, 1e-3f);
+    EXPECT_EQ(shared->tree, tree.lock()) << "built once";
+
+    // Once the mesh is gone, nothing keeps its tree.
+    Destroy(large.Self());
+    Destroy(again.Self());
+    RunFrames();
+    shared.reset();
+    EXPECT_TRUE(tree.expired());
 }
 
 }  // namespace

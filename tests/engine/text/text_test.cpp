@@ -141,6 +141,23 @@ TEST_F(TextTest, APictureOfWordsHasNoSideOfAPowerOfTwo) {
     }
 }
 
+TEST_F(TextTest, APictureOfWordsGivesItsPixelsToTheGpuAndMakesTheSameAgain) {
+    const TexturePtr picture = text::Picture("Ward 16", Font::Road, 48, Color::Hex(0x2a5db0), 4);
+    const std::vector<std::uint8_t> pixels = picture->Pixels();
+    EXPECT_EQ(picture->TakePixels(), pixels) << "handed over";
+    EXPECT_EQ(picture->Pixels(), pixels) << "made again, exactly";
+    picture->ReleasePixels();
+    EXPECT_EQ(picture->Sample({0.3f, 0.4f}),
+              Texture::FromPixels(picture->Width(), picture->Height(), pixels)->Sample({0.3f, 0.4f}));
+
+    // Changed since, it keeps what it was changed to.
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    picture->Update(0, 0, 1, 1, red);
+    picture->ReleasePixels();
+    EXPECT_EQ(picture->TakePixels()[0], 255);
+    EXPECT_EQ(picture->Pixel(0, 0), Color(1, 0, 0, 1));
+}
+
 TEST_F(TextTest, APictureIsCutToItsLetters) {
     const TexturePtr picture = text::Picture("I", Font::Heavy, 100);
     EXPECT_NEAR(picture->Height(), 75, 4);

@@ -33,12 +33,17 @@ protected:
 };
 
 TEST_F(LeavingFreeDriveTest, TheHubKeepsNeitherTheCityNorTheCarBodiesAndPeopleItMade) {
+    // The hub has the lessons' town made ready; waiting for it here leaves no worker running when the city loads.
+    const std::weak_ptr<const City> lessonsTown = City::Acquire(VNLGameConstants::cityNameLA);
     const int cities = City::AliveCount(), cars = SharedCarMeshCount(), people = SharedFigureMeshCount();
+    ASSERT_EQ(cities, 1);
     LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::WASHINGTON;
     EnterFreeDrive(VNLGameConstants::sceneNameWashington, "Traffic_Washington", "Statictraffic_Washington",
                    "OpenWorld_Markers_Washington");
     ASSERT_TRUE(City::Shown());
     EXPECT_EQ(City::Shown()->Name(), VNLGameConstants::cityNameWashington);
+    EXPECT_TRUE(lessonsTown.expired()) << "the lessons' town is not kept beside the city shown";
+    EXPECT_EQ(City::AliveCount(), 1);
     ASSERT_GT(SharedCarMeshCount(), cars) << "the parked cars share their bodies";
 
     LeaveForTheHub();

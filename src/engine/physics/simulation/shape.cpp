@@ -3,8 +3,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
-#include <map>
-
 namespace physics {
 namespace {
 
@@ -61,13 +59,15 @@ bool Contains(const btCollisionShape& shape, const btTransform& pose, Vec3 point
     return Overlap(shape, pose, btSphereShape(kLeastHalfSize), ToBullet(Pose{point}));
 }
 
-/// The search tree of a shared mesh, built from the first shape that asks for it.
-btOptimizedBvh& SharedTree(const CollisionMeshPtr& mesh, btBvhTriangleMeshShape& shape) {
-    static std::map<std::weak_ptr<const CollisionMesh>, btOptimizedBvh, std::owner_less<>> trees;
-    std::erase_if(trees, [](const auto& entry) { return entry.first.expired(); });
-    const auto [entry, isNew] = trees.try_emplace(mesh);
-    if (isNew) entry->second.build(shape.getMeshInterface(), true, shape.getLocalAabbMin(), shape.getLocalAabbMax());
-    return entry->second;
+/// The search tree of a shared mesh, built from the first shape that asks for it. It goes with the mesh: a city's
+/// trees, megabytes of them, go with the city.
+btOptimizedBvh& SharedTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& shape) {
+    if (!mesh.tree) {
+        const std::shared_ptr<btOptimizedBvh> tree(new btOptimizedBvh);
+        tree->build(shape.getMeshInterface(), true, shape.getLocalAabbMin(), shape.getLocalAabbMax());
+        mesh.tree = tree;
+    }
+    return *static_cast<btOptimizedBvh*>(mesh.tree.get());
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void Shape::MakeMeshGeometry(const MeshCollider& mesh) {
     triangles->addIndexedMesh(part);
     const bool sharesTree = mesh.Source() && scale == Vec3(1);
     auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true, !sharesTree);
-    if (sharesTree) shape->setOptimizedBvh(&SharedTree(mesh.Geometry(), *shape));
+    if (sharesTree) shape->setOptimizedBvh(&SharedTree(*mesh.Geometry(), *shape));
     geometry = std::move(shape);
 }
 

@@ -23,11 +23,16 @@ void RegisterTown() {
     JoinLevelToWeather();
     // The town takes a good part of a second to make: it is made behind the splash screen, while the game starts,
     // and kept ready between levels by being prepared again whenever a scene loads. While another city is shown it
-    // is not kept beside it, which would hold both cities' meshes at once.
+    // is not kept beside it, which would hold both cities' meshes at once: the one made ready goes when the other
+    // is shown, and is made again once the player leaves.
     static Owner preparer;
     scenes::loaded.Bind(preparer, [](const std::string&, scenes::Mode) {
         const City::Handle shown = City::Shown();
-        if (!shown || shown->Name() == VNLGameConstants::cityNameLA) City::Prepare(VNLGameConstants::cityNameLA);
+        if (!shown || shown->Name() == VNLGameConstants::cityNameLA) {
+            City::Prepare(VNLGameConstants::cityNameLA);
+        } else {
+            City::LetGoPrepared(VNLGameConstants::cityNameLA);
+        }
     });
     scenes::Register("roadsigns", [](Object& root) { StandCity(root, VNLGameConstants::cityNameLA); });
     scenes::Register(VNLGameConstants::sceneNameWashington,

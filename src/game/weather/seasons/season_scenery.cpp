@@ -31,7 +31,10 @@ MeshPtr Balloon(Color stripe) {
 
 void BuildSummer(Object& root) {
     constexpr int kBalloons = 9;
-    const std::vector<Junction>& junctions = HoldCity(root, VNLGameConstants::cityNameLA).Roads().junctions;
+    // The lessons' streets place them only while the scene is built: held for the scene's life, the lessons' town
+    // would stay beside a city that other scenes show.
+    const City::Handle town = City::Acquire(VNLGameConstants::cityNameLA);
+    const std::vector<Junction>& junctions = town->Roads().junctions;
     const MaterialPtr cloth = Material::Lit();
     Random random(21);
     for (int i = 0; i < kBalloons; ++i) {
@@ -45,7 +48,8 @@ void BuildSummer(Object& root) {
 void BuildWinter(Object& root) {
     constexpr float kSpacing = 130;  ///< Metres.
     WinterScenery& scenery = root.AddChild("Snowmen").Add<WinterScenery>();
-    for (const Footway& footway : HoldCity(root, VNLGameConstants::cityNameLA).Roads().footways) {
+    const City::Handle town = City::Acquire(VNLGameConstants::cityNameLA);
+    for (const Footway& footway : town->Roads().footways) {
         for (float along = kSpacing / 4; along < footway.path.Length(); along += kSpacing) {
             const PathPose pose = footway.path.PoseAt(along);
             const Vec3 right = glm::cross(kUp, pose.forward);
