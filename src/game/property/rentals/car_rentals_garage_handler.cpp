@@ -152,11 +152,11 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
 }
 
 void CarRentalsGarageHandler::CarpurchaseSuccessDone(const std::string& carName) {
-    LogInfo("bought " + carName);
+    LogInfo(carName);
     BaseGarage* garage = Garage();
     const BrowsedCar shown = garage ? garage->CarOnShow() : BrowsedCar{};
     if (!shown) return;
-    LogInfo("car on show " + shown->_CarName);
+    LogInfo(shown->_CarName);
     if (!rentalsDataSO->Find(shown->_CarName)) return;
     _car = shown.record;
     newCarUnlocked = true;
