@@ -10,6 +10,7 @@
 #include "game/missions/core/mission_manager.h"
 #include "game/missions/links/cars_link.h"
 #include "game/missions/links/level_link.h"
+#include "game/missions/quests/quest_button.h"
 #include "game/missions/quests/quest_manager.h"
 #include "game/missions/screens/mission_buttons.h"
 #include "game/missions/screens/mission_list_prototype.h"

@@ -22,6 +22,8 @@
 #include "game/store/purchase_dialogs.h"
 #include "game/store/special_offers.h"
 #include "game/store/store.h"
+#include "game/store/store_counters.h"
+#include "game/store/store_entry.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/widgets/balance_labels.h"

@@ -44,7 +44,6 @@
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/upsell/car_upsell_in_game_over.h"
-#include "game/widgets/balance_labels.h"
 
 using namespace VNLGameConstants;
 
@@ -432,66 +431,5 @@ Routine Store::UnloadAtEndOfFrame() {
         scenes::Unload(StoreSceneName);
     } else if (scenes::IsLoaded(StoreSceneName_Android)) {
         scenes::Unload(StoreSceneName_Android);
-    }
-}
-
-// OpenShop ---------------------------------------------------------------------------------------------------------
-
-void OpenShop::OnCreate() {
-    if (auto* button = Self().GetInChildren<ui::Button>(true)) button->clicked.Add(*this, &OpenShop::LoadShopState);
-}
-
-void OpenShop::LoadShopState() {
-    storepreference = _storepreference;
-    AnalyticsEvent("open_store").Mode().Level().Add("source", EnumName(source)).LeaveOpen();
-    storeComingFrom = EnumName(source);
-    gameState = GameStates::STORE;
-    if (!scenes::IsLoaded(StoreSceneName_Android)) scenes::Load(StoreSceneName_Android, scenes::Mode::Additive);
-}
-
-// The screens beneath ----------------------------------------------------------------------------------------------
-
-void StoreSceneOverlayHandler::OnStart() {
-    scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) { Loaded(scene); });
-    scenes::unloaded.Add(*this, &StoreSceneOverlayHandler::Unloaded);
-    if (scenes::IsLoaded(storeSceneName) && _canvas) _canvas->SetEnabled(false);
-}
-
-void StoreSceneOverlayHandler::OnDestroy() {
-    scenes::loaded.Remove(*this);
-    scenes::unloaded.Remove(*this);
-}
-
-void StoreSceneOverlayHandler::Loaded(const std::string& scene) {
-    if (scene == storeSceneName && _canvas) _canvas->SetEnabled(false);
-}
-
-void StoreSceneOverlayHandler::Unloaded(const std::string& scene) {
-    if (scene == storeSceneName && _canvas) _canvas->SetEnabled(true);
-}
-
-// StoreCurrencyCounter ---------------------------------------------------------------------------------------------
-
-void StoreCurrencyCounter::OnEnable() {
-    Start(&StoreCurrencyCounter::Count);
-}
-
-void StoreCurrencyCounter::OnDisable() {
-    // A disabled component keeps its routines: the count stops here, not only with its object.
-    Stop(&StoreCurrencyCounter::Count);
-}
-
-// StoreCoinsCounterCheck -------------------------------------------------------------------------------------------
-
-void StoreCoinsCounterCheck::OnEnable() {
-    if (_counter) _counter->CoinValueUpdateEvent(ScoreManager::GetCoinBalance());
-}
-
-Routine StoreCurrencyCounter::Count() {
-    while (true) {
-        if (coinText) coinText->text = ConvertNumber(ScoreManager::GetCoinBalance());
-        if (keysText) keysText->text = ConvertNumber(ScoreManager::GetKeysBalance());
-        if (bpText) bpText->text = ConvertNumber(ScoreManager::GetBluePrintsBalance());
-        co_await RealSeconds(1);
     }
 }

@@ -8,13 +8,11 @@
 #include "game/analytics/store_preference.h"
 
 class ChallengeEventScreens;
-class CoinBalanceUpdate;
 class CrateSystemUIHandler;
 class Store;
 namespace ui {
 class Arrangement;
 class Button;
-class Canvas;
 class ScrollView;
 class Text;
 class Toggle;
@@ -135,51 +133,6 @@ private:
     void CrateDriveLater();
     /// Makes the challenge-event screens' result screens invisible and inert under the store, or gives them back.
     void CoverEventScreens(bool covered);
-};
-
-/// A button of another screen that opens the store on a chosen tab.
-class OpenShop : public Component {
-public:
-    StorePreference _storepreference = StorePreference::COINS;
-    VNLGameConstants::SourceForScreenButtonTap source{};
-
-    void OnCreate() override;
-    void LoadShopState();
-};
-
-/// Hides the canvas of the screen beneath while the store is open over it.
-class StoreSceneOverlayHandler : public Component {
-public:
-    static constexpr char storeSceneName[] = "Store_Android";
-    Ref<ui::Canvas> _canvas;
-
-    void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    void Loaded(const std::string& scene);
-    void Unloaded(const std::string& scene);
-};
-
-/// Writes the wallet into its texts, once a second while it is enabled.
-class StoreCurrencyCounter : public Component {
-public:
-    Ref<ui::Text> coinText, keysText, bpText;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Routine Count();
-};
-
-/// Redraws a screen's coin counter each time it is enabled, so that a counter shown again after the store reads the
-/// coins bought there.
-class StoreCoinsCounterCheck : public Component {
-public:
-    Ref<CoinBalanceUpdate> _counter;
-
-    void OnEnable() override;
 };
 
 /// Builds the store scene; "Store" and "Store_Android" are the same screen.

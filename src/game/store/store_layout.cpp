@@ -13,6 +13,7 @@
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store.h"
+#include "game/store/store_counters.h"
 #include "game/store/store_names.h"
 #include "game/store/store_offer_area.h"
 #include "game/theme/theme.h"

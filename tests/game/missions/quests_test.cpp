@@ -2,6 +2,7 @@
 #include "engine/ui/inspect.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/missions/quests/quest_manager.h"
+#include "game/missions/quests/quest_views.h"
 #include "support/engine_test.h"
 
 namespace {

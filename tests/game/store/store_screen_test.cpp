@@ -26,6 +26,8 @@
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store.h"
+#include "game/store/store_counters.h"
+#include "game/store/store_entry.h"
 #include "game/store/store_names.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"

@@ -1,5 +1,7 @@
 #include "engine/storage/assets.h"
 #include "game/missions/quests/quest_manager.h"
+#include "game/missions/quests/quest_views.h"
+#include "game/missions/quests/task_manager.h"
 #include "game/theme/theme.h"
 
 using namespace theme;

@@ -1,3 +1,5 @@
+#include "game/missions/quests/quest_views.h"
+
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
