@@ -88,6 +88,7 @@ public:
 private:
     std::string Source() const;
     void DriveOn();
+    void RebuildUpsellList();
 };
 
 }  // namespace VNL::CarUpsellDecisionTree
