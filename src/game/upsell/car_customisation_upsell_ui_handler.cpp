@@ -77,23 +77,24 @@ void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, i
 }
 
 void CarCustomisationUpsellUIHandler::Subscribe(UpsellCustomisation::Model& options) {
-    if (subscribed == &options) return;
+    // An offer of another kind on the same model listens afresh.
+    if (subscribed == &options && subscribedKind == currentCustomiseOptions) return;
     Unsubscribe();
     subscribed = &options;
+    subscribedKind = currentCustomiseOptions;
     if (currentCustomiseOptions == CustomiseOptions::COLORS) {
         options.ColorSelected().Add(*this, [this](CarPaintFinish::Type finish) { OnFinishSelected(finish); });
-    } else {
+    } else if (currentCustomiseOptions != CustomiseOptions::POLICE_DECAL) {
+        // A police livery hears of its purchase through its purchase options' callback alone.
         options.Selected(currentCustomiseOptions).Add(*this, [this] { Redraw(); });
     }
+    // Only this panel's own handler: the model's other listeners (its own screens) keep theirs, so this one is
+    // removed again with the others.
     options.VideoCountUpdated().Add(*this, [this] { Redraw(); });
 }
 
 void CarCustomisationUpsellUIHandler::Unsubscribe() {
     // The model may have gone already; its signals went with it.
-    subscribed = nullptr;
-}
-
-void CarCustomisationUpsellUIHandler::OnDisable() {
     if (UpsellCustomisation::Model* options = model ? model() : nullptr; options && options == subscribed) {
         options->ColorSelected().Remove(*this);
         for (CustomiseOptions kind : {CustomiseOptions::DECALS, CustomiseOptions::RIMS, CustomiseOptions::SPOILERS,
@@ -101,6 +102,10 @@ void CarCustomisationUpsellUIHandler::OnDisable() {
             options->Selected(kind).Remove(*this);
         options->VideoCountUpdated().Remove(*this);
     }
+    subscribed = nullptr;
+}
+
+void CarCustomisationUpsellUIHandler::OnDisable() {
     Unsubscribe();
 }
 

@@ -67,4 +67,5 @@ private:
     CarPaintFinish::Type finishType = CarPaintFinish::Type::GLOSSY;
     int _AdsRequired = 0;
     UpsellCustomisation::Model* subscribed = nullptr;
+    CustomiseOptions subscribedKind{};
 };

@@ -177,7 +177,10 @@ void CarUpsellPopupUIHandler::BuyButtonPressed(const CarUpsellDataToShow& card) 
     const CarRecord record = CarDynamicData::Find(card.carData->CarName);
     if (!record) return;
     // A car bought from this popup before (the drive step can be refused while offline) is driven, not paid again.
-    if (Owns(*record)) return DriveButtonPressed(card);
+    if (Owns(*record)) {
+        DriveButtonPressed(card);
+        return RebuildUpsellList();
+    }
     if (!CarUnlock(card)) {
         if (card.carPurchasePrice > 0 && ScoreManager::GetCoinBalance() < card.carPurchasePrice) {
             CarsStore::cannotAfford.Raise({.price = card.carPurchasePrice,
@@ -190,7 +193,11 @@ void CarUpsellPopupUIHandler::BuyButtonPressed(const CarUpsellDataToShow& card) 
     // The popup stays when the level cannot start offline: its balance follows the purchase.
     SetText(CurrentBalanceText, std::to_string(ScoreManager::GetCoinBalance()));
     DriveButtonPressed(card);
-    // Bought: every car may be offered again, the others of this popup too.
+    RebuildUpsellList();
+}
+
+void CarUpsellPopupUIHandler::RebuildUpsellList() {
+    // Every car may be offered again, the others of this popup too.
     if (const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get())
         CarUpsellManager::SetCarCategoryList(catalogue->SortedDynamicCars);
 }

@@ -37,6 +37,8 @@ public:
     Ref<ui::Image> carImage;
     Ref<ui::Text> carNameText;
     Ref<ui::Text> carSpeedText;
+    /// The health meter. Our bars are drawn shapes rather than pictures, so a bar is lit by tinting it: `barON` for
+    /// each of the car's lives, `barOFF` for the rest.
     std::vector<Ref<ui::Image>> healthBars;
     Color barON, barOFF;
 
@@ -86,6 +88,7 @@ public:
 private:
     std::string Source() const;
     void DriveOn();
+    void RebuildUpsellList();
 };
 
 }  // namespace VNL::CarUpsellDecisionTree

@@ -192,12 +192,15 @@ TEST_F(CarUpsellPopupTest, AnOwnedCarIsNeverChargedForAgain) {
     ASSERT_TRUE(popup.Self().IsActive());
     EXPECT_EQ(popup.CurrentBalanceText->text, "3800") << "the balance shown follows the purchase";
 
+    // Every buy tap rebuilds the upsell list, a tap on a car bought already too.
+    prefs::Delete(fileNameToStore);
     network::SetConnected(true);
     popup.BuyButtonPressed(popup.upsellHandlers[0]->GetCarUpsellData());
     RunFor(1);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 3800);
     EXPECT_EQ(CountSent("car_unlock"), 1u);
     EXPECT_EQ(levelNo, "Level_1_5");
+    EXPECT_TRUE(prefs::Has(fileNameToStore));
 }
 
 // The next level when it is open, else the level just played again; a chapter's last level has no next to start.

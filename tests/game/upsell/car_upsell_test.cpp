@@ -18,6 +18,7 @@
 #include "game/upsell/car_customisation_upsell_ui_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/customisation_order.h"
+#include "game/upsell/level_link.h"
 #include "game/upsell/upsell_stage.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "services/backends/ad_network.h"
@@ -361,6 +362,36 @@ TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
     EXPECT_FALSE(offer.currencyButtonController->IsActiveSelf());
     EXPECT_FALSE(picture.Find("police")->IsActiveSelf());
     EXPECT_TRUE(picture.Find("swatch")->IsActiveSelf());
+}
+
+// The first-play tap is the player's unlock of an offered paint or part. A police livery is bought through its own
+// purchase options, which take the player on to the next level; the livery being chosen on the model neither reports
+// the tap nor lifts the highlight.
+TEST_F(CarUpsellTest, OnlyAPaintOrPartChosenOnTheModelEndsTheFirstPlayHighlight) {
+    GameOverUpsellCarCustomiseEnable = 1;
+    CarUpsellInGameOver& panel = End(4);
+    ASSERT_TRUE(panel.isShowingCarCustomisation);
+    CarCustomisationUpsellUIHandler& offer = *panel.carCustomisationUpsellUIHandler;
+    UnlockCar("GMC_Yukov_PoliceCar");
+    panel.InstantiateCar("GMC_Yukov_PoliceCar");
+    RunFor(0.5f);
+    const struct {
+        CustomiseOptions kind;
+        size_t taps;
+    } cases[] = {{CustomiseOptions::POLICE_DECAL, 0}, {CustomiseOptions::RIMS, 1}};
+    for (const auto& c : cases) {
+        offer.Init(CustomisationUpsellState::NotUnlocked, c.kind, 0, CarPaintFinish::Type::GLOSSY);
+        prefs::SetBool(Format("GMC_Yukov_PoliceCar_{0}_0", EnumName(c.kind)), true);
+        UpsellLevel::highlightRightUpsell();
+        ASSERT_TRUE(UpsellLevel::isHighlightApplied());
+        UpsellCustomisation::Model* model = offer.model();
+        ASSERT_TRUE(model);
+        const size_t before = CountSent("display_ftue_level");
+        model->Selected(c.kind).Raise();
+        EXPECT_EQ(CountSent("display_ftue_level") - before, c.taps) << EnumName(c.kind);
+        EXPECT_EQ(UpsellLevel::isHighlightApplied(), c.taps == 0) << EnumName(c.kind);
+        UpsellLevel::resetHighlights();
+    }
 }
 
 }  // namespace
