@@ -38,16 +38,23 @@ TEST_F(CheatsTest, EveryEntryPointLeavesTheSceneAsItIsMadeAndTakesOnlyWhatItShou
 }
 
 TEST_F(CheatsTest, TheHubsEntryPointsAreGoneBeforeItIsDrawn) {
-    LoadScene([](Object& root) {
+    const std::vector<std::string> entryPoints = {
+        "cheat",           "version",        "cheat_panel_handler", "cheat_panel",    "quality_panel",
+        "crate_cheat",     "win_lose_cheat", "debug_toggle",        "in_game_toggle", "interstitials_toggle",
+        "test_ads_toggle", "instance_id"};
+    std::vector<std::string> made;
+    LoadScene([&](Object& root) {
         const ui::Node screen = theme::Screen(root, "Hub");
         theme::Primary(screen, "play", "Play", {});
         AddCheatEntryPoints(screen);
+        for (const std::string& name : entryPoints) {
+            if (root.FindDescendant(name)) made.push_back(name);
+        }
     });
+    EXPECT_EQ(made, entryPoints) << "the hub carries every entry point, the older cheat screen's too";
     RunFrames(2);
     EXPECT_TRUE(FindObject("play"));
-    for (const char* gone : {"cheat", "version", "cheat_panel_handler", "cheat_panel", "quality_panel"}) {
-        EXPECT_FALSE(FindObject(gone)) << gone;
-    }
+    for (const std::string& gone : entryPoints) EXPECT_FALSE(FindObject(gone)) << gone;
 }
 
 TEST_F(CheatsTest, UnlockingLessonsTakesAWholeCount) {

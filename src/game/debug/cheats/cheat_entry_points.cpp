@@ -10,6 +10,14 @@ void AddCheatEntryPoints(Object& hub) {
     theme::Secondary(screen, "cheat", "Cheats", {})
         .At(ui::kBottomLeft, {theme::kMargin, theme::kMargin})
         ->Add<CheatButton>();
+    // The older cheat screen's buttons and switches; like the button above, each is gone as soon as it is made.
+    screen->AddChild("crate_cheat").Add<VIPCrateCheatButton>();
+    screen->AddChild("win_lose_cheat").Add<WinLoseButtonsCheat>();
+    screen->AddChild("debug_toggle").Add<CHEATDebugOn>();
+    screen->AddChild("in_game_toggle").Add<CHEATINGAME>();
+    screen->AddChild("interstitials_toggle").Add<CHEATOnlyIntestitialAds>();
+    screen->AddChild("test_ads_toggle").Add<CHEATTestADsToggle>();
+    screen->AddChild("instance_id").Add<FirebaseInstanceIDDisplay>();
     theme::Caption(screen, DisplayBuildInfo::GetVersionInfo())
         .Named("version")
         .At(ui::kBottom)
