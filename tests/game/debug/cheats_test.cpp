@@ -6,6 +6,7 @@
 #include "game/debug/cheats/cheat_buttons.h"
 #include "game/debug/cheats/cheat_entry_points.h"
 #include "game/debug/cheats/cheat_panel_handler.h"
+#include "game/level/debug_link.h"
 #include "game/theme/theme.h"
 #include "support/services_test.h"
 
@@ -55,6 +56,23 @@ TEST_F(CheatsTest, TheHubsEntryPointsAreGoneBeforeItIsDrawn) {
     RunFrames(2);
     EXPECT_TRUE(FindObject("play"));
     for (const std::string& gone : entryPoints) EXPECT_FALSE(FindObject(gone)) << gone;
+}
+
+TEST_F(CheatsTest, TheHudsCheatsLeaveAsTheyAreMadeAndTheCarChangeButtonHidesWhenItStarts) {
+    ASSERT_TRUE(LevelDebug::addHudCheats) << "every level's HUD is given its cheat entry points";
+    bool inLevelMade = false;
+    Ref<Object> changeCar;
+    LoadScene([&](Object& root) {
+        Object& controls = root.AddChild("controls");
+        LevelDebug::addHudCheats(controls);
+        inLevelMade = controls.FindDescendant("in_level_cheat") != nullptr;
+        if (Object* button = controls.FindDescendant("change_car")) changeCar = *button;
+    });
+    EXPECT_TRUE(inLevelMade);
+    ASSERT_TRUE(changeCar && changeCar->Get<ChangeCarCheat>());
+    RunFrames(2);
+    EXPECT_FALSE(FindObject("in_level_cheat"));
+    EXPECT_FALSE(changeCar->IsActive()) << "hidden when it starts";
 }
 
 TEST_F(CheatsTest, UnlockingLessonsTakesAWholeCount) {

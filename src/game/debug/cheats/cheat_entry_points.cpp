@@ -34,3 +34,10 @@ void AddCheatEntryPoints(Object& hub) {
     const ui::Node report = theme::Caption(qualityPanel, "").Named("quality_report");
     report->Add<DisplayQualityInfo>().displayQualityInfoText = report;
 }
+
+void AddHudCheatEntryPoints(Object& controls) {
+    const ui::Node panel = controls;
+    panel->AddChild("in_level_cheat").Add<InGameCheatModeButtonBase>();
+    // The older HUD's car-change button: it hides itself when it starts.
+    theme::IconButton(panel, "change_car", "garage", {}).At(ui::kTopLeft)->Add<ChangeCarCheat>();
+}
