@@ -155,6 +155,10 @@ void CarCustomisation::Set_spoilerColor(Color color) {
     keys::WriteColor(keys::SpoilerColor(CarName()), color);
 }
 
+Color CarCustomisation::spoilerColor() const {
+    return SpoilerMaterial ? SpoilerMaterial->GetColor("_Color") : _spoilerColor();
+}
+
 bool CarCustomisation::isColorApplied() const {
     const int number = _colorNumber;
     const bool glossy = CurrentFinish() == PaintFinish::GLOSSY;

@@ -138,6 +138,9 @@ public:
     void StoreNumber(CustomiseOptions kind, int number);
     Color _spoilerColor() const;
     void Set_spoilerColor(Color color);
+    /// The spoiler's colour as the car shows it now, which a newly built model has not taken from the stored one; the
+    /// stored one while the car has no spoiler material.
+    Color spoilerColor() const;
 
     bool isColor() const { return Supports(CustomiseOptions::COLORS); }
     bool isDecal() const { return Supports(CustomiseOptions::DECALS); }

@@ -21,6 +21,7 @@ void RegisterDebug() {
         level.switchCar = {switcher, &SwitchCar::Switch};
     };
     ChaptersStore::hubBuilt.Add(Forever(), AddCheatEntryPoints);
+    LevelDebug::addHudCheats = AddHudCheatEntryPoints;
     if (!platform::IsDeveloper()) return;
     developer_scenes::Register();
     test_models::Register();

@@ -16,4 +16,8 @@ namespace LevelDebug {
 /// the switcher, when it starts, hands over the car at position 1; each checkpoint then the next one.
 inline std::function<void(Object& holder, GameManager& level, const std::vector<Ref<Object>>& cars)> addCarSwitcher;
 
+/// Adds the in-level cheat entry points to the HUD's controls as the HUD is built. They take themselves out of sight
+/// at once, so a player never meets them.
+inline std::function<void(Object& controls)> addHudCheats;
+
 }  // namespace LevelDebug

@@ -6,6 +6,7 @@
 #include "game/debug/cheats/cheat_buttons.h"
 #include "game/debug/cheats/cheat_entry_points.h"
 #include "game/debug/cheats/cheat_panel_handler.h"
+#include "game/level/debug_link.h"
 #include "game/theme/theme.h"
 #include "support/services_test.h"
 
@@ -38,16 +39,40 @@ TEST_F(CheatsTest, EveryEntryPointLeavesTheSceneAsItIsMadeAndTakesOnlyWhatItShou
 }
 
 TEST_F(CheatsTest, TheHubsEntryPointsAreGoneBeforeItIsDrawn) {
-    LoadScene([](Object& root) {
+    const std::vector<std::string> entryPoints = {
+        "cheat",           "version",        "cheat_panel_handler", "cheat_panel",    "quality_panel",
+        "crate_cheat",     "win_lose_cheat", "debug_toggle",        "in_game_toggle", "interstitials_toggle",
+        "test_ads_toggle", "instance_id"};
+    std::vector<std::string> made;
+    LoadScene([&](Object& root) {
         const ui::Node screen = theme::Screen(root, "Hub");
         theme::Primary(screen, "play", "Play", {});
         AddCheatEntryPoints(screen);
+        for (const std::string& name : entryPoints) {
+            if (root.FindDescendant(name)) made.push_back(name);
+        }
     });
+    EXPECT_EQ(made, entryPoints) << "the hub carries every entry point, the older cheat screen's too";
     RunFrames(2);
     EXPECT_TRUE(FindObject("play"));
-    for (const char* gone : {"cheat", "version", "cheat_panel_handler", "cheat_panel", "quality_panel"}) {
-        EXPECT_FALSE(FindObject(gone)) << gone;
-    }
+    for (const std::string& gone : entryPoints) EXPECT_FALSE(FindObject(gone)) << gone;
+}
+
+TEST_F(CheatsTest, TheHudsCheatsLeaveAsTheyAreMadeAndTheCarChangeButtonHidesWhenItStarts) {
+    ASSERT_TRUE(LevelDebug::addHudCheats) << "every level's HUD is given its cheat entry points";
+    bool inLevelMade = false;
+    Ref<Object> changeCar;
+    LoadScene([&](Object& root) {
+        Object& controls = root.AddChild("controls");
+        LevelDebug::addHudCheats(controls);
+        inLevelMade = controls.FindDescendant("in_level_cheat") != nullptr;
+        if (Object* button = controls.FindDescendant("change_car")) changeCar = *button;
+    });
+    EXPECT_TRUE(inLevelMade);
+    ASSERT_TRUE(changeCar && changeCar->Get<ChangeCarCheat>());
+    RunFrames(2);
+    EXPECT_FALSE(FindObject("in_level_cheat"));
+    EXPECT_FALSE(changeCar->IsActive()) << "hidden when it starts";
 }
 
 TEST_F(CheatsTest, UnlockingLessonsTakesAWholeCount) {

@@ -54,19 +54,23 @@ TEST_F(CustomisationTesterTest, TheSpoilerModeShowsTheSpoilersColourOnThePickerW
     const auto* tester = FindComponent<CarCustomisationTester>();
     ASSERT_TRUE(tester && tester->SpoilerColorPicker);
     VNL::UI::ColorPicker& picker = *tester->SpoilerColorPicker;
-    CarCustomisation::instance->Set_spoilerColor(Color{1, 0, 0, 1});
+    // A model built after the colour was stored does not show it: the picker follows what the spoiler shows.
+    CarCustomisation::instance->Set_spoilerColor(Color{0, 0, 1, 1});
+    ASSERT_TRUE(CarCustomisation::instance->SpoilerMaterial);
+    CarCustomisation::instance->SpoilerMaterial->SetColor("_Color", Color{1, 0, 0, 1});
     int picked = 0;
     picker.onColorPicked.Add(picker, [&](Color) { ++picked; });
     Tap("mode_spoiler");
-    EXPECT_EQ(picker.pickedColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picker.pickedColor, (Color{1, 0, 0, 1})) << "the spoiler's colour as shown, not the stored one";
     EXPECT_EQ(picked, 0) << "showing the colour is no pick";
     const Vec3 marker = picker.picker->LocalPosition();
     EXPECT_LT(marker.x, 0) << "pure red stands at the left end of the hues";
 
     Tap("spoiler_colour");
     EXPECT_EQ(picked, 1);
-    EXPECT_EQ(CarCustomisation::instance->_spoilerColor(), (Color{1, 0, 0, 1}))
+    EXPECT_EQ(CarCustomisation::instance->_spoilerColor(), (Color{0, 0, 1, 1}))
         << "the tester gives the picker no listener";
+    EXPECT_EQ(CarCustomisation::instance->spoilerColor(), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(CustomisationTesterTest, BackToTheModesCameraComesTwoSecondsLaterUnlessTheFreeCameraIsChosenMeanwhile) {

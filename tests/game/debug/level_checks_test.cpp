@@ -1,4 +1,6 @@
 #include "game/debug/automation/car_level_test.h"
+
+#include "engine/platform/input.h"
 #include "game/debug/automation/level_automation.h"
 #include "game/debug/console/dev_console.h"
 #include "game/level/session/targets/markers.h"
@@ -92,6 +94,7 @@ TEST_F(LevelChecksTest, PlacingTheCarJudgesEveryTargetButTheLastTwo) {
     Build([&] { test = &lot->AddChild("level test").Add<CarLevelTest>(); });
     test->playerCar = car->Self();
     RunFrames();
+    test->allParkings = level->allParkings;
     for (int i = 0; i < 5; ++i) {
         test->PlaceOnTarget();
         RunFor(1.1f);
@@ -102,6 +105,30 @@ TEST_F(LevelChecksTest, PlacingTheCarJudgesEveryTargetButTheLastTwo) {
               "<color=red>--- Something wrong with checkpoint : </color>2\n");
     EXPECT_EQ(test->counter, 5);
     EXPECT_FALSE(car->MyRigidbody().IsKinematic()) << "the car is let go after each check";
+}
+
+TEST_F(LevelChecksTest, TheKeysCheckTheTargetsThatKeyOneTookFromTheLevel) {
+    const auto press = [this](Key key) {
+        input::PostKey(key, true);
+        RunFrames();
+        input::PostKey(key, false);
+        RunFrames();
+    };
+    for (int i = 0; i < 3; ++i) level->allParkings.push_back(TargetAt(0.5f, i));
+    CarLevelTest* test = nullptr;
+    Build([&] { test = &lot->AddChild("level test").Add<CarLevelTest>(); });
+    test->playerCar = car->Self();
+    RunFrames();
+    DevConsole::Clear();
+    press(Key::L);
+    EXPECT_EQ(Console(), "") << "before key 1 the test holds no targets";
+    EXPECT_EQ(test->counter, 1);
+    press(Key::Digit1);
+    EXPECT_EQ(test->allParkings.size(), 3u);
+    DevConsole::Clear();
+    press(Key::L);
+    EXPECT_NE(Console().find("Collider is bigger than distance from ground : </color>1\n"), std::string::npos)
+        << "L then checks the second target: " << Console();
 }
 
 TEST_F(LevelChecksTest, TheAutomaticTestJudgesTheFirstLevelAtOnceWhenTheRunIsPastItsPause) {

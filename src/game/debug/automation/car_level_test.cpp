@@ -37,8 +37,6 @@ void CarLevelTest::Update() {
     if (!playerCar) {
         if (VehicleControl* car = FindComponent<VehicleControl>()) playerCar = car->Self();
     }
-    GameManager* level = GameManager::Current();
-    if (level) allParkings = level->allParkings;
     if (input::KeyDown(kMeasureKey)) {
         counter = 0;
         HoldStill(playerCar.Get(), true);
@@ -53,6 +51,8 @@ void CarLevelTest::Update() {
         HideTraffic();
     }
     if (input::KeyDown(kCheckAllKey)) {
+        // The keys work on the level's targets as they stood at the last press of 1.
+        if (GameManager* level = GameManager::Current()) allParkings = level->allParkings;
         for (int i = 0; i < std::ssize(allParkings); ++i) {
             if (!allParkings[i]) continue;
             allParkings[i]->Self().SetActive(true);

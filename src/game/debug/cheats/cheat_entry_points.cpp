@@ -10,6 +10,14 @@ void AddCheatEntryPoints(Object& hub) {
     theme::Secondary(screen, "cheat", "Cheats", {})
         .At(ui::kBottomLeft, {theme::kMargin, theme::kMargin})
         ->Add<CheatButton>();
+    // The older cheat screen's buttons and switches; like the button above, each is gone as soon as it is made.
+    screen->AddChild("crate_cheat").Add<VIPCrateCheatButton>();
+    screen->AddChild("win_lose_cheat").Add<WinLoseButtonsCheat>();
+    screen->AddChild("debug_toggle").Add<CHEATDebugOn>();
+    screen->AddChild("in_game_toggle").Add<CHEATINGAME>();
+    screen->AddChild("interstitials_toggle").Add<CHEATOnlyIntestitialAds>();
+    screen->AddChild("test_ads_toggle").Add<CHEATTestADsToggle>();
+    screen->AddChild("instance_id").Add<FirebaseInstanceIDDisplay>();
     theme::Caption(screen, DisplayBuildInfo::GetVersionInfo())
         .Named("version")
         .At(ui::kBottom)
@@ -25,4 +33,11 @@ void AddCheatEntryPoints(Object& hub) {
     theme::Label(qualityPanel, "Quality");
     const ui::Node report = theme::Caption(qualityPanel, "").Named("quality_report");
     report->Add<DisplayQualityInfo>().displayQualityInfoText = report;
+}
+
+void AddHudCheatEntryPoints(Object& controls) {
+    const ui::Node panel = controls;
+    panel->AddChild("in_level_cheat").Add<InGameCheatModeButtonBase>();
+    // The older HUD's car-change button: it hides itself when it starts.
+    theme::IconButton(panel, "change_car", "garage", {}).At(ui::kTopLeft)->Add<ChangeCarCheat>();
 }

@@ -57,7 +57,7 @@ void CarCustomisationTester::Enter(const Mode& mode) {
     if (mode.kind == CustomiseOptions::SPOILERS && SpoilerColorPicker) {
         SpoilerColorPicker->onColorPicked.Remove(*this);
         // It shows the spoiler's colour but gets no listener: moving it changes nothing on the car.
-        if (Car()) SpoilerColorPicker->SetCurrentColor(Car()->_spoilerColor());
+        if (Car()) SpoilerColorPicker->SetCurrentColor(Car()->spoilerColor());
     }
     if (OptionControl) {
         OptionControl->valueChanged.Add(*this, mode.tap);

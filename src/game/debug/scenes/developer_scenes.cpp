@@ -293,6 +293,14 @@ void BuildUtilities(Object& root) {
     const Node clock = ui::Row(panel, theme::kGap).FillWidth();
     theme::Secondary(clock, "forward_day", "+1 day", {time, [] { FastForwardTime::ForwardTimeByDay(); }});
     theme::Secondary(clock, "reset_time", "Reset", {time, [] { FastForwardTime::ResetTime(); }});
+    // The end time that the special offer's test once stored; nothing writes it now, so it is mostly empty.
+    const Node offerEnd = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(offerEnd, "Offer test end").Align(ui::kLeft).Grow();
+    const Node endWell = theme::Well(offerEnd, "offer_end_time").Round(12).Size(260, 48).Row(0, {theme::kGap, 0});
+    auto& endField = endWell->Add<ui::TextField>();
+    endField.caption = theme::Label(endWell, "").Align(ui::kLeft).OneLine().Grow();
+    endField.placeholder = "None stored";
+    offerEnd->AddChild("Special offer timer").Add<TestSpecialOfferTimer>().inputField = endField;
     theme::Divider(panel);
 
     TempUITest& offer = panel->AddChild("Offer test").Add<TempUITest>();
@@ -370,6 +378,7 @@ void BuildSandbox(Object& root) {
     DraggableObject::Cam = camera;
     Solid(world, "Ground", {0, -0.1f, 0}, {24, 0.2f, 24}, Color::Hex(0x5f7f52));
     Object& box = Solid(world, "Box", {0, 1, 0}, {1.2f, 1.2f, 1.2f}, Color::Hex(0xe0a23a));
+    box.tag = "Player";  // Carried into the doorway, it stands for the player there.
     box.Add<Body>(20.0f);
     box.Add<DraggableObject>();
 
@@ -380,11 +389,46 @@ void BuildSandbox(Object& root) {
     point.spawnPointGO = world.AddChild("Spawn point");
     point.carCameraRef = point.uiCameraRef = camera;
 
+    // A door on its hinge, which E swings open while the box stands in its doorway.
+    Object& hinge = world.AddChild("Door");
+    hinge.SetPosition({3, 0, 1.5f});
+    AddTriggerBox(hinge, {2.4f, 3, 2.4f}, {1.2f, 1.5f, 0});
+    Door& door = hinge.Add<Door>();
+    Solid(hinge, "Leaf", {1.1f, 1.4f, 0}, {2, 2.8f, 0.15f}, Color::Hex(0x8a5a3c)).Get<BoxCollider>()->SetEnabled(false);
+
+    // Four fingers on the screen give this cube its next colour.
+    Object& colourCube = Solid(world, "Colour cube", {-3, 0.6f, 1.5f}, Vec3(1.2f), Color::Hex(0x3a7be0));
+    ColorChanger& changer = colourCube.Add<ColorChanger>();
+    changer.myColors = {Color::Hex(0x3a7be0), Color::Hex(0xd8483c), Color::Hex(0x42b26a)};
+    changer.myMaterial = colourCube.Get<MeshRenderer>()->materials.front();
+
+    // Let down onto the ground on the first frame; a block that creeps forward; one that is gone after 5 s.
+    Object& marker = Solid(world, "Marker", {-1.5f, 3, 3}, Vec3(0.4f), Color::Hex(0xf2f2f2));
+    Destroy(*marker.Get<BoxCollider>());  // Its own box would stop the ray down.
+    marker.Add<AlignInEditor>().align = true;
+    Object& creeper = Solid(world, "Creeper", {-6, 0.25f, 5}, Vec3(0.5f), Color::Hex(0xb05ad8));
+    creeper.LookAt({6, 0.25f, 5});
+    creeper.Add<MovenmentTest>().Speed = 0.25f;
+    Solid(world, "Temporary car", {-5.5f, 0.3f, 2}, {1, 0.6f, 1.8f}, Color::Hex(0xd8483c)).Add<tempCar>();
+
+    // The ideal time of a level with a best time of 25 s out of 100 and the damage left at 3: "ideal time:0.5".
+    Caltime& ideal = world.AddChild("Ideal time").Add<Caltime>();
+    ideal.besttime = 25;
+    ideal.maxTimeInSeconds = 100;
+    ideal.currentDamage = 3;
+    // The ride-debugging markers take themselves out of sight.
+    world.AddChild("Navigation debug").Add<ToggleNavigationDebug>();
+    world.AddChild("Drop debug").Add<MissionDropDebug>();
+    world.AddChild("Target change debug").Add<MissionTargetChangeDebug>();
+    world.AddChild("Point debug").Add<MissionPointDebug>();
+
     const Node screen = theme::Screen(root, "Sandbox screen");
     theme::TopBar(screen, "Drag, colour and offer point", {menu, &DeveloperMenu::Back});
     const Node panel = theme::Panel(screen, "panel").At(ui::kBottomLeft, {theme::kMargin, theme::kMargin});
     panel.Column(theme::kGap, theme::kGap);
     theme::Body(panel, "Left Alt and the right button carry the box; the arrows turn it.");
+    theme::Body(panel, "Carry it into the doorway and press E. Four fingers change the blue cube.");
+    door.txt = theme::Label(panel, " ").Named("door_label").As<ui::Text>();
     const Node row = ui::Row(panel, theme::kGap);
     const Node palette = ui::Picture(row, "palette", "").Size(256, 128);
     palette.As<ui::Image>().texture = Palette();

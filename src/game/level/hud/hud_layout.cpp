@@ -1,4 +1,5 @@
 #include "game/level/hud/hud_layout.h"
+#include "game/level/debug_link.h"
 #include "game/level/property_link.h"
 
 #include "engine/scene/scenes.h"
@@ -78,6 +79,7 @@ void Build(Object& root) {
     AddReadouts(panel, hud);
     AddDrivingControls(panel, hud);
     for (const auto& add : LevelProperty::hudButtons) add(panel);
+    if (LevelDebug::addHudCheats) LevelDebug::addHudCheats(panel);
     AddHints(panel, hud);
     hud.waToDConfigTray = BuildWeatherTray(panel, {-84, -80});
     AddNotices(canvas, hud);
