@@ -100,7 +100,7 @@ void TestDriveEarned(const Offer& offer) {
 }
 
 void TestDriveEarnedOnRide(const Offer& offer) {
-    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const RegularMission* ride = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
     const RideReport route{.startPlace = ride ? ToLower(ride->StartPointName) : "",
                            .endPlace = ride ? ToLower(ride->EndPointName) : "",
                            .passenger = play_context::PassengerName()};

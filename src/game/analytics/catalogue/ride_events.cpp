@@ -26,7 +26,7 @@ AnalyticsEvent RideStart(const std::string& eventName, const RideReport& ride) {
 }
 
 RideReport RunningRide() {
-    const RegularMission* mission = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const RegularMission* mission = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
     if (!mission) return {};
     return {.startPlace = mission->StartPointName, .endPlace = mission->EndPointName};
 }

@@ -269,7 +269,7 @@ void OpenWorldEventsUIManager::GoToGarage() {
     LogInfo(Format("@IsMissionActive {0}", ride ? "True" : "False"));
     const std::string& destination = MiniMapVariables::Destination;
     if (ride) {
-        const RegularMission* mission = MissionManager::Instance->GetMission();
+        const RegularMission* mission = MissionManager::instance->GetMission();
         const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
         AnalyticsEvent report("end_level");
         report.DetailedMode()

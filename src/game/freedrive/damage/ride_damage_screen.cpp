@@ -30,7 +30,7 @@ namespace {
 constexpr char kRevivePlacement[] = "revive_video";
 
 std::optional<RegularMission> CurrentRide() {
-    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const RegularMission* ride = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
     return ride ? std::optional(*ride) : std::nullopt;
 }
 
@@ -161,6 +161,6 @@ void MissionDamageScreen::AbortMission() {
     VNLAdHelper::OfferInterstitial(washington ? "int_ow_dc_psngr_revive" : "int_ow_la_psngr_revive");
     // Straight on the record: neither the session nor the ad break hears of it.
     if (MissionManager::IsMissionActive())
-        MissionManager::Instance->MissionList.back().CurrentState(MissionState::Aborted);
+        MissionManager::instance->MissionList.back().CurrentState(MissionState::Aborted);
     Hide();
 }

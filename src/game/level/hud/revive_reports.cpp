@@ -26,7 +26,7 @@ namespace {
 
 /// Only during a ride.
 RideReport Ride() {
-    const RegularMission& ride = *MissionManager::Instance->GetMission();
+    const RegularMission& ride = *MissionManager::instance->GetMission();
     return {.startPlace = ToLower(ride.StartPointName),
             .endPlace = ToLower(ride.EndPointName),
             .passenger = play_context::PassengerName()};
