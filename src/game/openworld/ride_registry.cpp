@@ -30,15 +30,15 @@ void MissionManager::OnInitMission(const ParkingSpotEnterData& parkingSpotEnterD
     ride.PickUpPoint = parkingSpotEnterData.ParkedPoint;
     ride.DropPoint = parkingSpotEnterData.TargetPoint;
     ride.Character = parkingSpotEnterData.AttachedCharcter;
-    ride.StartPointName = parkingSpotEnterData.ParkedPoint.pointName;
-    ride.EndPointName = parkingSpotEnterData.TargetPoint.pointName;
+    ride.StartPointName(parkingSpotEnterData.ParkedPoint.pointName);
+    ride.EndPointName(parkingSpotEnterData.TargetPoint.pointName);
     OnChangeCallBack();
 }
 
 void MissionManager::OnUpdateMission(BasePoint targetPoint) {
     if (!isMissionActive()) return;
     MissionList.back().DropPoint = targetPoint;
-    MissionList.back().EndPointName = targetPoint.pointName;
+    MissionList.back().EndPointName(targetPoint.pointName);
     OnChangeCallBack();
 }
 

@@ -85,23 +85,56 @@ struct MissionData {
     std::vector<MissionState> MissionProgression;
 };
 
-/// One passenger ride, as the rest of the game reads it.
-struct RegularMission : MissionData {
-    std::string StartPointName;
-    std::string EndPointName;
-    ::MissionType MissionType = ::MissionType::RegularMission;
+/// A ride as the rest of the game sees it.
+class IMissionData {
+public:
+    virtual ~IMissionData() = default;
+    virtual ::MissionType MissionType() const = 0;
+    virtual void MissionType(::MissionType value) = 0;
+    virtual float TargetTime() const = 0;
+    virtual void TargetTime(float value) = 0;
+    virtual float TimeTaken() const = 0;
+    virtual void TimeTaken(float value) = 0;
+    virtual float TotalDistance() const = 0;
+    virtual void TotalDistance(float value) = 0;
+    virtual MissionState CurrentState() const = 0;
+    virtual void CurrentState(MissionState value) = 0;
+    virtual const std::string& StartPointName() const = 0;
+    virtual void StartPointName(std::string value) = 0;
+    virtual const std::string& EndPointName() const = 0;
+    virtual void EndPointName(std::string value) = 0;
+};
+
+/// One passenger ride.
+struct RegularMission : MissionData, IMissionData {
+    float targetTime = 0, timeTaken = 0, totalDistance = 0;  ///< Nothing sets them.
+    ::MissionType missionType = ::MissionType::RegularMission;
     MissionState currentState = MissionState::Init;
-    float TargetTime = 0, TimeTaken = 0, TotalDistance = 0;
+    std::string startPointName, endPointName;
 
     /// A new ride starts with the state it was made with in its progression.
     RegularMission() { CurrentState(MissionState::Init); }
+    RegularMission(const RegularMission&) = default;
+    RegularMission& operator=(const RegularMission&) = default;
 
-    MissionState CurrentState() const { return currentState; }
+    ::MissionType MissionType() const override { return missionType; }
+    void MissionType(::MissionType value) override { missionType = value; }
+    float TargetTime() const override { return targetTime; }
+    void TargetTime(float value) override { targetTime = value; }
+    float TimeTaken() const override { return timeTaken; }
+    void TimeTaken(float value) override { timeTaken = value; }
+    float TotalDistance() const override { return totalDistance; }
+    void TotalDistance(float value) override { totalDistance = value; }
+    MissionState CurrentState() const override { return currentState; }
     /// Gives the ride a state and adds it to the ride's progression.
-    void CurrentState(MissionState value) {
+    void CurrentState(MissionState value) override {
         currentState = value;
         MissionProgression.push_back(value);
     }
+    const std::string& StartPointName() const override { return startPointName; }
+    void StartPointName(std::string value) override { startPointName = std::move(value); }
+    const std::string& EndPointName() const override { return endPointName; }
+    void EndPointName(std::string value) override { endPointName = std::move(value); }
 };
 
 /// The registry of passenger rides: one record for every ride offered while it lives, the last being the ride. It is
@@ -121,7 +154,9 @@ public:
     /// Listens to the ride channels; called once a free drive.
     void Init();
 
-    const RegularMission* GetMission() const { return MissionList.empty() ? nullptr : &MissionList.back(); }
+    /// The ride: the last record, or none.
+    IMissionData* GetMission() { return MissionList.empty() ? nullptr : &MissionList.back(); }
+    const IMissionData* GetMission() const { return MissionList.empty() ? nullptr : &MissionList.back(); }
     int GetMissionCount() const { return static_cast<int>(MissionList.size()); }
 
     /// Whether a ride is running: its record is neither declined, aborted nor completed.

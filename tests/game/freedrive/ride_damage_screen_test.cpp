@@ -52,7 +52,7 @@ TEST_F(RideDamageScreenTest, TheWordsAndTheInstructorFollowWhatEndedTheRide) {
         EXPECT_EQ(screen->team_one_Sad->IsActiveSelf(), instructor == 0) << pedestrian;
         EXPECT_EQ(screen->team_two_Sad->IsActiveSelf(), instructor != 0) << pedestrian;
         ASSERT_TRUE(screen->missionData);
-        EXPECT_EQ(screen->missionData->EndPointName, "Velmont_Theatre");
+        EXPECT_EQ(screen->missionData->EndPointName(), "Velmont_Theatre");
         screen->Hide();
     }
 }

@@ -42,7 +42,7 @@ TEST_F(RideRegistryTest, ARideEndsOnceAndOnlyAReplayBringsACompletedRideBack) {
     for (const Sequence& sequence : cases) {
         Offer("Hotel_Glitz", "Velmont_Theatre");
         for (S state : sequence.after) MissionEvent::MissionStateChanged(state);
-        const RegularMission* ride = MissionManager::instance->GetMission();
+        const IMissionData* ride = MissionManager::instance->GetMission();
         ASSERT_NE(ride, nullptr);
         EXPECT_EQ(ride->CurrentState(), sequence.last) << sequence.after.size() << " states after the offer";
         EXPECT_EQ(MissionManager::IsMissionActive(), sequence.active);
@@ -60,10 +60,10 @@ TEST_F(RideRegistryTest, AnAcceptedRideRecordsItsStartEvenWhenItCanNoLongerChang
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(MissionManager::instance->GetMission()->CurrentState(), S::Completed);
     const std::vector<S> progression{S::Init, S::Init, S::Completed};
-    EXPECT_EQ(MissionManager::instance->GetMission()->MissionProgression, progression);
-    EXPECT_EQ(MissionManager::instance->GetMission()->EndPointName, "Palmyra_Condos");
-    EXPECT_EQ(MissionManager::instance->GetMission()->StartPointName, "Hotel_Glitz");
-    EXPECT_EQ(MissionManager::instance->GetMission()->Character.UIImage(), "Char/passengers/Mara");
+    EXPECT_EQ(MissionManager::instance->MissionList.back().MissionProgression, progression);
+    EXPECT_EQ(MissionManager::instance->GetMission()->EndPointName(), "Palmyra_Condos");
+    EXPECT_EQ(MissionManager::instance->GetMission()->StartPointName(), "Hotel_Glitz");
+    EXPECT_EQ(MissionManager::instance->MissionList.back().Character.UIImage(), "Char/passengers/Mara");
     MissionManager::recordRideStart = {};
 }
 

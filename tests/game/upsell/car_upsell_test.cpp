@@ -485,8 +485,8 @@ TEST_F(CarUpsellTest, ATestDriveEarnedOnARideIsTheRidesUnlock) {
         prefs::SetIntArray(fillKey, {0, 1});
         prefs::SetInt(car->_CarName + KEY_NOADSWATCHED, 0);  // So that the last attempt is the test drive's.
         RegularMission& ride = MissionManager::Instance().MissionList.emplace_back();
-        ride.StartPointName = "Harbour Gate";
-        ride.EndPointName = "Old Mill";
+        ride.StartPointName("Harbour Gate");
+        ride.EndPointName("Old Mill");
         curMode = ChapterMode::FREE;
         ASSERT_TRUE(IsPassengerMissionAndFreeModeActive());
 

@@ -30,8 +30,9 @@ namespace {
 constexpr char kRevivePlacement[] = "revive_video";
 
 std::optional<RegularMission> CurrentRide() {
-    const RegularMission* ride = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
-    return ride ? std::optional(*ride) : std::nullopt;
+    const MissionManager* rides = MissionManager::instance.Get();
+    if (!rides || rides->MissionList.empty()) return std::nullopt;
+    return rides->MissionList.back();
 }
 
 std::string PointWord(const std::string& name) {
@@ -42,8 +43,8 @@ AnalyticsEvent RideEvent(const std::string& name, const std::optional<RegularMis
     AnalyticsEvent event(name);
     event.DetailedMode()
         .Add("type_mission", "regularmission")
-        .Add("start_target_point", ride ? PointWord(ride->StartPointName) : "")
-        .Add("end_target_point", ride ? PointWord(ride->EndPointName) : "");
+        .Add("start_target_point", ride ? PointWord(ride->StartPointName()) : "")
+        .Add("end_target_point", ride ? PointWord(ride->EndPointName()) : "");
     return event;
 }
 

@@ -529,7 +529,8 @@ void MissionUIManager::NextSpawnPoint() {
 
 void MissionUIManager::Update() {
     if (!rideBanner) return;
-    const RegularMission* ride = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
+    const MissionManager* rides = MissionManager::instance.Get();
+    const RegularMission* ride = rides && !rides->MissionList.empty() ? &rides->MissionList.back() : nullptr;
     const bool riding = MissionManager::IsMissionActive() && ride && ride->CurrentState() != MissionState::Init &&
                         !IsIntroScreenShowing() && !IsRewardScreenShowing();
     if (rideBanner->IsActive() != riding) rideBanner->SetActive(riding);
