@@ -32,10 +32,10 @@ FreeDriveCharacterManager* Passengers() {
 
 void PassengerSpot::OnStart() {
     IsDistroyed = false;
-    if (Renderer) {
-        ObjectVisible& visible = Renderer->GetOrAdd<ObjectVisible>();
-        visible.OnObjectVisible = {*this, &PassengerSpot::OnBecameSeen};
-        visible.OnObjectInVisible = {*this, &PassengerSpot::OnBecameUnseen};
+    if (!ObjectVisible && Renderer) ObjectVisible = Renderer->GetOrAdd<::ObjectVisible>();
+    if (ObjectVisible) {
+        ObjectVisible->OnObjectVisible = {*this, &PassengerSpot::OnBecameSeen};
+        ObjectVisible->OnObjectInVisible = {*this, &PassengerSpot::OnBecameUnseen};
     }
     if (!CharcterNameList.empty()) lastCharacterIndex = Rng().Range(0, static_cast<int>(CharcterNameList.size()));
 }
