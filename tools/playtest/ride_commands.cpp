@@ -79,7 +79,7 @@ PassengerSpot& NearestSpot(const MyCarControl& car) {
 std::string RideEnded() {
     if (MissionUIManager::IsRewardScreenShowing()) return "paid";
     if (!GameManager::gameManager || scenes::IsLoaded("GameOver")) return "failed";
-    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const IMissionData* ride = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
     if (ride && ride->CurrentState() == MissionState::Aborted) return "failed";
     return "";
 }

@@ -118,7 +118,7 @@ void FreeDriveGameManager::RegisterEvents() {
 
 void FreeDriveGameManager::InitGame() {
     GameManagerBase::InitGame();
-    MissionManager::Get().Init();
+    MissionManager::Instance().Init();
     if (FreeDriveCharacterManager) FreeDriveCharacterManager->Init();
     // The ad break's timer stops while a spot holds the car.
     if (FreeDrivePointManager) FreeDrivePointManager->Init(StopAdBreakTimer, {});
@@ -343,7 +343,7 @@ void FreeDriveGameManager::ParkingSpotEnterTrigger(const ParkingSpotEnterData& d
     const GameManager* level = Level();
     if (!level || level->currentDamage < 1) return;
     parkingSpotEnterData = data;
-    MissionEvent::InitMission(data.Offer());
+    MissionEvent::InitMission(data);
     MissionEvent::MissionStateChanged(MissionState::Init);
     StopCar();
     // The offer stands where the driving controls are: a car that rolled in without a glide (which hides them

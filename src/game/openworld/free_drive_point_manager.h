@@ -7,25 +7,6 @@
 #include "engine/scene/component.h"
 #include "game/openworld/ride_registry.h"
 
-/// A spot's named point: where a ride starts or ends, and the place that route guidance leads to.
-struct ParkingPoint : BasePoint {
-    Ref<Object> ThisPoint;
-};
-
-/// What a drop reports: the spot where the car parked.
-struct ParkingSpotData {
-    ParkingPoint ParkedPoint;
-};
-
-/// What a pick-up reports, kept for the whole ride: also the destination and the passenger.
-struct ParkingSpotEnterData : ParkingSpotData {
-    ParkingPoint TargetPoint;
-    std::string passengerName;
-    std::string passengerPicture;  ///< A sprite.
-
-    RideOffer Offer() const { return {ParkedPoint, TargetPoint, passengerName, passengerPicture}; }
-};
-
 /// A spot at which a passenger waits and a ride may end, as the point manager sees it. Free drive makes the kind.
 class ParkingSpot : public Component {
 public:

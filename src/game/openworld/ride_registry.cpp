@@ -8,9 +8,9 @@ std::string BasePoint::LocalisedPointName() const {
     return Tr(localisedPointNameKey());
 }
 
-MissionManager& MissionManager::Get() {
-    if (!Instance) Instance = Object::Create("MissionManager").Add<MissionManager>();
-    return *Instance;
+MissionManager& MissionManager::Instance() {
+    if (!instance) instance = Object::Create("MissionManager").Add<MissionManager>();
+    return *instance;
 }
 
 void MissionManager::Init() {
@@ -25,20 +25,20 @@ bool MissionManager::isMissionActive() const {
     return state != MissionState::Reject && state != MissionState::Aborted && state != MissionState::Completed;
 }
 
-void MissionManager::OnInitMission(const RideOffer& offer) {
+void MissionManager::OnInitMission(const ParkingSpotEnterData& parkingSpotEnterData) {
     RegularMission& ride = MissionList.emplace_back();
-    ride.PickUpPoint = offer.pickUp;
-    ride.DropPoint = offer.drop;
-    ride.passengerName = offer.passengerName;
-    ride.StartPointName = offer.pickUp.pointName;
-    ride.EndPointName = offer.drop.pointName;
+    ride.PickUpPoint = parkingSpotEnterData.ParkedPoint;
+    ride.DropPoint = parkingSpotEnterData.TargetPoint;
+    ride.Character = parkingSpotEnterData.AttachedCharcter;
+    ride.StartPointName(parkingSpotEnterData.ParkedPoint.pointName);
+    ride.EndPointName(parkingSpotEnterData.TargetPoint.pointName);
     OnChangeCallBack();
 }
 
 void MissionManager::OnUpdateMission(BasePoint targetPoint) {
     if (!isMissionActive()) return;
     MissionList.back().DropPoint = targetPoint;
-    MissionList.back().EndPointName = targetPoint.pointName;
+    MissionList.back().EndPointName(targetPoint.pointName);
     OnChangeCallBack();
 }
 

@@ -100,9 +100,9 @@ void TestDriveEarned(const Offer& offer) {
 }
 
 void TestDriveEarnedOnRide(const Offer& offer) {
-    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
-    const RideReport route{.startPlace = ride ? ToLower(ride->StartPointName) : "",
-                           .endPlace = ride ? ToLower(ride->EndPointName) : "",
+    const IMissionData* ride = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
+    const RideReport route{.startPlace = ride ? ToLower(ride->StartPointName()) : "",
+                           .endPlace = ride ? ToLower(ride->EndPointName()) : "",
                            .passenger = play_context::PassengerName()};
     VNLFirebaseEventsManager::UnlockItemMission(route,
                                                 {.countOrCoins = offer.car._TestDriveAdsValue,

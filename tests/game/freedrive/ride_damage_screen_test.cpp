@@ -19,8 +19,12 @@ protected:
     void SetUp() override {
         Prepare();
         LoadScene([this](Object& root) { screen = &BuildMissionDamageScreen(theme::Screen(root, "Screens")); });
-        MissionManager::Get().Init();
-        MissionEvent::InitMission(RideOffer{{"Hotel_Glitz"}, {"Velmont_Theatre"}, "Mara", ""});
+        MissionManager::Instance().Init();
+        ParkingSpotEnterData data;
+        data.ParkedPoint.pointName = "Hotel_Glitz";
+        data.TargetPoint.pointName = "Velmont_Theatre";
+        data.AttachedCharcter.Name = "Mara";
+        MissionEvent::InitMission(data);
         MissionEvent::MissionStateChanged(MissionState::Init);
         MissionEvent::MissionStateChanged(MissionState::Accept);
     }
@@ -48,7 +52,7 @@ TEST_F(RideDamageScreenTest, TheWordsAndTheInstructorFollowWhatEndedTheRide) {
         EXPECT_EQ(screen->team_one_Sad->IsActiveSelf(), instructor == 0) << pedestrian;
         EXPECT_EQ(screen->team_two_Sad->IsActiveSelf(), instructor != 0) << pedestrian;
         ASSERT_TRUE(screen->missionData);
-        EXPECT_EQ(screen->missionData->EndPointName, "Velmont_Theatre");
+        EXPECT_EQ(screen->missionData->EndPointName(), "Velmont_Theatre");
         screen->Hide();
     }
 }
@@ -60,7 +64,7 @@ TEST_F(RideDamageScreenTest, AbortEndsTheRideOnItsRecordWithoutAWordOnTheChannel
     RunFrames();
     screen->AbortMission();
     EXPECT_FALSE(Shows());
-    EXPECT_EQ(MissionManager::Instance->GetMission()->CurrentState(), MissionState::Aborted);
+    EXPECT_EQ(MissionManager::instance->GetMission()->CurrentState(), MissionState::Aborted);
     EXPECT_FALSE(MissionManager::IsMissionActive());
     EXPECT_EQ(heard, 0);
     // Again with no ride: only the panel goes.

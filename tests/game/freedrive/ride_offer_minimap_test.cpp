@@ -47,7 +47,7 @@ protected:
         ParkingSpotEnterData data;
         data.ParkedPoint.pointName = "Mall_Stop";
         data.TargetPoint.pointName = "Dome_Stop";
-        data.passengerName = "Ines";
+        data.AttachedCharcter.Name = "Ines";
         intro->Show(data, [this](bool accepted) { answers.push_back(accepted); });
         RunFrames(2);
         EXPECT_FALSE(MapShown());

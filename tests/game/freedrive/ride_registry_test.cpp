@@ -9,11 +9,15 @@ class RideRegistryTest : public EngineTest {
 protected:
     void SetUp() override {
         LoadScene([](Object&) {});
-        MissionManager::Get().Init();
+        MissionManager::Instance().Init();
     }
 
     static void Offer(std::string from, std::string to) {
-        MissionEvent::InitMission(RideOffer{{std::move(from)}, {std::move(to)}, "Mara", ""});
+        ParkingSpotEnterData data;
+        data.ParkedPoint.pointName = std::move(from);
+        data.TargetPoint.pointName = std::move(to);
+        data.AttachedCharcter = {"Mara", "Char/passengers/Mara"};
+        MissionEvent::InitMission(data);
         MissionEvent::MissionStateChanged(S::Init);
     }
 };
@@ -38,13 +42,13 @@ TEST_F(RideRegistryTest, ARideEndsOnceAndOnlyAReplayBringsACompletedRideBack) {
     for (const Sequence& sequence : cases) {
         Offer("Hotel_Glitz", "Velmont_Theatre");
         for (S state : sequence.after) MissionEvent::MissionStateChanged(state);
-        const RegularMission* ride = MissionManager::Instance->GetMission();
+        const IMissionData* ride = MissionManager::instance->GetMission();
         ASSERT_NE(ride, nullptr);
         EXPECT_EQ(ride->CurrentState(), sequence.last) << sequence.after.size() << " states after the offer";
         EXPECT_EQ(MissionManager::IsMissionActive(), sequence.active);
         MissionEvent::MissionStateChanged(S::Aborted);
     }
-    EXPECT_EQ(MissionManager::Instance->GetMissionCount(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(MissionManager::instance->GetMissionCount(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(RideRegistryTest, AnAcceptedRideRecordsItsStartEvenWhenItCanNoLongerChange) {
@@ -54,17 +58,19 @@ TEST_F(RideRegistryTest, AnAcceptedRideRecordsItsStartEvenWhenItCanNoLongerChang
     MissionEvent::MissionStateChanged(S::Completed);
     MissionEvent::MissionStateChanged(S::Accept);
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(MissionManager::Instance->GetMission()->CurrentState(), S::Completed);
+    EXPECT_EQ(MissionManager::instance->GetMission()->CurrentState(), S::Completed);
     const std::vector<S> progression{S::Init, S::Init, S::Completed};
-    EXPECT_EQ(MissionManager::Instance->GetMission()->MissionProgression, progression);
-    EXPECT_EQ(MissionManager::Instance->GetMission()->EndPointName, "Palmyra_Condos");
+    EXPECT_EQ(MissionManager::instance->MissionList.back().MissionProgression, progression);
+    EXPECT_EQ(MissionManager::instance->GetMission()->EndPointName(), "Palmyra_Condos");
+    EXPECT_EQ(MissionManager::instance->GetMission()->StartPointName(), "Hotel_Glitz");
+    EXPECT_EQ(MissionManager::instance->MissionList.back().Character.UIImage(), "Char/passengers/Mara");
     MissionManager::recordRideStart = {};
 }
 
 TEST_F(RideRegistryTest, WithoutARideNothingIsActiveAndAStateChangeIsRefused) {
     EXPECT_FALSE(MissionManager::IsMissionActive());
     MissionEvent::MissionStateChanged(S::Accept);
-    EXPECT_EQ(MissionManager::Instance->GetMissionCount(), 0);
+    EXPECT_EQ(MissionManager::instance->GetMissionCount(), 0);
     EXPECT_EQ(BasePoint{"Mq_Bank"}.localisedPointNameKey(), "Mission.PointName.Mq_Bank");
 }
 

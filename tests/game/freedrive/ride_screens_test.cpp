@@ -35,7 +35,7 @@ protected:
         ParkingSpotEnterData data;
         data.ParkedPoint.pointName = "Hotel_Glitz";
         data.TargetPoint.pointName = "Velmont_Theatre";
-        data.passengerName = "Theo";
+        data.AttachedCharcter.Name = "Theo";
         MissionRewardsScreen& screen = *hub->missionRewardsScreen;
         screen.Show(data);
         return screen;

@@ -398,7 +398,7 @@ TEST_F(RuleZonesTest, AnEmergencyVehicleStopsForAnyCarButFinesOnlyThePlayer) {
 TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
     Level().isFreeMode = true;
     Object& registries = Object::Create("Registries");
-    MissionManager::Instance = registries.Add<MissionManager>();
+    MissionManager::instance = registries.Add<MissionManager>();
     EventHandler::instance = registries.Add<EventHandler>();
     SpeedControlEvent& event = registries.Add<SpeedControlEvent>();
 
@@ -407,8 +407,8 @@ TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
         int counted, fined;
     } cases[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 1, kFine}, {true, true, 1, kFine}};
     for (const auto& c : cases) {
-        MissionManager::Instance->MissionList.clear();
-        if (c.ride) MissionManager::Instance->MissionList.emplace_back().currentState = MissionState::Active;
+        MissionManager::instance->MissionList.clear();
+        if (c.ride) MissionManager::instance->MissionList.emplace_back().currentState = MissionState::Active;
         EventHandler::_activeEvent = c.event ? Ref<BaseEvent>(event) : Ref<BaseEvent>();
         SpeedLimits& zone = AddZone<SpeedLimits>();
         const int counted = Broken(), fined = Fined();

@@ -515,7 +515,9 @@ TEST_F(CarUpsellTest, ATestDriveEarnedOnARideIsTheRidesUnlock) {
         const std::string fillKey = car->_CarName + "_TestDrive_AdFill";
         prefs::SetIntArray(fillKey, {0, 1});
         prefs::SetInt(car->_CarName + KEY_NOADSWATCHED, 0);  // So that the last attempt is the test drive's.
-        MissionManager::Get().MissionList.push_back({.StartPointName = "Harbour Gate", .EndPointName = "Old Mill"});
+        RegularMission& ride = MissionManager::Instance().MissionList.emplace_back();
+        ride.StartPointName("Harbour Gate");
+        ride.EndPointName("Old Mill");
         curMode = ChapterMode::FREE;
         ASSERT_TRUE(IsPassengerMissionAndFreeModeActive());
 
@@ -535,7 +537,7 @@ TEST_F(CarUpsellTest, ATestDriveEarnedOnARideIsTheRidesUnlock) {
         EXPECT_TRUE(Contains(unlocked, "end_target_point='old mill'")) << unlocked;
         EXPECT_EQ(prefs::GetIntArray(fillKey), (std::vector<int>{0, 1})) << "kept on a ride";
 
-        MissionManager::Instance->MissionList.clear();
+        MissionManager::instance->MissionList.clear();
         curMode = ChapterMode::SCOLVAR;
         CurrentCar = DefaultCar;
     }

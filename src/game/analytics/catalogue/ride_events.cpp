@@ -26,9 +26,9 @@ AnalyticsEvent RideStart(const std::string& eventName, const RideReport& ride) {
 }
 
 RideReport RunningRide() {
-    const RegularMission* mission = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const IMissionData* mission = MissionManager::instance ? MissionManager::instance->GetMission() : nullptr;
     if (!mission) return {};
-    return {.startPlace = mission->StartPointName, .endPlace = mission->EndPointName};
+    return {.startPlace = mission->StartPointName(), .endPlace = mission->EndPointName()};
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ void OpenWorldEventsUIManager::GoToGarage() {
     LogInfo(Format("@IsMissionActive {0}", ride ? "True" : "False"));
     const std::string& destination = MiniMapVariables::Destination;
     if (ride) {
-        const RegularMission* mission = MissionManager::Instance->GetMission();
+        const IMissionData* mission = MissionManager::instance->GetMission();
         const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
         AnalyticsEvent report("end_level");
         report.DetailedMode()
@@ -277,8 +277,8 @@ void OpenWorldEventsUIManager::GoToGarage() {
             .SessionCount()
             .Source()
             .Add("srource_type", levelFromSourceFromChapterScreen)
-            .Add("start_target_point", mission ? mission->StartPointName : "")
-            .Add("end_target_point", mission ? mission->EndPointName : "")
+            .Add("start_target_point", mission ? mission->StartPointName() : "")
+            .Add("end_target_point", mission ? mission->EndPointName() : "")
             .Add("passenger", points ? points->GetCurrentCharacterName() : "")
             .Add("end_reason", "passenger_lose_garage_ow")
             .Add("event_name", passengerEventName);

@@ -30,8 +30,9 @@ namespace {
 constexpr char kRevivePlacement[] = "revive_video";
 
 std::optional<RegularMission> CurrentRide() {
-    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
-    return ride ? std::optional(*ride) : std::nullopt;
+    const MissionManager* rides = MissionManager::instance.Get();
+    if (!rides || rides->MissionList.empty()) return std::nullopt;
+    return rides->MissionList.back();
 }
 
 std::string PointWord(const std::string& name) {
@@ -42,8 +43,8 @@ AnalyticsEvent RideEvent(const std::string& name, const std::optional<RegularMis
     AnalyticsEvent event(name);
     event.DetailedMode()
         .Add("type_mission", "regularmission")
-        .Add("start_target_point", ride ? PointWord(ride->StartPointName) : "")
-        .Add("end_target_point", ride ? PointWord(ride->EndPointName) : "");
+        .Add("start_target_point", ride ? PointWord(ride->StartPointName()) : "")
+        .Add("end_target_point", ride ? PointWord(ride->EndPointName()) : "");
     return event;
 }
 
@@ -161,6 +162,6 @@ void MissionDamageScreen::AbortMission() {
     VNLAdHelper::OfferInterstitial(washington ? "int_ow_dc_psngr_revive" : "int_ow_la_psngr_revive");
     // Straight on the record: neither the session nor the ad break hears of it.
     if (MissionManager::IsMissionActive())
-        MissionManager::Instance->MissionList.back().CurrentState(MissionState::Aborted);
+        MissionManager::instance->MissionList.back().CurrentState(MissionState::Aborted);
     Hide();
 }

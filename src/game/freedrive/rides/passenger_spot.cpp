@@ -32,10 +32,10 @@ FreeDriveCharacterManager* Passengers() {
 
 void PassengerSpot::OnStart() {
     IsDistroyed = false;
-    if (Renderer) {
-        ObjectVisible& visible = Renderer->GetOrAdd<ObjectVisible>();
-        visible.OnObjectVisible = {*this, &PassengerSpot::OnBecameSeen};
-        visible.OnObjectInVisible = {*this, &PassengerSpot::OnBecameUnseen};
+    if (!ObjectVisible && Renderer) ObjectVisible = Renderer->GetOrAdd<::ObjectVisible>();
+    if (ObjectVisible) {
+        ObjectVisible->OnObjectVisible = {*this, &PassengerSpot::OnBecameSeen};
+        ObjectVisible->OnObjectInVisible = {*this, &PassengerSpot::OnBecameUnseen};
     }
     if (!CharcterNameList.empty()) lastCharacterIndex = Rng().Range(0, static_cast<int>(CharcterNameList.size()));
 }
@@ -246,8 +246,7 @@ void PassengerSpot::CarParked() {
     ParkingSpotEnterData data;
     data.ParkedPoint = ParkingPoint;
     data.TargetPoint = AttachedDropPoint->ParkingPoint;
-    data.passengerName = AttachedCharacter->characterData.Name;
-    data.passengerPicture = AttachedCharacter->characterData.uiImage;
+    data.AttachedCharcter = AttachedCharacter->characterData;
     if (FreeDriveCharacterManager* passengers = Passengers()) {
         passengers->CurrentCharacter = AttachedCharacter;
         passengers->PickUpBehaviour(behaviour);
@@ -267,6 +266,9 @@ std::vector<PassengerSpot*> PassengerSpot::GetAllDropPointFromScene() {
     return drops;
 }
 
+// The roads and the planner exist only while the game runs, so the check has no case for a city that is not playing.
+// The planner answers each drop at once rather than later, so the report is written whole at the end: a running
+// line per answer would be overwritten by the final report before anyone could read it.
 void PassengerSpot::ValidateDropPoints() {
     dropPointValidationInfo = "Validating...";
     dropPointsNotReachable = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "game/core/lib/helpers.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/openworld/free_drive_point_manager.h"
 
@@ -14,6 +15,9 @@ class MeshRenderer;
 /// A roadside marker where a passenger waits and where a ride may end. It shows while the car is near and heads its
 /// way, picks its passenger and destination when it comes into view, and reports a park as a pick-up or, during a
 /// ride, as a drop. Its heading is its negative right axis.
+///
+/// The point manager that lists the spots sits in the open-world folder, below the vehicle and level folders that a
+/// spot needs, so it holds them as the abstract `ParkingSpot`; this is the component placed in the city.
 class PassengerSpot : public ParkingSpot, public ICarParked {
 public:
     static constexpr float kReleaseAfter = 30;   ///< Seconds out of view after which the passenger goes.
@@ -23,6 +27,7 @@ public:
     Ref<Object> Renderer;
     Ref<MeshRenderer> RenderView;
     Ref<Object> HailingStartPoint, HailingEndPoint;
+    Ref<::ObjectVisible> ObjectVisible;    ///< Tells when the marker comes into and goes out of every camera's view.
     Ref<::CharacterPoint> CharacterPoint;  ///< Where the passenger gets in and out.
     std::vector<std::string> CharcterNameList;
     std::vector<Ref<PassengerSpot>> DropPointList;
@@ -40,11 +45,13 @@ public:
     int lastCharacterIndex = 0;
     Ref<MainCharacter> AttachedCharacter;
     Ref<PassengerSpot> AttachedDropPoint;
+    Ref<MainParkerPoint> mainParkerPoint;  ///< The detector on the same object.
     bool IsDistroyed = false;
 
-    MainParkerPoint& ParkerPoint() const { return Self().Require<MainParkerPoint>(); }
+    MainParkerPoint& ParkerPoint() const { return *mainParkerPoint; }
     const Ref<Object>& CarSpawnTransform() const { return carSpawnTransform; }
 
+    void OnCreate() override { mainParkerPoint = Self().Get<MainParkerPoint>(); }
     void OnStart() override;
     void OnDestroy() override;
     void Update() override;

@@ -127,7 +127,7 @@ std::string EventWordOf(const BaseEvent& event) {
 
 RideReport ReportOf(const ParkingSpotEnterData& data, int fare) {
     return {ToLower(data.ParkedPoint.pointName), ToLower(data.TargetPoint.pointName), fare,
-            ToLower(data.passengerName)};
+            ToLower(data.AttachedCharcter.Name)};
 }
 
 }  // namespace
@@ -146,14 +146,14 @@ void MissionIntroScreen::Show(const ParkingSpotEnterData& data, std::function<vo
         HideObject(map->placeMarker);
     }
     ChangeIntroText(data.TargetPoint.LocalisedPointName());
-    Write(passengerText, data.passengerName);
+    Write(passengerText, data.AttachedCharcter.Name);
     Write(distanceValueText, "");
     Write(MaximumFareValue, "");
     IntroAction = std::move(introAction);
     ThisPanal->SetActive(true);
     startPlace = ToLower(data.ParkedPoint.pointName);
     endPlace = ToLower(data.TargetPoint.pointName);
-    passenger = ToLower(data.passengerName);
+    passenger = ToLower(data.AttachedCharcter.Name);
     Write(DebugStartingPointText, startPlace);
     if (FreeDriveGameManager::Instance)
         FreeDriveGameManager::Instance->StartNavigation({*this, &MissionIntroScreen::UpdateDistanceText});
@@ -262,7 +262,7 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
         .Add("end_reason", "win")
         .Add("start_target_point", ToLower(data.ParkedPoint.pointName))
         .Add("end_target_point", ToLower(data.TargetPoint.pointName))
-        .Add("passenger", data.passengerName)
+        .Add("passenger", data.AttachedCharcter.Name)
         .Controls()
         .LevelTime("count_level_time")
         .Send();
@@ -302,7 +302,7 @@ void MissionRewardsScreen::UpdateStatsDisplay() {
                         titleTextForStars.size()));
     }
     if (starDisplay) theme::SetStars(*starDisplay, stars);
-    Write(destinationText, Tr("Ride.Result.Dropped", parkingSpotEnterData.passengerName,
+    Write(destinationText, Tr("Ride.Result.Dropped", parkingSpotEnterData.AttachedCharcter.Name,
                               parkingSpotEnterData.TargetPoint.LocalisedPointName()));
 
     const auto penalty = [this](const Ref<ui::Text>& text, bool none, int amount) {
@@ -529,11 +529,13 @@ void MissionUIManager::NextSpawnPoint() {
 
 void MissionUIManager::Update() {
     if (!rideBanner) return;
-    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const MissionManager* rides = MissionManager::instance.Get();
+    const RegularMission* ride = rides && !rides->MissionList.empty() ? &rides->MissionList.back() : nullptr;
     const bool riding = MissionManager::IsMissionActive() && ride && ride->CurrentState() != MissionState::Init &&
                         !IsIntroScreenShowing() && !IsRewardScreenShowing();
     if (rideBanner->IsActive() != riding) rideBanner->SetActive(riding);
-    if (riding) Write(rideBannerText, Tr("Ride.Hud.DropAt", ride->passengerName, ride->DropPoint.LocalisedPointName()));
+    if (riding)
+        Write(rideBannerText, Tr("Ride.Hud.DropAt", ride->Character.Name, ride->DropPoint.LocalisedPointName()));
 }
 
 // The event list's entry.

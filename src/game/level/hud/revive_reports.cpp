@@ -26,9 +26,9 @@ namespace {
 
 /// Only during a ride.
 RideReport Ride() {
-    const RegularMission& ride = *MissionManager::Instance->GetMission();
-    return {.startPlace = ToLower(ride.StartPointName),
-            .endPlace = ToLower(ride.EndPointName),
+    const IMissionData& ride = *MissionManager::instance->GetMission();
+    return {.startPlace = ToLower(ride.StartPointName()),
+            .endPlace = ToLower(ride.EndPointName()),
             .passenger = play_context::PassengerName()};
 }
 

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "game/openworld/ride_registry.h"
 #include "game/vehicle/characters/boarding.h"
 
 class VehicleCharacterSettings;
-
-struct CharcterData {
-    std::string Name;
-    std::string uiImage;  ///< A sprite.
-
-    const std::string& UIImage() const { return uiImage; }
-};
 
 /// The switch on a passenger's figure.
 class PassengerToggleMesh : public CharacterToggleMesh {

@@ -100,9 +100,9 @@ void EndEvent(const std::string& endReason) {
 }
 
 void EndRide(const std::string& endReason) {
-    const RegularMission& ride = *MissionManager::Instance->GetMission();
+    const IMissionData& ride = *MissionManager::instance->GetMission();
     AnalyticsEvent event("end_level");
-    event.DetailedMode().Add("start_target_point", ride.StartPointName).Add("end_target_point", ride.EndPointName);
+    event.DetailedMode().Add("start_target_point", ride.StartPointName()).Add("end_target_point", ride.EndPointName());
     AddEnding(event.Add("passenger", play_context::PassengerName()), endReason);
     event.Controls().LevelTime("count_level_time").Send();
 }
