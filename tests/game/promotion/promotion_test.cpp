@@ -283,7 +283,7 @@ TEST_F(Promotion, TheDrawnOrderHoldsEachDistinctIdOnceAndIsKept) {
     EXPECT_EQ(GameOverPromoUpsell::RandomList(), panelOrder);
 }
 
-TEST_F(Promotion, TheLessonsWithoutAPanelKeepTheListInForceWhenAnEntryIsNoLessonNumber) {
+TEST_F(Promotion, TheLessonsWithoutAPanelKeepTheListInForceWhenAnEntryIsNoNumber) {
     Start();
     struct Case {
         std::vector<std::string> texts;
@@ -298,8 +298,8 @@ TEST_F(Promotion, TheLessonsWithoutAPanelKeepTheListInForceWhenAnEntryIsNoLesson
         {{"2.5"}, {4}},
         {{"99999999999"}, {4}},
         {{"-2147483649"}, {4}},
-        {{"0"}, {4}},
-        {{"-3"}, {4}},
+        // A number is taken as it stands, whether or not a lesson has it.
+        {{"0", "-3"}, {0, -3}},
         {{"2147483647"}, {2147483647}},
     };
     for (const Case& test : cases) {

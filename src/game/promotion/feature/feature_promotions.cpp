@@ -179,11 +179,11 @@ void GetFeaturePromoLevels() {
     if (levels.empty()) return;
     std::vector<int> parsed;
     for (size_t index = 0; index < levels.size(); ++index) {
-        // A lesson counts from 1; a text that is no such number spoils the whole list, as a half-read one would
-        // skip panels the document never meant to.
+        // A text that is no number spoils the whole list, as a half-read one would skip panels the document never
+        // meant to.
         const std::optional<int> level = ParseInt(levels[index]);
-        if (!level || *level < 1) {
-            LogError(Format("FeaturePromos: \"{0}\" at index {1} is no lesson number; the list in force is kept",
+        if (!level) {
+            LogError(Format("FeaturePromos: \"{0}\" at index {1} is no number; the list in force is kept",
                             levels[index].substr(0, 40), index));
             return;
         }
