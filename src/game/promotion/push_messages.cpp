@@ -96,7 +96,8 @@ void VNLPNSAndroid::onNotificationReceived(const services::PushMessage& message)
     if (store) {
         const std::optional<StorePreference> tab = StoreTab(*store);
         if (!tab) {
-            LogWarning("PNS NOTIFICATION RECEIVED error: \"" + *store + "\" is not a store tab; nothing opens");
+            LogWarning("PNS NOTIFICATION RECEIVED error: \"" + *store +
+                       "\" is not a store tab with stacktrace: VNLPNSAndroid::onNotificationReceived");
             return;
         }
         if (setStoreTab) setStoreTab(*tab);
