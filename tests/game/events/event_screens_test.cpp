@@ -17,6 +17,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
+#include "game/events/links/upsell_link.h"
 #include "game/events/screens/event_screens_layout.h"
 #include "game/events/screens/open_world_event_level_selection_screen.h"
 #include "game/events/screens/open_world_event_lose_screen.h"
@@ -29,6 +30,8 @@
 #include "game/openworld/free_drive_state.h"
 #include "game/rewards/multiplier/open_world_reward_multiplier.h"
 #include "game/theme/palette.h"
+#include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
 #include "game/upsell/car_upsell_system.h"
 #include "game/vehicle/spawning/instantiate_vehicle.h"
 #include "services/backends/ad_network.h"
@@ -468,6 +471,43 @@ TEST_F(EventScreensTest, TheNextChallengeAfterALossMovesThePlayCountOnAndAfterAW
     hub->NextChallenge();
     EXPECT_FALSE(EventHandler::Registered());
     EXPECT_FALSE(hub->IsRewardScreenShowing());
+    OpenWorldEventsUIManager::loadNextEvent = nullptr;
+}
+
+// The three-card car offer holds the next challenge back: nothing is loaded while it is up, and its close hands
+// back to the hub, which loads the event then.
+TEST_F(EventScreensTest, ANextChallengeWaitsForTheCarOfferToHandBack) {
+    JoinEventsToUpsellPopup();
+    int loads = 0;
+    OpenWorldEventsUIManager::loadNextEvent = [&loads](const BaseEvent&, bool) {
+        ++loads;
+        Register<SpeedControlEvent>(200, 4);
+        return true;
+    };
+    SpeedControlEvent& won = Register<SpeedControlEvent>();
+    won.Completed();
+    hub->ShowResultPopup(won);
+    RunFrames();
+    namespace upsell = VNL::CarUpsellDecisionTree::CarUpsellConstants;
+    prefs::SetInt(upsell::CurrentCountToShowPopupKey, upsell::CountToShowPopup);
+    ScoreManager::UpdateCoinBalance(1000000, ConsumableChangeType::EarnedOpenWorldMission);
+    hub->NextChallenge();
+    ASSERT_TRUE(OpenWorldEventsUIManager::isShowingUpsellPopup);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(EventHandler::Registered(), &won);
+    EXPECT_TRUE(hub->IsRewardScreenShowing());
+    EXPECT_TRUE(Shown(hub->onlyNextButton)) << "the way on stays as it was";
+
+    auto* offer = FindComponent<VNL::CarUpsellDecisionTree::CarUpsellPopupUIHandler>();
+    ASSERT_TRUE(offer);
+    offer->CloseButtonPressed();
+    EXPECT_FALSE(OpenWorldEventsUIManager::isShowingUpsellPopup);
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(EventHandler::Registered());
+    EXPECT_EQ(EventHandler::Registered()->_eventData.eventId, 4);
+    EXPECT_FALSE(hub->IsRewardScreenShowing());
+    EXPECT_EQ(openworldEventsLevelSource, "speed_control_drive_now");
+    EXPECT_EQ(hub->nextChallengeBtnSource, "try_another_challenge");
     OpenWorldEventsUIManager::loadNextEvent = nullptr;
 }
 
