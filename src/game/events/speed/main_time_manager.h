@@ -15,8 +15,11 @@ struct SprintDriveConfig {
 
 /// A countdown to a speed-control course's destination, for the courses that carry one. It shows success or
 /// failure on the notices; it neither wins nor loses the event, and its end stops the speed check.
+class GameManager;
+
 class MainTimeManager : public Component {
 public:
+    Ref<GameManager> gameManager;  ///< The level controller whose car is timed; the current one when none is set.
     SprintDriveConfig config;
     Ref<Object> target;  ///< The destination.
 
