@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "engine/ui/graphics.h"
@@ -33,15 +34,24 @@ public:
 class SpeedControlTest : public EventTest {
 protected:
     static constexpr char kSpeedCourse[] = "TestSpeedCourse";
+    /// The same course with the other check, whose countdown refills at every moment at the target.
+    static constexpr char kSpeedDownCourse[] = "TestSpeedDownCourse";
     static constexpr float kTarget = 40;  ///< Miles an hour.
     static constexpr float kAllowed = 4;  ///< Seconds below the target.
 
     void SetUp() override {
         EventTest::SetUp();
-        scenes::Register(kSpeedCourse, [](Object& root) {
+        RegisterCourse<SpeedLimitDetector>(kSpeedCourse);
+        RegisterCourse<SpeedLimitDownDetector>(kSpeedDownCourse);
+        HeldSpeed::reading = 0;
+    }
+
+    template <class Check>
+    static void RegisterCourse(const char* name) {
+        scenes::Register(name, [](Object& root) {
             Object& course = root.AddChild("Course");
             course.Add<HeldSpeed>();
-            course.Add<SpeedLimitDetector>();
+            course.Add<Check>();
             SprintUIManager& notices = course.Add<SprintUIManager>();
             const auto panel = [&](const char* name, Ref<Object>& object, Ref<ui::Text>& text) {
                 object = course.AddChild(name).SetActive(false);
@@ -51,16 +61,15 @@ protected:
             panel("later", notices.ShowTimer_SpeedNotification, notices.ShowTimer_SpeedNotificationText);
             panel("status", notices.sprintstatusNotification, notices.sprintFailNotificationText);
         });
-        HeldSpeed::reading = 0;
     }
 
-    static SpeedControlEvent& StartRun() {
+    static SpeedControlEvent& StartRun(const char* course = kSpeedCourse) {
         SpeedControlEventData data;
         data.eventId = 3;
         data.rewardValue = 100;
         data.targetSpeedLimit = kTarget;
         data.timerToReachSpeedLimit = kAllowed;
-        data.sceneToload = kSpeedCourse;
+        data.sceneToload = course;
         SpeedControlEvent& event = Start<SpeedControlEvent>(data);
         EXPECT_TRUE(SprintUIManager::instance);
         // The course's first checkpoint starts the check.
@@ -92,6 +101,25 @@ TEST_F(SpeedControlTest, StayingSlowCountsDownToTheLoseScreenAndHoldingTheSpeedR
     RunFor(2);
     EXPECT_EQ(screens.loses, 1);
     EXPECT_FALSE(scenes::IsLoaded(kSpeedCourse)) << "a loss unloads the run's scene";
+}
+
+/// The event fails while its check still runs: whoever hears the FAILED state sees a run that was going, and the
+/// check stops after.
+TEST_F(SpeedControlTest, EitherCheckFailsTheEventBeforeItStops) {
+    std::optional<bool> runningWhenFailed;
+    for (const char* course : {kSpeedCourse, kSpeedDownCourse}) {
+        SCOPED_TRACE(course);
+        runningWhenFailed.reset();
+        SpeedControlEvent& event = StartRun(course);
+        event.onStatechanged.Add(Forever(), [&](Phase phase) {
+            if (phase == Phase::FAILED) runningWhenFailed = SprintVariables::SprintDriveStarted;
+        });
+        ASSERT_TRUE(RunUntil([&] { return event._eventState == Phase::FAILED; }, kAllowed + 1));
+        EXPECT_EQ(runningWhenFailed, true);
+        EXPECT_FALSE(SprintVariables::SprintDriveStarted);
+        scenes::Unload(course);
+        RunFrames(3);
+    }
 }
 
 TEST_F(SpeedControlTest, TheCheckNeverFailsAWonAbortedOrVanishedEvent) {

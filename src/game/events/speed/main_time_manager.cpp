@@ -7,9 +7,8 @@
 
 namespace {
 
-/// How far the player's car is from a point; none without a car.
-std::optional<float> CarDistanceTo(const Object& point) {
-    const GameManager* level = GameManager::Current();
+/// How far the level's car is from a point; none without a car.
+std::optional<float> CarDistanceTo(const GameManager* level, const Object& point) {
     if (!level || !level->myCar) return std::nullopt;
     return glm::distance(level->myCar->Self().Position(), point.Position());
 }
@@ -17,6 +16,7 @@ std::optional<float> CarDistanceTo(const Object& point) {
 }  // namespace
 
 void MainTimeManager::OnStart() {
+    if (!gameManager) gameManager = GameManager::Current();
     TargetTimer = currentTimer = config.TargetTimer_Reachtarget;
 }
 
@@ -31,7 +31,7 @@ void MainTimeManager::Update() {
         return;
     }
     const Ref<SprintUIManager> notices = SprintUIManager::instance;
-    const std::optional<float> distance = target ? CarDistanceTo(*target) : std::nullopt;
+    const std::optional<float> distance = target ? CarDistanceTo(gameManager.Get(), *target) : std::nullopt;
     if (currentTimer >= 0) {
         currentTimer -= clocks::DeltaTime();
         if (notices) notices->showMainTimer(currentTimer);

@@ -13,10 +13,13 @@ struct SprintDriveConfig {
     float TargetTimer_Reachtarget = 0;  ///< Seconds to the destination; the only value the countdown reads.
 };
 
+class GameManager;
+
 /// A countdown to a speed-control course's destination, for the courses that carry one. It shows success or
 /// failure on the notices; it neither wins nor loses the event, and its end stops the speed check.
 class MainTimeManager : public Component {
 public:
+    Ref<GameManager> gameManager;  ///< The level controller whose car is timed; the current one when none is set.
     SprintDriveConfig config;
     Ref<Object> target;  ///< The destination.
 

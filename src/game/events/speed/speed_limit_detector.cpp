@@ -27,13 +27,15 @@ void Raise(Signal<Args...> SprintUIManager::*notification, Args... args) {
 namespace speed_check {
 
 void FailRun(const std::string& tag) {
-    SprintVariables::SprintDriveStarted = false;
     SpeedControlEvent* event = EventHandler::Running<SpeedControlEvent>();
     using State = BaseEvent::EventState;
     // The scene unloads a few frames after a win or an abort; the check must not turn those into a loss.
-    if (!event || (event->_eventState != State::ACCEPT && event->_eventState != State::RETRY)) return;
-    event->Failed();
-    LogInfo(tag + "Level Lose");
+    if (event && (event->_eventState == State::ACCEPT || event->_eventState == State::RETRY)) {
+        event->Failed();
+        LogInfo(tag + "Level Lose");
+    }
+    // The check stops once the event has heard of the loss.
+    SprintVariables::SprintDriveStarted = false;
 }
 
 }  // namespace speed_check

@@ -38,7 +38,7 @@ public:
 };
 
 namespace speed_check {
-/// Fails the running speed-control event for a run that was too slow. An event already won, aborted, failed or
-/// gone is left alone: the check only stops.
+/// Fails the running speed-control event for a run that was too slow, then stops the check. An event already won,
+/// aborted, failed or gone is left alone: the check only stops.
 void FailRun(const std::string& tag);
 }  // namespace speed_check
