@@ -16,8 +16,7 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr float interstitalDelayTime = 2;  // Seconds from a close to the next load.
-constexpr int kLongestBackOff = 6;         // As a power of two, in seconds.
+constexpr int kLongestBackOff = 6;  // As a power of two, in seconds.
 
 void EmptySlot() {
     isInterstitialLoaded = false;
@@ -41,8 +40,8 @@ void EndAdBreak() {
 
 void ContinueFreeDrive() {
     const bool wasAdBreak = OpenWorldVariables::IsOpenWorldInterstitialWatched;
+    if (!wasAdBreak) AdsFreeDrive::otherAdEnded.Raise();
     if (wasAdBreak && !NoAdsPurchased) return EndAdBreak();
-    AdsFreeDrive::otherAdEnded.Raise();
     AdsLevel::resumePause.Raise();
 }
 

@@ -25,7 +25,6 @@ constexpr Stored<std::string> adid{"adid"};
 constexpr Stored<float> TotalRevenue{"TotalRevenue", 0};   // US cents.
 constexpr Stored<int> LtvEventCount{"LtvEventCount", -1};  // Index of the last threshold reported.
 
-constexpr std::array CohortEventValues{1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 100, 200, 300, 400, 500};  // US cents.
 constexpr float kOfflineRetrySeconds = 1;
 constexpr int64_t kLeastFreeBytesForId = 20 * 1024 * 1024;
 constexpr int kConsentGiven = 1, kConsentPassedOn = 2;
@@ -46,7 +45,6 @@ void VNLAdHelper::OnCreate() {
 void VNLAdHelper::OnEnable() {
     if (instance != this) return;
     listening.emplace();
-    services::Ads().initialised.Add(*listening, [this] { OnInitialised(); });
     services::Ads().impressionReady.Add(*listening, [this](const auto& ad) { RecordAdRevenueEvent(ad); });
     ListenToVideos();
     ListenToInterstitials();
@@ -82,6 +80,7 @@ void VNLAdHelper::InitApplovin() {
     if (isAdSDKInitilized) return;
     using enum services::AdNetwork::AdUnit;
     const std::string appKey = services::Settings()["ads"]["appKey"].String();
+    services::Ads().initialised.Add(*this, &VNLAdHelper::OnInitialised);
     services::Ads().SetUserId(advertisingID);
     services::Ads().Initialise(appKey, {RewardedVideo, Interstitial, Banner});
     if (files::FreeSpace() > kLeastFreeBytesForId) adid = advertisingID;
@@ -101,6 +100,7 @@ void VNLAdHelper::OnInitialised() {
     CheckForInterstitial(0);
     CreateBanner();
     ToggleBanner(false);
+    services::Ads().initialised.Remove(*this, &VNLAdHelper::OnInitialised);
 }
 
 void VNLAdHelper::CheckPermission() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/placements.h"
@@ -35,7 +37,8 @@ public:
 
     static inline bool isAdSDKInitilized = false;
     static inline bool isInterstitialOrVideoAdOpen = false;
-    static inline float interstitialTimer = 0;  ///< Scaled seconds since the last full-screen ad or reward.
+    static inline float interstitialTimer = 0;        ///< Scaled seconds since the last full-screen ad or reward.
+    static constexpr float interstitalDelayTime = 2;  ///< Seconds from a closed interstitial to the next load.
     static inline bool isAdSearchFailed = false;
     static inline bool bannerScreenActive = false;  ///< The screen that is showing allows a banner.
 
@@ -43,6 +46,8 @@ public:
     bool limitTracking = false;
     std::string lastplacementID;    ///< Of the last interstitial request.
     std::string lastPressedbutton;  ///< Of the last interstitial request.
+    /// The lifetime ad revenues, in US cents, that are each reported once when reached.
+    static constexpr std::array CohortEventValues{1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 100, 200, 300, 400, 500};
 
     /// Starts the back end after consent; offline it tries again every second. Calling it again is harmless.
     void InitApplovin();

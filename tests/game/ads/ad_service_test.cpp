@@ -7,6 +7,7 @@
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_panels.h"
 #include "game/ads/ad_state.h"
+#include "game/ads/freedrive_link.h"
 #include "game/ads/rewarded/video_rewards.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -19,6 +20,7 @@
 #include "game/device/audio_manager.h"
 #include "game/device/settings/legal_pages.h"
 #include "game/openworld/event_handler.h"
+#include "game/openworld/open_world_variables.h"
 #include "game/theme/theme.h"
 #include "services/backends/ad_network.h"
 #include "services/backends/ad_quality.h"
@@ -284,6 +286,38 @@ TEST_F(AdServiceTest, AnInterstitialThatFailsToLoadBehindAVideoLeavesTheGameMute
     Tap("close");
     EXPECT_EQ(outcomes, "paid closed");
     EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen || IsMuted());
+}
+
+TEST_F(AdServiceTest, ALaterStartNoticeFromTheBackEndIsIgnored) {
+    StartAds();
+    ASSERT_TRUE(VNLAdHelper::isAdSDKInitilized);
+    VNLAdHelper::isAdSDKInitilized = false;
+    Ads().initialised.Raise();
+    EXPECT_FALSE(VNLAdHelper::isAdSDKInitilized);
+}
+
+// Free drive's countdown to its next ad break starts over after any other full-screen ad; the ad break's own close
+// leaves it alone, even once no-ads is owned.
+TEST_F(AdServiceTest, OnlyAnAdOtherThanTheAdBreakRestartsFreeDrivesCountdown) {
+    InterstitialTimer = 0;
+    StartAds();
+    int restarts = 0;
+    AdsFreeDrive::otherAdEnded.Add(Forever(), [&restarts] { ++restarts; });
+    curMode = ChapterMode::FREE;
+    for (const bool isAdBreak : {false, true}) {
+        SCOPED_TRACE(isAdBreak ? "ad break" : "other ad");
+        restarts = 0;
+        RunFor(3);
+        ASSERT_TRUE(VNLAdHelper::IsInterstitialReady());
+        OpenWorldVariables::IsOpenWorldInterstitialWatched = isAdBreak;
+        NoAdsPurchased = isAdBreak;
+        VNLAdHelper::ShowInterstitial(InterstitialPlacements::OW_LA_CountDown_Ingame);
+        RunFor(2.5f);
+        Tap("close");
+        EXPECT_EQ(restarts, isAdBreak ? 0 : 1);
+    }
+    NoAdsPurchased = false;
+    curMode = ChapterMode::SCOLVAR;
 }
 
 TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) {

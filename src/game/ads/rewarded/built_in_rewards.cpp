@@ -137,7 +137,7 @@ void EndPoliceStop() {
 
 void PayAdFreeBonus() {
     isAdPauseInterimScreen = true;
-    VNLAdHelper::ToggleBanner(false);
+    VNLAdHelper::ToggleBanner(false);  // No banner shows during an ad-free pause, including the one already up.
     ScoreManager::UpdateCoinBalance(GoAdsFreeCoins, ConsumableChangeType::EarnedLevel);
     VideoRewards::Pay(startPauseAdsTimerInterim);
 }
