@@ -297,20 +297,20 @@ TEST_F(LevelEndTest, TheOlderPanelHidesTheGarageOnlyInTheMiddleCities) {
     }
 }
 
-// The envelope leads to the game's store page, where the player's opinion counts; offline it only says why it cannot.
-TEST_F(LevelEndTest, TheFeedbackButtonOpensTheStorePageOnline) {
+// The envelope opens the feedback form, as the write-to-us button does; offline it only says why it cannot.
+TEST_F(LevelEndTest, TheFeedbackButtonOpensTheFeedbackFormOnline) {
     GameOverFeedbackMoreCarGamesToggle = true;
     End(3, 3);
     network::SetConnected(false);
     Tap("feedback");
     EXPECT_TRUE(ui::IsAlertShown());
-    EXPECT_TRUE(platform::OpenedAddresses().empty());
+    EXPECT_FALSE(GameOver::_inst->FeedbackPanel->IsActive());
     PressBack();
 
     network::SetConnected(true);
     Tap("feedback");
-    EXPECT_EQ(platform::OpenedAddresses(), std::vector<std::string>{RateUsLink});
-    EXPECT_FALSE(GameOver::_inst->FeedbackPanel->IsActive()) << "the form has the write-to-us button of its own";
+    EXPECT_TRUE(GameOver::_inst->FeedbackPanel->IsActive());
+    EXPECT_TRUE(platform::OpenedAddresses().empty());
     const std::string report = LastSent("feedback");
     EXPECT_TRUE(Contains(report, "source='endscreen'") && Contains(report, "action='open'")) << report;
 }

@@ -183,9 +183,11 @@ void GameOver::FeedbackFormShown(bool isShown) {
 }
 
 void GameOver::FeedbackButton() {
+    // The envelope is a way to write to us: it opens the same form as the corner's button. A store page would open
+    // nothing a player could see on a computer, and the envelope would seem dead.
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
     level_end_reports::Opened("feedback");
-    platform::OpenAddress(RateUsLink);
+    ShowFeedbackForm();
 }
 
 void GameOver::RateUs() {
