@@ -283,9 +283,9 @@ ui::Text& Words(ui::Node parent) {
     return ui::Words(parent, "", text::Font::Regular, 20, Color{1, 1, 1, 1}).As<ui::Text>();
 }
 
-/// What the reward views write for each kind of reward and status: a car names itself only in the selected look of
-/// an active set's card, and never in the reward view, where its picture says it.
-TEST_F(EngineTest, TheRewardViewsNameACarOnlyInTheSelectedLookOfAnActiveCard) {
+/// What the reward views write for each kind of reward and status: a car is named as such in both looks of a card and
+/// in the reward view, like every other reward, so that a new player knows what a set gives.
+TEST_F(EngineTest, TheRewardViewsNameEveryRewardACarToo) {
     using Reward = MissionSystem::MissionRewardData::MissionReward;
     using SetStatus = MissionSystem::MissionSet::MissionSetStatus;
     const std::string coins = text::Upper(Tr("MissionSystem.RewardCoin.Text", 250));
@@ -302,9 +302,9 @@ TEST_F(EngineTest, TheRewardViewsNameACarOnlyInTheSelectedLookOfAnActiveCard) {
     const Case cases[] = {
         {Reward::Coin, SetStatus::InProgress, coins, coins, coinsReward, true},
         {Reward::Coin, SetStatus::Claimed, coins, "", claimed, true},
-        {Reward::Car, SetStatus::InProgress, "", car, "", false},
-        {Reward::Car, SetStatus::NotStarted, "", car, "", false},
-        {Reward::Car, SetStatus::Claimed, "", "", claimed, true},
+        {Reward::Car, SetStatus::InProgress, car, car, car, true},
+        {Reward::Car, SetStatus::NotStarted, car, car, car, true},
+        {Reward::Car, SetStatus::Claimed, car, "", claimed, true},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(std::string(EnumName(one.kind)) + " " + std::string(EnumName(one.status)));

@@ -21,7 +21,8 @@ std::string RewardText(const MissionRewardData& reward, const char* coin, const 
         case Reward::Coin: return text::Upper(Tr(coin, reward.rewardCount));
         case Reward::Blueprint: return text::Upper(Tr(blueprint, reward.rewardCount));
         case Reward::Keys: return text::Upper(Tr(key, reward.rewardCount));
-        // A car's picture names it: only the selected look of an active card adds words for it.
+        // A car is named as such wherever a card shows it, selected or not, like every other reward.
+        case Reward::Car: return text::Upper(Tr("MissionSystem.RewardCar.Text"));
         default: return "";
     }
 }
@@ -67,7 +68,7 @@ void MissionSetUIHandler::Init(const MissionRewardData* reward, int setPosition,
     if (!reward) return;
     if (missionStatusText) {
         if (IsBeforeClaim(status)) {
-            missionStatusText->Self().SetActive(!reward->IsCarReward());
+            missionStatusText->Self().SetActive(true);
             SetText(missionStatusText,
                     RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text"));
         } else if (status == Status::Claimed) {
@@ -91,8 +92,7 @@ void MissionSetUIHandlerList::Init(const MissionRewardData* reward, int setPosit
     if (nonSelectedMissionStatusText) {
         if (IsBeforeClaim(status)) {
             SetText(nonSelectedMissionStatusText, rewardWords);
-            SetText(selectedMissionStatusText,
-                    reward->IsCarReward() ? text::Upper(Tr("MissionSystem.RewardCar.Text")) : rewardWords);
+            SetText(selectedMissionStatusText, rewardWords);
         } else if (status == Status::Claimed) {
             SetText(nonSelectedMissionStatusText, rewardWords);
             if (nonSelectedMissionSetTextNumber) nonSelectedMissionSetTextNumber->color = {0.5f, 0.5f, 0.5f, 1};
