@@ -42,6 +42,8 @@ protected:
         });
         MinimapController::SetMinimapTarget(*car);
         minimap::playerCar.Join([this] { return car; });
+        // Route guidance is free drive's to set up; the map only starts and stops it.
+        DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
         RunFrames(2);
     }
 
@@ -921,6 +923,23 @@ TEST_F(MinimapSpawnerTest, TheMinimapJoinsItsCitysSceneWhateverTheCaseOfItsName)
     while (top->Parent()) top = top->Parent();
     const auto& inScene = scenes::RootOf("minimapscene_WASHINGTON")->Children();
     EXPECT_NE(std::ranges::find(inScene, top), inScene.end());
+}
+
+TEST_F(MinimapSpawnerTest, TheMinimapLeavesSettingUpRouteGuidanceToFreeDrive) {
+    LoadScene([](Object& root) { BuildMinimapScene(root, "washington", true); });
+    RunFrames(2);
+    ASSERT_TRUE(MinimapUIHandler::instance);
+    EXPECT_FALSE(DynamicNavigationManager::instance && DynamicNavigationManager::instance->IsInitialised);
+    // Without free drive's set-up a destination draws no route.
+    Object& car = Object::Create("Car");
+    car.SetPosition({45, 0, 84});
+    MinimapController::SetMinimapTarget(car);
+    Object& somewhere = Object::Create("Somewhere");
+    somewhere.SetPosition({379, 0, -88});
+    MinimapUIHandler::instance->StartNavigation(&somewhere);
+    RunFrames(3);
+    EXPECT_FALSE(DynamicNavigationManager::Instance().IsInitialised);
+    EXPECT_EQ(DynamicNavigationManager::Instance().MinimapView(), nullptr);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void MinimapUIHandler::OnStart() {
     if (miniMap) ScalePulse(*miniMap, 0.8f);
     if (waterMarkText)
         waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Text" : "MapDownloads.LosAngeles.text");
-    DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
+    // Route guidance is set up by free drive; the map only starts and stops it.
 }
 
 void MinimapUIHandler::OnDestroy() {
