@@ -105,6 +105,23 @@ TEST_F(MinimapTest, APlaceChosenByItsIconIsReachedFromFartherAndTheArrivalClears
     EXPECT_FALSE(notice->notificationPanel->IsActiveSelf());
 }
 
+TEST_F(MinimapTest, ATappedPlaceShowsItsNameUntilTheHidingAskedForByAnEarlierTapComes) {
+    MiniMapIcon& icon = *Place("Places.TheMall").iconItem;
+    ASSERT_TRUE(icon.textAreaBackground);
+    icon.ShowText();
+    EXPECT_TRUE(icon.textAreaBackground->IsActiveSelf());
+    RunFor(2);
+    icon.ShowText();  // A second tap asks for a second hiding; the first still comes 3 s after the first tap.
+    RunFor(1.2f);
+    EXPECT_FALSE(icon.textAreaBackground->IsActiveSelf());
+    // A third tap shows it again, until the second tap's hiding comes.
+    icon.ShowText();
+    RunFor(1.5f);
+    EXPECT_TRUE(icon.textAreaBackground->IsActiveSelf());
+    RunFor(0.5f);
+    EXPECT_FALSE(icon.textAreaBackground->IsActiveSelf());
+}
+
 TEST_F(MinimapTest, ARoadSpotIsTheOneDestinationUntilMovedOrCleared) {
     EXPECT_FALSE(Handler().ChooseAt({5000, 5000}, 0));  // Off the map: nothing there to drive to.
     ASSERT_TRUE(Handler().ChooseAt({379, -88}, 0));

@@ -413,6 +413,6 @@ void MiniMapIcon::ShowText() {
     Self().SetSiblingIndex(static_cast<int>(Self().Parent() ? Self().Parent()->ChildCount() : 0));
     if (textAreaBackground) textAreaBackground->SetActive(true);
     if (infoAlpha) infoAlpha->alpha = 1;
-    Cancel(&MiniMapIcon::HideText);
+    // Each tap asks for its own hiding: the earliest one still waiting hides the name.
     After(kTextShown, &MiniMapIcon::HideText);
 }
