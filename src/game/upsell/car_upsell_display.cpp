@@ -122,7 +122,6 @@ void CarUpsellInGameOver::DestroyShownCar() {
     if (carCamera && carCamera->Parent() != CarToDisplay.Get()) Destroy(*carCamera);
     CarToDisplay = nullptr;
     carCamera = nullptr;
-    isCarSpawned = false;
     if (offerPanel) offerPanel->SetActive(false);
 }
 

@@ -76,7 +76,7 @@ public:
     ::CarCustomisationSelectedCarData carCustomisationSelectedCarData;
     int currentCarPositionInThatCategory = 0;  ///< From 0.
     Ref<Object> CarToDisplay;
-    bool isCarSpawned = false;
+    bool isCarSpawned = false;  ///< A car was spawned for the offer; removing its model leaves this.
     CarRecord currentShownUpsellCarProperties_Second;
     Ref<Object> Car;              ///< The second offer's model.
     Ref<Object> secondCarCamera;  ///< Its camera set, on the second stage.

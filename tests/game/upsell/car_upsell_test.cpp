@@ -82,6 +82,17 @@ TEST_F(CarUpsellTest, TheDecisionWalksTheOrderFromOneLevelEndToTheNext) {
     EXPECT_EQ(Shown()->_CarName, first->_CarName);
 }
 
+// Taking the model away leaves the panel's car counted as spawned, so that the popups' refreshes after a pack still
+// reach the panel's buttons.
+TEST_F(CarUpsellTest, RemovingTheModelLeavesTheCarCountedAsSpawned) {
+    CarUpsellInGameOver& offer = End(3);
+    ASSERT_TRUE(offer.IsShowingCar() && offer.isCarSpawn());
+    offer.DestroyShownCar();
+    RunFrames(2);
+    EXPECT_FALSE(offer.IsShowingCar());
+    EXPECT_TRUE(offer.isCarSpawn());
+}
+
 // Owners of the pack of every car are offered the cars they own, to drive; the current car is never offered.
 TEST_F(CarUpsellTest, APackOwnerIsOfferedAnOwnedCarToDrive) {
     AllInOnePurchased = true;
