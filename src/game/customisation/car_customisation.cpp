@@ -29,17 +29,17 @@ CarCustomisation::CarCustomisation()
 
 PaintFinish CarCustomisation::CurrentFinish() const {
     if (isForUpsell && _modeForUpsell == CustomiseOptions::COLORS) return currentFinishForUpsell;
-    return CarCustomisationUtility::CurrentFinishForCar(CarName());
+    return CarCustomisationUtility::CurrentFinishForCar(KeyName());
 }
 
 void CarCustomisation::SetCurrentFinish(PaintFinish finish) {
     LogInfo(Format("Setting {0} Finish", EnumName(finish)));
-    prefs::SetInt(keys::Finish(CarName()), static_cast<int>(finish));
+    prefs::SetInt(keys::Finish(KeyName()), static_cast<int>(finish));
     prefs::Save();
 }
 
 CarPaintMode CarCustomisation::_currentPaintMode() {
-    const std::string key = keys::PaintMode(CarName());
+    const std::string key = keys::PaintMode(KeyName());
     if (!prefs::Has(key) && (_modes & 3) == static_cast<int>(CustomiseOptions::DECALS)) {
         // A car that can only wear decals starts in one.
         prefs::SetInt(key, static_cast<int>(CarPaintMode::DECAL));
@@ -49,7 +49,7 @@ CarPaintMode CarCustomisation::_currentPaintMode() {
 }
 
 void CarCustomisation::Set_currentPaintMode(CarPaintMode mode) {
-    const CarPaintMode stored = CarDynamicData::CurrentPaintModeForTheCar(CarName());
+    const CarPaintMode stored = CarDynamicData::CurrentPaintModeForTheCar(KeyName());
     if (mode == CarPaintMode::COLOR && stored == CarPaintMode::DECAL) {
         ResetDecalMaterials();
         if (isColor()) SetColorMaterial(_colorNumber);
@@ -61,28 +61,28 @@ void CarCustomisation::Set_currentPaintMode(CarPaintMode mode) {
             if (isColor()) SetColorMaterial(_colorNumber);
         }
     }
-    prefs::SetInt(keys::PaintMode(CarName()), static_cast<int>(mode));
+    prefs::SetInt(keys::PaintMode(KeyName()), static_cast<int>(mode));
     prefs::Save();
 }
 
 int CarCustomisation::ReadColorNumber() const {
-    return CarCustomisationUtility::GetSelectedColorNumber(CarName(), selectedFinish);
+    return CarCustomisationUtility::GetSelectedColorNumber(KeyName(), selectedFinish);
 }
 
 void CarCustomisation::WriteColorNumber(int value) {
     if (value >= 0) Set_currentPaintMode(CarPaintMode::COLOR);
     SetCurrentFinish(selectedFinish);
-    prefs::SetInt(keys::ColorNumber(CarName(), selectedFinish), value);
+    prefs::SetInt(keys::ColorNumber(KeyName(), selectedFinish), value);
     prefs::Save();
 }
 
 void CarCustomisation::Store(const keys::CarKey& key, int value) const {
-    prefs::SetInt(key(CarName()), value);
+    prefs::SetInt(key(KeyName()), value);
     prefs::Save();
 }
 
 int CarCustomisation::ReadDecalNumber() const {
-    return CarCustomisationUtility::GetSelectedDecalNumber(CarName());
+    return CarCustomisationUtility::GetSelectedDecalNumber(KeyName());
 }
 
 void CarCustomisation::WriteDecalNumber(int value) {
@@ -91,7 +91,7 @@ void CarCustomisation::WriteDecalNumber(int value) {
 }
 
 int CarCustomisation::ReadRimNumber() const {
-    return CarCustomisationUtility::GetSelectedRimNumber(CarName());
+    return CarCustomisationUtility::GetSelectedRimNumber(KeyName());
 }
 
 void CarCustomisation::WriteRimNumber(int value) {
@@ -99,7 +99,7 @@ void CarCustomisation::WriteRimNumber(int value) {
 }
 
 int CarCustomisation::ReadSpoilerNumber() const {
-    return CarCustomisationUtility::GetSelectedSpoilerNumber(CarName());
+    return CarCustomisationUtility::GetSelectedSpoilerNumber(KeyName());
 }
 
 void CarCustomisation::WriteSpoilerNumber(int value) {
@@ -107,7 +107,7 @@ void CarCustomisation::WriteSpoilerNumber(int value) {
 }
 
 int CarCustomisation::ReadNeonNumber() const {
-    return CarCustomisationUtility::GetSelectedNeonNumber(CarName());
+    return CarCustomisationUtility::GetSelectedNeonNumber(KeyName());
 }
 
 void CarCustomisation::WriteNeonNumber(int value) {
@@ -115,7 +115,7 @@ void CarCustomisation::WriteNeonNumber(int value) {
 }
 
 int CarCustomisation::ReadPoliceDecalNumber() const {
-    return CarCustomisationUtility::GetSelectedPoliceDecalNumber(CarName());
+    return CarCustomisationUtility::GetSelectedPoliceDecalNumber(KeyName());
 }
 
 void CarCustomisation::WritePoliceDecalNumber(int value) {
@@ -148,11 +148,11 @@ void CarCustomisation::StoreNumber(CustomiseOptions kind, int number) {
 }
 
 Color CarCustomisation::_spoilerColor() const {
-    return keys::ReadColor(keys::SpoilerColor(CarName()), {1, 0, 0, 1});
+    return keys::ReadColor(keys::SpoilerColor(KeyName()), {1, 0, 0, 1});
 }
 
 void CarCustomisation::Set_spoilerColor(Color color) {
-    keys::WriteColor(keys::SpoilerColor(CarName()), color);
+    keys::WriteColor(keys::SpoilerColor(KeyName()), color);
 }
 
 Color CarCustomisation::spoilerColor() const {
@@ -186,7 +186,7 @@ VehicleControl* CarCustomisation::CarControlScript() {
 
 // A model without a car component still binds by the car it shows: the level end's podium builds the player's car as a
 // bare model, and left unbound it would stand there in its factory paint whatever the player chose.
-std::string CarCustomisation::CarName() const {
+std::string CarCustomisation::KeyName() const {
     if (_carScript) return _carScript->carName;
     if (const Cars* cars = Self().Get<Cars>()) return cars->carName;
     return modelName;
@@ -195,7 +195,7 @@ std::string CarCustomisation::CarName() const {
 // Binding and dressing.
 
 void CarCustomisation::SetThisCarDataIfPossible() {
-    const std::string name = CarName();
+    const std::string name = KeyName();
     if (name.empty() || !CarDynamicData::carDynamicData) return;
     for (const CarRecord& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
         if (!car || car->_CarName != name) continue;
@@ -212,7 +212,7 @@ void CarCustomisation::SetThisCarDataIfPossible() {
 void CarCustomisation::OnCreate() {
     instance = *this;
     CarScript();
-    if (!thisCar && CarDynamicData::carDynamicData) thisCar = CarDynamicData::Find(CarName());
+    if (!thisCar && CarDynamicData::carDynamicData) thisCar = CarDynamicData::Find(KeyName());
     if (!carBody) {
         if (Object* body = Self().FindChild("Body")) carBody = *body;
     }
@@ -223,7 +223,7 @@ void CarCustomisation::OnCreate() {
 void CarCustomisation::OnStart() {
     SetThisCarDataIfPossible();
     if (CarCustomisationUI::instance) CarCustomisationUI::instance->ShowCustomiseOptions();
-    if (_modes == 0 || CarName().empty()) return;
+    if (_modes == 0 || KeyName().empty()) return;
     SetColorMatIndices();
     SetDecalMatIndices();
     ApplyCustomOptions(false);
@@ -386,7 +386,7 @@ void CarCustomisation::ColorChangeInSpectrum(Color color) {
         _colorNumber = ColorSpectrumIndex;
         return SetColorMaterial(ColorSpectrumIndex, color, false);
     }
-    LogInfo(Format("Spectrum color changed but it is locked : color {0} car {1}", color.ToHex(), CarName()));
+    LogInfo(Format("Spectrum color changed but it is locked : color {0} car {1}", color.ToHex(), KeyName()));
     SetColorMaterial(ColorSpectrumIndex, color, true);
 }
 

@@ -160,8 +160,8 @@ public:
     Cars* CarScript();
     VehicleControl* CarControlScript();
     const CarRecord& ThisCar() const { return thisCar; }
-    /// The name every key is formed from; empty while nothing names the car.
-    std::string CarName() const;
+    /// The bound record's name; empty while no record is bound.
+    std::string CarName() const { return thisCar ? thisCar->_CarName : std::string(); }
 
     // Binding and dressing.
     void SetThisCarDataIfPossible();
@@ -313,6 +313,8 @@ private:
         Writer write;
     };
 
+    /// The name the car's choices are kept under: that of the model's car, bound or not.
+    std::string KeyName() const;
     /// The choice of a kind; none for another value.
     Choice* ChoiceOf(CustomiseOptions kind) const;
     /// Writes one of the car's stored numbers and saves.

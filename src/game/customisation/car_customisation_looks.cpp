@@ -86,7 +86,7 @@ void CarCustomisation::ResetDecalMaterials() {
 }
 
 void CarCustomisation::SetColorMaterial(int number, bool isPreview, PaintFinish previewFinish) {
-    LogInfo(Format("CUSTOMISE-->Setting Color Number------ {0} Car {1}", number, CarName()));
+    LogInfo(Format("CUSTOMISE-->Setting Color Number------ {0} Car {1}", number, KeyName()));
     ResetDecalMaterials();
     if (!carPaintFinishData || number < 0) return;
     currentPaintFinishMaterial.reset();
@@ -104,7 +104,7 @@ void CarCustomisation::SetColorMaterial(int number, bool isPreview, PaintFinish 
         if (static_cast<size_t>(number) < carPaintFinishData->colorData.size())
             carPaintFinishData->colorData[number].ApplyChanges(finish, *material);
     } else {
-        const std::string key = keys::SpectrumColor(CarName());
+        const std::string key = keys::SpectrumColor(KeyName());
         if (!keys::HasColor(key)) return;
         material->SetColor("_Color", SpectrumColorFor(keys::ReadColor(key), material->GetColor("_Color")));
     }
@@ -113,9 +113,9 @@ void CarCustomisation::SetColorMaterial(int number, bool isPreview, PaintFinish 
 }
 
 void CarCustomisation::SetColorMaterial(int number, Color spectrum, bool isPreview) {
-    LogInfo(Format("CUSTOMISE-->Setting Color Number------ {0} Car {1} spectrum colorPara : {2}", number, CarName(),
+    LogInfo(Format("CUSTOMISE-->Setting Color Number------ {0} Car {1} spectrum colorPara : {2}", number, KeyName(),
                    spectrum.ToHex()));
-    LogInfo(Format("Car name {0} color spectrum.", CarName()));
+    LogInfo(Format("Car name {0} color spectrum.", KeyName()));
     ResetDecalMaterials();
     if (number < 0) return;
     currentPaintFinishMaterial.reset();
@@ -238,7 +238,7 @@ void CarCustomisation::DestroyChildrens(Object& parent) {
 }
 
 void CarCustomisation::SetRims(int number) {
-    LogInfo(Format("CUSTOMISE-->Setting Rims Number------ {0} Car {1}", number, CarName()));
+    LogInfo(Format("CUSTOMISE-->Setting Rims Number------ {0} Car {1}", number, KeyName()));
     const std::vector<Ref<Object>> holders = WheelHolders();
     for (const Ref<Object>& holder : holders) DestroyChildrens(*holder);
     _carWheels.clear();
@@ -261,7 +261,7 @@ void CarCustomisation::SetCarWheel_Scale_OffSet(int number) {
 // Spoilers.
 
 void CarCustomisation::SetSpoiler(int number) {
-    LogInfo(Format("CUSTOMISE-->Setting Spoiler Number------ {0} Car {1}", number, CarName()));
+    LogInfo(Format("CUSTOMISE-->Setting Spoiler Number------ {0} Car {1}", number, KeyName()));
     if (_defaultSpoiler) _defaultSpoiler->SetActive(false);
     if (_currentSpoiler) Destroy(*_currentSpoiler);
     _currentSpoiler = {};
@@ -298,12 +298,12 @@ void CarCustomisation::ShowShadow(bool shown) {
 }
 
 void CarCustomisation::SetNeonLights(int number) {
-    LogInfo(Format("CUSTOMISE-->Setting Neon Number------ {0} Car {1}", number, CarName()));
+    LogInfo(Format("CUSTOMISE-->Setting Neon Number------ {0} Car {1}", number, KeyName()));
     ShowShadow(number < 0);
     if (_glow) _glow->SetActive(number >= 0);
     if (number < 0) return;
     if (number == NeonSpectrumIndex) {
-        const std::string name = thisCar ? thisCar->_CarName : CarName();
+        const std::string name = thisCar ? thisCar->_CarName : KeyName();
         return SetNeonLightFromSpectrum(keys::ReadColor(keys::SpectrumNeon(name)));
     }
     if (NeonMaterial && static_cast<size_t>(number) < _neonColors.size()) SetNeonLightFromSpectrum(_neonColors[number]);
@@ -323,7 +323,7 @@ void CarCustomisation::SetNeonLightFromSpectrum(Color color, bool isReset) {
 
 Color CarCustomisation::GetNeonLight(int number) const {
     if (number == NeonSpectrumIndex)
-        return keys::ReadColor(keys::SpectrumNeon(thisCar ? thisCar->_CarName : CarName()));
+        return keys::ReadColor(keys::SpectrumNeon(thisCar ? thisCar->_CarName : KeyName()));
     return number >= 0 && static_cast<size_t>(number) < _neonColors.size() ? _neonColors[number] : kClear;
 }
 

@@ -20,6 +20,7 @@
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
 #include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cars.h"
 
 using PaintFinish = CarPaintFinish::Type;
 using Options = CustomiseOptions;
@@ -47,7 +48,7 @@ bool HasOwnCamera(CustomiseOptions kind) {
     return kind == CustomiseOptions::DECALS || kind == CustomiseOptions::RIMS || kind == CustomiseOptions::SPOILERS;
 }
 
-void Camera(void (CarCameraSystem::*enable)()) {
+void UseCamera(void (CarCameraSystem::*enable)()) {
     if (const Ref<CarCameraSystem> cameras = CarCameraSystem::instance) ((*cameras).*enable)();
 }
 
@@ -286,7 +287,7 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
         }
     }
     if (kind.kind == Options::NEONS) SetGarageLights(false);
-    kind.camera ? Camera(kind.camera) : DefaultCamera();
+    kind.camera ? UseCamera(kind.camera) : DefaultCamera();
     if (kind.selected)
         ((*car).*kind.selected).Raise();
     else
@@ -359,7 +360,7 @@ void CarCustomisationUI::ShowPoliceDecal(bool on) {
         ResetButton->clicked.Add(*this, [this] { ResetOptions(Options::POLICE_DECAL); });
     }
     SetShown(ResetButton, false);
-    Camera(&CarCameraSystem::EnableDecalCam);
+    UseCamera(&CarCameraSystem::EnableDecalCam);
 }
 
 template <class Popup>
@@ -632,8 +633,8 @@ void CarCustomisationUI::ResetOptions(Options kind) {
     recordedForReset.reset();
     PricingPanel::Hide();
     SetShown(ResetButton, false);
-    if (car && !car->CarName().empty())
-        VNLFirebaseEventsManager::ResetCustomisation(car->CarName(), ToLower(EnumName(kind)), currentOptionNumber + 1);
+    if (const Cars* cars = car ? car->CarScript() : nullptr)
+        VNLFirebaseEventsManager::ResetCustomisation(cars->carName, ToLower(EnumName(kind)), currentOptionNumber + 1);
 }
 
 void CarCustomisationUI::ResetAll() {
@@ -651,7 +652,8 @@ void CarCustomisationUI::ResetAll() {
         car->ApplyCustomOptions(false);
     }
     SetShown(ResetAllButton, false);
-    if (car && !car->CarName().empty()) VNLFirebaseEventsManager::ResetAllCustomisation(car->CarName());
+    if (const Cars* cars = car ? car->CarScript() : nullptr)
+        VNLFirebaseEventsManager::ResetAllCustomisation(cars->carName);
 }
 
 // The back key, the panels and the cameras.
@@ -686,7 +688,7 @@ void CarCustomisationUI::AddCarUIShowAndHide(bool isShow) {
 }
 
 void CarCustomisationUI::EnableFreeCam() {
-    Camera(&CarCameraSystem::EnableFreeLookCamera);
+    UseCamera(&CarCameraSystem::EnableFreeLookCamera);
     Cancel(&CarCustomisationUI::PreviousCam);
 }
 
@@ -703,9 +705,9 @@ void CarCustomisationUI::CarFramed(bool) {
 
 void CarCustomisationUI::PreviousCam() {
     switch (static_cast<Options>(CurrentMode)) {
-        case Options::SPOILERS: return Camera(&CarCameraSystem::EnableSpoilerCam);
-        case Options::RIMS: return Camera(&CarCameraSystem::EnableWheelCam);
-        case Options::DECALS: return Camera(&CarCameraSystem::EnableDecalCam);
+        case Options::SPOILERS: return UseCamera(&CarCameraSystem::EnableSpoilerCam);
+        case Options::RIMS: return UseCamera(&CarCameraSystem::EnableWheelCam);
+        case Options::DECALS: return UseCamera(&CarCameraSystem::EnableDecalCam);
         default: return DefaultCamera();
     }
 }

@@ -271,6 +271,17 @@ TEST_F(Customisation, ThePoliceLiveryBringsItsLightBarAndLeavesItWithThePaintMod
 
 }  // namespace
 
+// The car's name is its record's, and there is none while no record is bound; the choices are still kept under the
+// name of the model's own car.
+TEST_F(Customisation, AnUnboundModelHasNoCarNameAndKeepsItsChoicesUnderItsCarsName) {
+    CarCustomisation& car = Car();
+    car.thisCar = {};
+    EXPECT_EQ(car.CarName(), "");
+    car._rimNumber = 2;
+    EXPECT_EQ(prefs::GetInt("Ford_MustangRim Number", -9), 2);
+    EXPECT_EQ(static_cast<int>(car._rimNumber), 2);
+}
+
 // Each paint slot is recorded with the authored material of its name, so that a reset puts that material back even
 // where the slot already held a copy of it.
 TEST(PaintSlots, AreRecordedWithTheAuthoredMaterialOfTheirName) {

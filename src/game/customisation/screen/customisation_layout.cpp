@@ -662,6 +662,8 @@ void BuildCustomisationScreen(Object& screenObject, BaseGarage& garage) {
         ui::Control* drag = hud->dragPanel->Get<ui::Control>();
         auto turning = std::make_shared<bool>(false);
         if (drag) {
+            // A touch on the car closes a price that stands open.
+            drag->pressed.Bind(panels, [&panels](const ui::Touch&) { panels.CloseVisiblePanels(); });
             drag->dragged.Bind(panels, [&panels, turning] {
                 if (std::exchange(*turning, true)) return;
                 panels.Show(false);
