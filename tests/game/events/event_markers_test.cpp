@@ -58,7 +58,7 @@ protected:
         parker.ParkerPoints.emplace_back(body.AddChild("Point").Add<ParkerPoint>());
         marker = &object.Add<Kind>();
         marker->markerrenderer = body;
-        marker->markerNo = 7;
+        marker->SetNumber(7);
         marker->MarkerName = "Test Marker";
         marker->_eventIds = std::move(ids);
         Kind::eventCount = static_cast<int>(marker->_eventIds.size());
