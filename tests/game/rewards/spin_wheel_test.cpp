@@ -488,10 +488,22 @@ TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsF
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(SpinWheelPopupTest, TheTimedCloseCountsGameTime) {
+    SpinTo(1500);
+    popup->ClaimReward();
+    clocks::SetTimeScale(0);
+    popup->CloseDelay();
+    RunFor(4);
+    EXPECT_TRUE(popup);
+    clocks::SetTimeScale(1);
+    Ref<SpinWheelPopup> closed = popup;
+    EXPECT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
+}
+
 TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     SpinTo(1002);
     SpinWheelRewardHandler& prize = *popup->rewardHandler;
-    EXPECT_NE(prize.multiplierRewardCount->text.find("14"), std::string::npos);
+    EXPECT_EQ(prize.multiplierRewardCount->text, "14");
     EXPECT_EQ(prize.multiplierRewardIcon->sprite, theme::IconSprite("key"));
     const int keys = ScoreManager::GetKeysBalance();
     prize.ApplyMultiplier();
@@ -572,6 +584,8 @@ TEST_F(SpinWheelPopupTest, ThePopupActsThroughTheEntrysWaitAndKeysPaidInItSpinTh
     EXPECT_EQ(wait.spinAgainButtonName, "in_popup");
     EXPECT_FALSE(popup->wheelController->spinEnabled);
     EXPECT_TRUE(popup->statusView->statusPanel->IsActive());
+    // The hint to tap the wheel shows whether or not the wheel is free yet.
+    EXPECT_TRUE(popup->tapPointer->IsActiveSelf());
     ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
     popup->UnlockWithKeys();
     RunFrames(2);

@@ -42,7 +42,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
         if (multiplierRewardIcon) multiplierRewardIcon->sprite = wheelController->GetRewardIcon();
-        if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
+        if (multiplierRewardCount) multiplierRewardCount->text = std::to_string(won.count * multiplier);
         SetShown(multiplierButton, true);
         SetShown(rewardClaimedPanel, false);
     } else {
@@ -59,9 +59,9 @@ void SpinWheelRewardHandler::MultiplyReward() {
     AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
                       [self](AdType kind) {
                           if (!self || !self->interactable || !self->wheelController) return;
+                          self->ApplyMultiplier();
                           SpinWheelReports::ReportDouble(self->wheelController->giftedReward, self->multiplier, Source,
                                                          GetAdPlacementForDoubleReward(), kind);
-                          self->ApplyMultiplier();
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(Source));
 }
