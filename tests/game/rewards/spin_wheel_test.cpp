@@ -1,4 +1,5 @@
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/free_gift_blip.h"
 #include "game/rewards/wheel/random_image_change_of_gift.h"
 #include "game/rewards/wheel/spin_wheel_layout.h"
 #include "game/rewards/wheel/spin_wheel_popup.h"
@@ -769,6 +770,25 @@ TEST_F(GiftDecorationTest, EachStartShowsOneOfTheGiftsAndAllOfThemTurnUp) {
     }
     EXPECT_EQ(shown.size(), gifts.size());
     EXPECT_EQ(images.back()->sprite, "ui/icons/gift");
+}
+
+TEST_F(GiftDecorationTest, TheGiftBlipStaysClearAndRefreshesOnlyWhileShown) {
+    FreeGiftBlip* blip = nullptr;
+    LoadScene([&](Object& root) {
+        Object& holder = root.AddChild("blip");
+        holder.Add<ui::Image>().color = Color{1, 0, 0, 1};
+        blip = &holder.Add<FreeGiftBlip>();
+    });
+    RunFrames();
+    ASSERT_TRUE(blip->blip);
+    EXPECT_EQ(blip->blip->color.a, 0);
+    EXPECT_TRUE(blip->IsScheduled(&FreeGiftBlip::UpdateBlip));
+    blip->Self().SetActive(false);
+    EXPECT_FALSE(blip->IsScheduled(&FreeGiftBlip::UpdateBlip));
+    blip->blip->color = Color{1, 0, 0, 1};
+    blip->Self().SetActive(true);
+    EXPECT_EQ(blip->blip->color.a, 0);
+    EXPECT_TRUE(blip->IsScheduled(&FreeGiftBlip::UpdateBlip));
 }
 
 }  // namespace
