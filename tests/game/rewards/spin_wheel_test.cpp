@@ -318,7 +318,7 @@ TEST(SpinWheelStampTest, RoundsToTheNearestSecondAndHalvesToEven) {
     for (const auto& [time, stamp] : cases) EXPECT_EQ(SpinWheelStatus::StampSeconds(time), stamp) << time.ticks;
 }
 
-TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldOnceUntilTheNextSpin) {
+TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldAtEveryLookUntilTheNextSpin) {
     SpinWheelStatus::RewardSelected();
     int unlocked = 0;
     SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
@@ -328,7 +328,8 @@ TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldOnceUntilTheNextSp
     EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
     EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
     EXPECT_TRUE(SpinWheelStatus::IsSpinWheelUnlocked());
-    EXPECT_EQ(unlocked, 1);
+    // Each look that finds the wheel free says so, so that whatever shows the wheel shows it free.
+    EXPECT_EQ(unlocked, 2);
     SpinWheelStatus::RewardSelected();
     EXPECT_FALSE(SpinWheelStatus::IsSpinWheelUnlocked());
     SpinWheelStatus::unlocked.Remove(Forever());
@@ -487,6 +488,21 @@ TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsF
     RunFrames();
     EXPECT_FALSE(popup);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SpinWheelPopupTest, AWaitFoundFreeOrRunOutTellsTheWheelIsFreeEachTime) {
+    SpinWheelStatusHandler& wait = *entry->statusHandler;
+    int unlocked = 0;
+    SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
+    SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+    wait.UpdateUI();
+    wait.UpdateUI();
+    EXPECT_EQ(unlocked, 2);
+    EXPECT_FALSE(wait.statusPanel->IsActiveSelf());
+    // The countdown running out tells it too.
+    wait.OnTimerFired();
+    EXPECT_EQ(unlocked, 3);
+    SpinWheelStatus::unlocked.Remove(Forever());
 }
 
 TEST_F(SpinWheelPopupTest, TheTimedCloseCountsGameTime) {
