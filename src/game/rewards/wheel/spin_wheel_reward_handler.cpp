@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/core/constants/prompts.h"
@@ -60,6 +61,7 @@ void SpinWheelRewardHandler::MultiplyReward() {
                       [self](AdType kind) {
                           if (!self || !self->interactable || !self->wheelController) return;
                           self->ApplyMultiplier();
+                          isWatchVideoSource = IsWatchVideoSource::None;
                           SpinWheelReports::ReportDouble(self->wheelController->giftedReward, self->multiplier, Source,
                                                          GetAdPlacementForDoubleReward(), kind);
                       });
