@@ -7,6 +7,8 @@
 
 #include "engine/scene/component.h"
 
+struct _DynamicCarProperties;
+
 /// The library the challenge events are built on: an event's record, state, result and lifecycle, and what loads and
 /// registers events.
 namespace VNL::OpenWorldEvents {
@@ -210,6 +212,11 @@ public:
 class StuntEvent final : public EventKind<StuntEvent, StuntEventData, StuntEventResults> {
 public:
     using EventKind::EventKind;
+
+    /// The intro's three reports, each naming the player's current car (the challenge events define them).
+    void FirebaseEventInit(const std::shared_ptr<_DynamicCarProperties>& car) const;
+    void FirebaseEventAccepted(const std::shared_ptr<_DynamicCarProperties>& car) const;
+    void FirebaseEventReject(const std::shared_ptr<_DynamicCarProperties>& car) const;
 };
 
 /// The speed check of a speed-control run.

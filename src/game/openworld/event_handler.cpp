@@ -68,18 +68,25 @@ void EventHandler::Abort() {
 }
 
 std::optional<int> EventHandler::PickEventId(const std::vector<int>& candidates, std::vector<int>& played) {
+    const std::optional<size_t> position = PickEventPosition(candidates, played);
+    if (!position) return std::nullopt;
+    return candidates.at(*position);
+}
+
+std::optional<size_t> EventHandler::PickEventPosition(const std::vector<int>& candidates, std::vector<int>& played) {
     if (candidates.empty()) return std::nullopt;
     const auto wasPlayed = [&](int id) { return std::ranges::find(played, id) != played.end(); };
     // Every candidate was played lately: start the round again rather than draw for ever.
     if (std::ranges::all_of(candidates, wasPlayed)) played.clear();
-    int id = Rng().Pick(candidates);
-    while (wasPlayed(id)) {
+    const auto draw = [&] { return static_cast<size_t>(Rng().Range(0, static_cast<int>(candidates.size()))); };
+    size_t position = draw();
+    while (wasPlayed(candidates.at(position))) {
         LogInfo("Event Already Played increasing counter");
-        id = Rng().Pick(candidates);
+        position = draw();
     }
-    played.push_back(id);
+    played.push_back(candidates.at(position));
     if (played.size() > kPlayedListLimit) played.clear();
-    return id;
+    return position;
 }
 
 std::string EventHandler::GetEventNameForFirebaseEvents() {

@@ -78,6 +78,8 @@ public:
     /// pick is among all. The pick joins the list, which is emptied once it holds more than five. None when there
     /// are no candidates.
     static std::optional<int> PickEventId(const std::vector<int>& candidates, std::vector<int>& played);
+    /// The same pick, answered as the drawn place in `candidates` (from 0), which tells apart an id listed twice.
+    static std::optional<size_t> PickEventPosition(const std::vector<int>& candidates, std::vector<int>& played);
 
     static constexpr char kEventObject[] = "Event";
 

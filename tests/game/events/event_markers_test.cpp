@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
@@ -58,7 +60,7 @@ protected:
         parker.ParkerPoints.emplace_back(body.AddChild("Point").Add<ParkerPoint>());
         marker = &object.Add<Kind>();
         marker->markerrenderer = body;
-        marker->markerNo = 7;
+        marker->SetNumber(7);
         marker->MarkerName = "Test Marker";
         marker->_eventIds = std::move(ids);
         Kind::eventCount = static_cast<int>(marker->_eventIds.size());
@@ -152,6 +154,16 @@ TEST_F(EventMarkersTest, EachKindDrawsItsIdAsItsMarkerDoes) {
     ASSERT_TRUE(id == 4 || id == 7);
     EXPECT_EQ(SpeedControlEvenLoaderMarker::count(), id == 4 ? 1 : 2);
     EXPECT_EQ(Played(&EventHandler::SpeedControleventsIds), std::vector<int>{id});
+
+    // An id listed twice counts at the place drawn.
+    SpeedControlEvenLoaderMarker& twice = AddMarker<SpeedControlEvenLoaderMarker>({9, 9});
+    std::set<int> counts;
+    for (int draw = 0; draw < 40; ++draw) {
+        Played(&EventHandler::SpeedControleventsIds).clear();
+        EXPECT_EQ(twice.GetEventID(), 9);
+        counts.insert(SpeedControlEvenLoaderMarker::count());
+    }
+    EXPECT_EQ(counts, (std::set<int>{1, 2}));
 
     StuntsEventLoaderMarker& stunt = AddMarker<StuntsEventLoaderMarker>({1});
     Played(&EventHandler::stuntEventIds) = {1};

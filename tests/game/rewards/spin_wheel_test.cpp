@@ -1,4 +1,5 @@
 #include "game/rewards/wheel/spin_wheel.h"
+#include "game/rewards/wheel/free_gift_blip.h"
 #include "game/rewards/wheel/random_image_change_of_gift.h"
 #include "game/rewards/wheel/spin_wheel_layout.h"
 #include "game/rewards/wheel/spin_wheel_popup.h"
@@ -317,7 +318,7 @@ TEST(SpinWheelStampTest, RoundsToTheNearestSecondAndHalvesToEven) {
     for (const auto& [time, stamp] : cases) EXPECT_EQ(SpinWheelStatus::StampSeconds(time), stamp) << time.ticks;
 }
 
-TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldOnceUntilTheNextSpin) {
+TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldAtEveryLookUntilTheNextSpin) {
     SpinWheelStatus::RewardSelected();
     int unlocked = 0;
     SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
@@ -327,7 +328,8 @@ TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldOnceUntilTheNextSp
     EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
     EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
     EXPECT_TRUE(SpinWheelStatus::IsSpinWheelUnlocked());
-    EXPECT_EQ(unlocked, 1);
+    // Each look that finds the wheel free says so, so that whatever shows the wheel shows it free.
+    EXPECT_EQ(unlocked, 2);
     SpinWheelStatus::RewardSelected();
     EXPECT_FALSE(SpinWheelStatus::IsSpinWheelUnlocked());
     SpinWheelStatus::unlocked.Remove(Forever());
@@ -488,10 +490,37 @@ TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsF
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(SpinWheelPopupTest, AWaitFoundFreeOrRunOutTellsTheWheelIsFreeEachTime) {
+    SpinWheelStatusHandler& wait = *entry->statusHandler;
+    int unlocked = 0;
+    SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
+    SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+    wait.UpdateUI();
+    wait.UpdateUI();
+    EXPECT_EQ(unlocked, 2);
+    EXPECT_FALSE(wait.statusPanel->IsActiveSelf());
+    // The countdown running out tells it too.
+    wait.OnTimerFired();
+    EXPECT_EQ(unlocked, 3);
+    SpinWheelStatus::unlocked.Remove(Forever());
+}
+
+TEST_F(SpinWheelPopupTest, TheTimedCloseCountsGameTime) {
+    SpinTo(1500);
+    popup->ClaimReward();
+    clocks::SetTimeScale(0);
+    popup->CloseDelay();
+    RunFor(4);
+    EXPECT_TRUE(popup);
+    clocks::SetTimeScale(1);
+    Ref<SpinWheelPopup> closed = popup;
+    EXPECT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
+}
+
 TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     SpinTo(1002);
     SpinWheelRewardHandler& prize = *popup->rewardHandler;
-    EXPECT_NE(prize.multiplierRewardCount->text.find("14"), std::string::npos);
+    EXPECT_EQ(prize.multiplierRewardCount->text, "14");
     EXPECT_EQ(prize.multiplierRewardIcon->sprite, theme::IconSprite("key"));
     const int keys = ScoreManager::GetKeysBalance();
     prize.ApplyMultiplier();
@@ -572,6 +601,8 @@ TEST_F(SpinWheelPopupTest, ThePopupActsThroughTheEntrysWaitAndKeysPaidInItSpinTh
     EXPECT_EQ(wait.spinAgainButtonName, "in_popup");
     EXPECT_FALSE(popup->wheelController->spinEnabled);
     EXPECT_TRUE(popup->statusView->statusPanel->IsActive());
+    // The hint to tap the wheel shows whether or not the wheel is free yet.
+    EXPECT_TRUE(popup->tapPointer->IsActiveSelf());
     ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
     popup->UnlockWithKeys();
     RunFrames(2);
@@ -755,6 +786,25 @@ TEST_F(GiftDecorationTest, EachStartShowsOneOfTheGiftsAndAllOfThemTurnUp) {
     }
     EXPECT_EQ(shown.size(), gifts.size());
     EXPECT_EQ(images.back()->sprite, "ui/icons/gift");
+}
+
+TEST_F(GiftDecorationTest, TheGiftBlipStaysClearAndRefreshesOnlyWhileShown) {
+    FreeGiftBlip* blip = nullptr;
+    LoadScene([&](Object& root) {
+        Object& holder = root.AddChild("blip");
+        holder.Add<ui::Image>().color = Color{1, 0, 0, 1};
+        blip = &holder.Add<FreeGiftBlip>();
+    });
+    RunFrames();
+    ASSERT_TRUE(blip->blip);
+    EXPECT_EQ(blip->blip->color.a, 0);
+    EXPECT_TRUE(blip->IsScheduled(&FreeGiftBlip::UpdateBlip));
+    blip->Self().SetActive(false);
+    EXPECT_FALSE(blip->IsScheduled(&FreeGiftBlip::UpdateBlip));
+    blip->blip->color = Color{1, 0, 0, 1};
+    blip->Self().SetActive(true);
+    EXPECT_EQ(blip->blip->color.a, 0);
+    EXPECT_TRUE(blip->IsScheduled(&FreeGiftBlip::UpdateBlip));
 }
 
 }  // namespace

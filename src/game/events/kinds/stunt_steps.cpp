@@ -33,18 +33,21 @@ void SendIntro(const StuntEvent& event, const CarRecord& car, const std::string&
     report.SendAsText();
 }
 
-/// The intro's three reports, each naming the player's current car.
-void FirebaseEventInit(const StuntEvent& event, const CarRecord& car) {
-    SendIntro(event, car, "");
+}  // namespace
+
+void StuntEvent::FirebaseEventInit(const CarRecord& car) const {
+    SendIntro(*this, car, "");
 }
 
-void FirebaseEventAccepted(const StuntEvent& event, const CarRecord& car) {
-    SendIntro(event, car, "lets_go");
+void StuntEvent::FirebaseEventAccepted(const CarRecord& car) const {
+    SendIntro(*this, car, "lets_go");
 }
 
-void FirebaseEventReject(const StuntEvent& event, const CarRecord& car) {
-    SendIntro(event, car, "later");
+void StuntEvent::FirebaseEventReject(const CarRecord& car) const {
+    SendIntro(*this, car, "later");
 }
+
+namespace {
 
 void HideRespawnPanel() {
     EventScreens::showStuntsRespawnPanel(false);
@@ -62,7 +65,7 @@ void Init(StuntEvent& event) {
     intro.livesText = Tr("Events.StuntsEvent.Description2", level ? level->maxDamage : 0);
     intro.reward = event.data.rewardValue;
     EventScreens::dressIntro(intro);
-    FirebaseEventInit(event, world::CurrentCarRecord());
+    event.FirebaseEventInit(world::CurrentCarRecord());
     world::ReArmRoadSigns();
 }
 
@@ -73,7 +76,7 @@ void Accepted(StuntEvent& event) {
     world::CameraTop();
     EventScreens::hideIntroAfter(1.5f);
     EventScreens::showStuntsRespawnPanel(true);
-    FirebaseEventAccepted(event, world::CurrentCarRecord());
+    event.FirebaseEventAccepted(world::CurrentCarRecord());
 }
 
 void Rejected(StuntEvent& event) {
@@ -82,7 +85,7 @@ void Rejected(StuntEvent& event) {
     world::ShowMap(0);
     HideRespawnPanel();
     world::CameraBackToCurrentView();
-    FirebaseEventReject(event, world::CurrentCarRecord());
+    event.FirebaseEventReject(world::CurrentCarRecord());
 }
 
 void Completed(StuntEvent& event) {

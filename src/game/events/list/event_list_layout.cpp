@@ -21,10 +21,13 @@ void EventlistCustomizer::OnEnable() {
     for (const Ref<Object>& object : washington ? objectsToDisableinWashington : objectsToDisableinLA) {
         if (object) object->SetActive(false);
     }
+    // LA spaces its list before it switches its own objects on, Washington after.
+    if (!washington) SetSpacing(laLayout);
     for (const Ref<Object>& object : washington ? objectsToEnableinWashington : objectsToEnableinLA) {
         if (object) object->SetActive(true);
     }
-    Apply(washington ? washingtonLayout : laLayout, !washington);
+    if (washington) SetSpacing(washingtonLayout);
+    PlacePanel(washington ? washingtonLayout : laLayout, !washington);
     // The other city: to be fetched while it was never driven, else to be visited.
     const bool otherNeverDriven = washington ? VNLGameConstants::LAFtue.Get() : VNLGameConstants::WashintonFtue.Get();
     if (downloadMap) downloadMap->SetActive(otherNeverDriven);
@@ -37,11 +40,19 @@ float EventlistCustomizer::ToCanvas() const {
 }
 
 void EventlistCustomizer::Apply(const CityLayout& layout, bool scrollsAgain) {
+    SetSpacing(layout);
+    PlacePanel(layout, scrollsAgain);
+}
+
+void EventlistCustomizer::SetSpacing(const CityLayout& layout) {
+    if (!verticalLayout) return;
     const float scale = ToCanvas();
-    if (verticalLayout) {
-        verticalLayout->padding.top = layout.topMargin * scale;
-        verticalLayout->gap = layout.spacing * scale;
-    }
+    verticalLayout->padding.top = layout.topMargin * scale;
+    verticalLayout->gap = layout.spacing * scale;
+}
+
+void EventlistCustomizer::PlacePanel(const CityLayout& layout, bool scrollsAgain) {
+    const float scale = ToCanvas();
     if (bg) {
         // The layout's 1080 rows stand in the middle of a screen taller than 16:9, as they fill a wide one.
         bg->SetAnchor(ui::kCentre);

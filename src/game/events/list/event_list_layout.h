@@ -48,6 +48,10 @@ public:
     void Apply(const CityLayout& layout, bool scrollsAgain);
 
 private:
+    /// The list's top margin and the spacing of its cards.
+    void SetSpacing(const CityLayout& layout);
+    /// The panel's place and size; `scrollsAgain` as for `Apply`.
+    void PlacePanel(const CityLayout& layout, bool scrollsAgain);
     /// Layout units to the units of the list's canvas.
     float ToCanvas() const;
     Routine ScrollDelay();

@@ -8,7 +8,6 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
-#include "game/events/courses/event_data_collections.h"
 #include "game/events/list/event_loading.h"
 #include "game/openworld/event_result_parameters.h"
 
@@ -59,7 +58,7 @@ int EventLoaderMenu::PickByPosition(EventPlays::Kind kind, void (*setCount)(int)
 // Speed control.
 
 SpeedControlEvent* SpeedControlEventLoaderMenu::Load(int eventId) {
-    SpeedControlEventData& record = SpeedControlDataCollection::Shared()->GetData(eventId);
+    SpeedControlEventData& record = SpeedLimitdata->GetData(eventId);
     record.damagePenaltyAmount = EventResultParameters::SpeedControlPenaltyAmount.Get();
     return event_loading::Start<SpeedControlEvent>(record, true);
 }
@@ -86,7 +85,7 @@ int StuntEventLoaderMenu::GetEventID() {
 }
 
 void StuntEventLoaderMenu::LoadEventLevel(int eventId) {
-    event_loading::Start<StuntEvent>(StuntEventDataCollection::Shared()->GetData(eventId), true);
+    event_loading::Start<StuntEvent>(stuntEventsData->GetData(eventId), true);
 }
 
 void StuntEventLoaderMenu::ReportTap(bool firstTime) {
@@ -123,7 +122,7 @@ void ValetparkingEventLoaderMenu::LoadEventLevel(int eventId) {
 }
 
 void ValetparkingEventLoaderMenu::Load(int eventId) {
-    ValetParkingEventdata& record = ValetParkingDataCollection::Shared()->GetData(eventId);
+    ValetParkingEventdata& record = ValetParkingdata->GetData(eventId);
     record.roadSignPenalty = EventResultParameters::ValetParkingPenaltyAmount.Get();
     record.maxDamage = EventResultParameters::ValetParkingMaxDamage.Get();
     event_loading::Start<ValetParkingEvent>(record, true);

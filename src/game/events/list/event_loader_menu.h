@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/events/courses/event_data_collections.h"
 #include "game/events/library/event_screens.h"
 #include "game/events/list/event_loading.h"
 #include "game/openworld/base_event.h"
@@ -56,6 +58,7 @@ protected:
 class SpeedControlEventLoaderMenu final
     : public MenuOfKind<SpeedControlEventLoaderMenu, EventPlays::Kind::SpeedControl> {
 public:
+    std::shared_ptr<SpeedControlDataCollection> SpeedLimitdata = SpeedControlDataCollection::Shared();
     using EventLoaderMenu::LoadEvent;
     static inline bool speedControlEventPlayedFromMenu = false;
 
@@ -73,6 +76,7 @@ private:
 
 class StuntEventLoaderMenu final : public MenuOfKind<StuntEventLoaderMenu, EventPlays::Kind::Stunts> {
 public:
+    std::shared_ptr<StuntEventDataCollection> stuntEventsData = StuntEventDataCollection::Shared();
     using EventLoaderMenu::LoadEvent;
     static inline bool stuntEventPlayedFromMenu = false;
 
@@ -89,6 +93,7 @@ protected:
 class ValetparkingEventLoaderMenu final
     : public MenuOfKind<ValetparkingEventLoaderMenu, EventPlays::Kind::ValetParking> {
 public:
+    std::shared_ptr<ValetParkingDataCollection> ValetParkingdata = ValetParkingDataCollection::Shared();
     std::vector<int> _eventIds_Washington;
 
     using EventLoaderMenu::LoadEvent;

@@ -46,10 +46,9 @@ std::vector<int>& PlayedList(EventPlays::Kind kind) {
 }
 
 int DrawPosition(const std::vector<int>& ids, std::vector<int>& played) {
-    // The draw is among ids; an id that stands twice in the list is found at its first position.
-    const std::optional<int> id = EventHandler::PickEventId(ids, played);
-    if (!id) return 0;
-    return static_cast<int>(std::ranges::find(ids, *id) - ids.begin()) + 1;
+    // The draw is among positions, so an id that stands twice in the list counts at the place it was drawn.
+    const std::optional<size_t> position = EventHandler::PickEventPosition(ids, played);
+    return position ? static_cast<int>(*position) + 1 : 0;
 }
 
 int DrawFromRange(const std::vector<int>& ids, std::vector<int>& played) {

@@ -139,7 +139,7 @@ void AddMarker(Object& parent, const EventMarkerPlan& plan, const RoadNetwork& r
         case EventKindId::Stunts: marker = &object.Add<StuntsEventLoaderMarker>(); break;
     }
     marker->markerrenderer = body;
-    marker->markerNo = plan.number;
+    marker->SetNumber(plan.number);
     marker->MarkerName = plan.name;
     marker->_eventIds = plan.ids;
     body.SetActive(false);

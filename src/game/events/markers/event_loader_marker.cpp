@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/analytics/play_sources.h"
-#include "game/events/courses/event_data_collections.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/list/event_loading.h"
 #include "game/freedrive/parking/marker_sight.h"
@@ -78,7 +77,7 @@ int SpeedControlEvenLoaderMarker::GetEventID() {
 }
 
 void SpeedControlEvenLoaderMarker::LoadEvent(int eventId) {
-    SpeedControlEventData& record = SpeedControlDataCollection::Shared()->GetData(eventId);
+    SpeedControlEventData& record = SpeedLimitdata->GetData(eventId);
     record.markerNumber = markerNo;
     record.MarkerName = MarkerName;
     record.damagePenaltyAmount = EventResultParameters::SpeedControlPenaltyAmount.Get();
@@ -97,8 +96,8 @@ int StuntsEventLoaderMarker::GetEventID() {
 }
 
 void StuntsEventLoaderMarker::LoadEvent(int eventId) {
-    StuntEventData& record = StuntEventDataCollection::Shared()->GetData(eventId);
-    record.markerNumber = markerNo;
+    StuntEventData& record = stuntsData->GetData(eventId);
+    record.markerNumber = markerNumber;
     record.MarkerName = MarkerName;
     StuntEvent* event = event_loading::Start<StuntEvent>(record, false);
     if (event) LogInfo(Format("Stunts event started {0}", event->data.rewardValue));
@@ -119,7 +118,7 @@ int ValetParkingEventLoaderMarker::GetEventID() {
 
 void ValetParkingEventLoaderMarker::LoadEvent(int eventId) {
     LogInfo(Format("Valet Parking Event id {0}", eventId));
-    ValetParkingEventdata& record = ValetParkingDataCollection::Shared()->GetData(eventId);
+    ValetParkingEventdata& record = ValetParkingdata->GetData(eventId);
     record.markerNumber = markerNo;
     record.MarkerName = MarkerName;
     record.roadSignPenalty = EventResultParameters::ValetParkingPenaltyAmount.Get();

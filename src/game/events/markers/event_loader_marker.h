@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/events/courses/event_data_collections.h"
 #include "game/events/list/event_loading.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/navigation/minimap/mini_map_icons.h"
@@ -17,7 +18,6 @@ public:
     static constexpr float kHiddenUntil = 30;  ///< Metres from the car.
 
     Ref<Object> markerrenderer;  ///< The visible body, with the detector's trigger points under it.
-    int markerNo = 0;
     std::string MarkerName;
     std::vector<int> _eventIds;
     bool hideMarker = false;
@@ -34,6 +34,9 @@ public:
     void LoadEvent(int eventId) override = 0;
     /// The id to play: one that the kind's played list does not hold, or any once it holds them all.
     virtual int GetEventID() = 0;
+
+    /// The marker's number, copied into the event's record for the reports.
+    virtual void SetNumber(int number) = 0;
 
     void CheckIfSpotCanBeShown();
     void ShowView();
@@ -77,6 +80,10 @@ protected:
 /// The speed-control marker.
 class SpeedControlEvenLoaderMarker final : public MarkerOfKind<EventPlays::Kind::SpeedControl> {
 public:
+    int markerNo = 0;
+    std::shared_ptr<SpeedControlDataCollection> SpeedLimitdata = SpeedControlDataCollection::Shared();
+
+    void SetNumber(int number) override { markerNo = number; }
     void LoadEvent(int eventId) override;
     int GetEventID() override;
 };
@@ -84,6 +91,10 @@ public:
 /// The stunts marker.
 class StuntsEventLoaderMarker final : public MarkerOfKind<EventPlays::Kind::Stunts> {
 public:
+    int markerNumber = 0;
+    std::shared_ptr<StuntEventDataCollection> stuntsData = StuntEventDataCollection::Shared();
+
+    void SetNumber(int number) override { markerNumber = number; }
     void LoadEvent(int eventId) override;
     int GetEventID() override;
 };
@@ -92,6 +103,10 @@ public:
 /// last.
 class ValetParkingEventLoaderMarker final : public MarkerOfKind<EventPlays::Kind::ValetParking> {
 public:
+    int markerNo = 0;
+    std::shared_ptr<ValetParkingDataCollection> ValetParkingdata = ValetParkingDataCollection::Shared();
+
+    void SetNumber(int number) override { markerNo = number; }
     void LoadEvent(int eventId) override;
     int GetEventID() override;
 };

@@ -280,9 +280,6 @@ constexpr const Stored<bool>& isSpinWheelUnlocked = SpinWheelStatusHandler::isSp
 constexpr Stored<std::string> remoteTable{"spin_wheel_unlock"};
 constexpr char kAdFill[] = "spinwheel_unlock_Adfill";
 
-/// Seconds one video cuts from the wait: as authored, but the table's value in the run that first copies the waits.
-int skipTimer = 3600;
-
 }  // namespace
 
 std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> Table() {
@@ -328,7 +325,7 @@ int KeyPrice() {
 }
 
 int SkipSeconds() {
-    return skipTimer;
+    return SpinWheelStatusHandler::skip_timer;
 }
 
 void Init() {
@@ -336,7 +333,7 @@ void Init() {
     if (!newSpinTime.Exists()) {
         interval = table->CountForKey("time");
         intervalFtue = table->CountForKey("ftue_time");
-        skipTimer = table->CountForKey("skip_time");
+        SpinWheelStatusHandler::skip_timer = table->CountForKey("skip_time");
         newSpinTime = 1;
     }
     if (!isSpinWheelUnlocked.Get()) {
@@ -401,12 +398,15 @@ bool IsSpinWheelUnlocked() {
 
 bool UpdateFreed() {
     if (!CanUnlockSpinWheel()) return false;
-    // Told once when the wheel comes free, by time, keys or videos; the flag holds until the next spin ends.
-    if (!isSpinWheelUnlocked.Get()) {
-        isSpinWheelUnlocked = true;
-        RaiseUnlocked();
-    }
+    // Every look that finds the wheel free says so, for the entries, popups and blips that show it; the flag holds
+    // until the next spin ends.
+    isSpinWheelUnlocked = true;
+    RaiseUnlocked();
     return true;
+}
+
+void TellUnlocked() {
+    RaiseUnlocked();
 }
 
 int64_t Remaining() {
@@ -440,9 +440,6 @@ bool UnlockWithKeys(FirebaseEventSource source, const std::string& buttonName, s
     }
     ItemManager::Instance().RemoveItem(item, price);
     VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", buttonName);
-    // Paid, the wheel is free whichever wait applies, before the first spin too.
-    SetUnlockTimeWithOffset(std::max<int64_t>(Table()->CountForKey("time"), Timer()) + 1);
-    isSpinWheelUnlocked = true;
     UnlockedItem report;
     report.item_type = "minigame";
     report.item_category = "reward";
@@ -454,6 +451,8 @@ bool UnlockWithKeys(FirebaseEventSource source, const std::string& buttonName, s
     report.action = "tap";
     report.currency_type = item == 1000 ? "coins" : item == 1001 ? "bps" : "keys";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
+    // Paid, the wheel is free whichever wait applies, before the first spin too.
+    SetUnlockTimeWithOffset(std::max<int64_t>(Table()->CountForKey("time"), Timer()) + 1);
     RaiseUnlocked();
     return true;
 }
@@ -468,7 +467,6 @@ void CountVideoCutAd(bool rewardedVideo) {
 std::pair<int, int> ApplyVideoCut() {
     interval = interval.Get() - SkipSeconds();
     intervalFtue = intervalFtue.Get() - SkipSeconds();
-    UpdateFreed();
     std::vector<int> counts = prefs::GetIntArray(kAdFill);
     counts.resize(2, 0);
     prefs::Delete(kAdFill);

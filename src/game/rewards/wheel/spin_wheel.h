@@ -216,8 +216,10 @@ int64_t Timer();  ///< The current wait in seconds.
 bool CanUnlockSpinWheel();
 /// The wheel was found free and has not been spun since ("is_spinwheel_unlocked").
 bool IsSpinWheelUnlocked();
-/// Whether the wheel is free; the first time it is found so after a spin, marks it and raises "SpinWheel_Unlocked".
+/// Whether the wheel is free; when it is, marks it and raises "SpinWheel_Unlocked".
 bool UpdateFreed();
+/// Raises "SpinWheel_Unlocked", as a countdown that runs out does.
+void TellUnlocked();
 /// Seconds until the wheel is free; 0 once it is.
 int64_t Remaining();
 void SetUnlockTimeWithOffset(int64_t seconds);
@@ -229,7 +231,8 @@ bool UnlockWithKeys(FirebaseEventSource source = FirebaseEventSource::store,
                     const std::string& buttonName = "spin_again_with_timer_on_screen", std::string_view key = "key");
 /// Counts an ad that paid for the running video cut: a rewarded video, or another kind standing in for one.
 void CountVideoCutAd(bool rewardedVideo);
-/// One paid-out video cuts the wait by the skip time; returns the ads counted for it (rewarded videos, others).
+/// One paid-out video cuts the wait by the skip time; returns the ads counted for it (rewarded videos, others). The
+/// waits on show look again through `waitCut`.
 std::pair<int, int> ApplyVideoCut();
 /// The wait lengths come back from the table.
 void Reset();

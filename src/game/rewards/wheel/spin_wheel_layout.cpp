@@ -10,6 +10,7 @@
 #include "engine/ui/node.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/item_collector.h"
+#include "game/rewards/wheel/free_gift_blip.h"
 #include "game/rewards/wheel/random_image_change_of_gift.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/rewards/wheel/spin_wheel_popup.h"
@@ -250,6 +251,8 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host) {
     const Node gift = ui::Picture(faceRow, "wheel_gift", kGiftImages[0]).Size(96).Float().At(ui::kBottomRight, {-8, 4});
     gift->Add<RandomImageChangeOfGift>().giftImages.assign(std::begin(kGiftImages), std::end(kGiftImages));
     gift.Pulsing(1.06f);
+    // The gift's blip keeps itself clear: the gift alone draws the eye.
+    ui::Shape(gift, "wheel_gift_blip", kRed).Size(18).Round().Float().At(ui::kTopRight, {-6, -6})->Add<FreeGiftBlip>();
     const Node status = ui::Column(card, kTight).Named("wheel_status");
     const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
     Icon(timer, "clock", 26).Tint(kMuted);

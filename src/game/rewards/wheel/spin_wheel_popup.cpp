@@ -36,6 +36,10 @@ void SpinWheelPopup::Init() {
     initialised = true;
     if (const auto* data = dynamic_cast<const Data*>(PopupData().get())) source = data->source;
     SpinWheelRewardHandler::Source = source;
+    OnWait([this](SpinWheelStatusHandler& wait) {
+        wait.source = source;
+        wait.spinAgainButtonName = "in_popup";
+    });
     if (wheelController) {
         wheelController->OnSpinStartedEvent.Add(*this, &SpinWheelPopup::OnSpinStarted);
         wheelController->OnRewardSelectedEvent.Add(*this, &SpinWheelPopup::OnRewardSelected);
@@ -43,18 +47,13 @@ void SpinWheelPopup::Init() {
     if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                           &SpinWheelPopup::OnFeatureUnlocked);
-    OnWait([this](SpinWheelStatusHandler& wait) {
-        wait.source = source;
-        wait.spinAgainButtonName = "in_popup";
-    });
     if (rewardHandler) rewardHandler->Self().SetActive(false);
     ShowBalances();
     SetShown(closeButton, true);
     // A wheel that is not free stays locked, and the wait shows with its keys and video buttons.
+    SetShown(tapPointer, true);
     if (SpinWheelStatus::CanUnlockSpinWheel() && wheelController) wheelController->Unlock();
-    const bool spinnable = wheelController && wheelController->spinEnabled;
-    SetShown(tapPointer, spinnable);
-    SetShown(spinButton, spinnable);
+    SetShown(spinButton, wheelController && wheelController->spinEnabled);
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
     // The banner would cover the wheel's heading.
     isBannerActive = VNLAdHelper::IsBannerDisplayed();
@@ -106,10 +105,10 @@ void SpinWheelPopup::OnFeatureUnlocked() {
 }
 
 void SpinWheelPopup::OnSpinStarted() {
-    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", "tap_to_spin");
     SetShown(closeButton, false);
     SetShown(tapPointer, false);
     SetShown(spinButton, false);
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", "tap_to_spin");
     paid = false;
 }
 
@@ -223,8 +222,7 @@ void SpinWheelPopup::CloseDelay() {
 }
 
 Routine SpinWheelPopup::ClosePopupWithDelay() {
-    // Real time: a screen that pauses the game would otherwise hold the popup open.
-    co_await RealSeconds(3);
+    co_await Seconds(3);
     Close();
 }
 

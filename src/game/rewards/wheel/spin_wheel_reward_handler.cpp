@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/core/constants/prompts.h"
@@ -42,7 +43,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
         if (multiplierRewardIcon) multiplierRewardIcon->sprite = wheelController->GetRewardIcon();
-        if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
+        if (multiplierRewardCount) multiplierRewardCount->text = std::to_string(won.count * multiplier);
         SetShown(multiplierButton, true);
         SetShown(rewardClaimedPanel, false);
     } else {
@@ -59,9 +60,10 @@ void SpinWheelRewardHandler::MultiplyReward() {
     AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
                       [self](AdType kind) {
                           if (!self || !self->interactable || !self->wheelController) return;
+                          self->ApplyMultiplier();
+                          isWatchVideoSource = IsWatchVideoSource::None;
                           SpinWheelReports::ReportDouble(self->wheelController->giftedReward, self->multiplier, Source,
                                                          GetAdPlacementForDoubleReward(), kind);
-                          self->ApplyMultiplier();
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(Source));
 }

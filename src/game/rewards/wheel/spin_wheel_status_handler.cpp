@@ -29,8 +29,9 @@ void CutWaitWithVideo(FirebaseEventSource source) {
     AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
                       [source](AdType kind) {
                           SpinWheelStatus::CountVideoCutAd(kind == AdType::Rewarded_Video);
-                          SpinWheelReports::ReportVideoCut(source, SpinWheelStatus::ApplyVideoCut());
+                          const std::pair<int, int> ads = SpinWheelStatus::ApplyVideoCut();
                           SpinWheelStatus::waitCut();
+                          SpinWheelReports::ReportVideoCut(source, ads);
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
 }
@@ -106,7 +107,7 @@ std::string SpinWheelStatusHandler::CutWords(int skip) const {
 }
 
 void SpinWheelStatusHandler::OnTimerFired() {
-    UpdateUI();
+    SpinWheelStatus::TellUnlocked();
 }
 
 void SpinWheelStatusHandler::Unlock(const std::string& key) {

@@ -38,6 +38,9 @@ public:
     /// The popup's own face of the wait, which goes with the popup: its going leaves the popups queued behind it.
     bool partOfPopup = false;
 
+    /// Seconds one video cuts from the wait, shared by every wait: as authored, but the table's value in the run that
+    /// first copies the waits.
+    static inline int skip_timer = 3600;
     /// The wait between spins, and before the first spin of an install, in seconds.
     static constexpr Stored<int> interval{"spin_interval", 14400};
     static constexpr Stored<int> interval_ftue{"spin_interval_ftue", 14400};

@@ -10,6 +10,10 @@
 #include "game/core/lib/ui/popup_manager.h"
 
 void SpinWheelUIHandler::OnCreate() {
+    if (statusHandler) {
+        statusHandler->source = source;
+        statusHandler->spinAgainButtonName = "on_screen";
+    }
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                           &SpinWheelUIHandler::OnUnlocked);
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
@@ -17,10 +21,6 @@ void SpinWheelUIHandler::OnCreate() {
 }
 
 void SpinWheelUIHandler::OnStart() {
-    if (statusHandler) {
-        statusHandler->source = source;
-        statusHandler->spinAgainButtonName = "on_screen";
-    }
     // The wheel already free when the screen opens.
     const bool free = SpinWheelStatus::CanUnlockSpinWheel();
     SetShown(spinEntryButton, free);
