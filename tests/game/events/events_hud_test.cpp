@@ -75,10 +75,10 @@ TEST_F(EventsHudTest, TheSpeedReadsRedUnderTheTargetOfAStartedRun) {
         EXPECT_EQ(hud->eventsSpeedText->text, test.text) << test.speed << " for " << test.target;
     }
     SprintVariables::SprintDriveStarted = false;
-    // The targets are in miles an hour in every language, and so is the read-out, written the same in each.
+    // The targets are in miles an hour in every language, and so is the read-out, in the language's own words.
     ASSERT_TRUE(localisation::TrySetLanguage("Kazakh"));
     hud->UpdateSpeed(30);
-    EXPECT_EQ(hud->eventsSpeedText->text, "<color=white>30</color> mph");
+    EXPECT_EQ(hud->eventsSpeedText->text, "<color=white>30</color> миль/сағ");
     localisation::TrySetLanguage(localisation::kEnglish);
 }
 

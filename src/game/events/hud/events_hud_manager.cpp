@@ -81,8 +81,9 @@ std::string EventsHUDManager::SpeedText(float speed) {
     const int shown = RoundToInt(speed);
     const auto run = SprintUIManager::instance;
     const bool under = run && SprintVariables::SprintDriveStarted && run->targetSpeedLimit > static_cast<float>(shown);
-    // The run's targets are in miles an hour in every language, so the read-out is too, written the same everywhere.
-    return Format("{0}{1}</color> mph", under ? "<color=red>" : "<color=white>", shown);
+    // The run's targets are in miles an hour in every language, so the read-out is too: in the HUD's words for them,
+    // which every table gives in miles.
+    return Tr("HUD.Speed", Format("{0}{1}</color>", under ? "<color=red>" : "<color=white>", shown));
 }
 
 void EventsHUDManager::UpdateSpeed(float speed) {
