@@ -218,7 +218,8 @@ void FreeVideoRewardPack::UpdateReward() {
 }
 
 Routine FreeVideoRewardPack::RefreshCoinCollection() {
-    co_await RealSeconds(3);
+    // Game time: the refresh when the coins land has already run in real time.
+    co_await Seconds(3);
     NotEnoughUIHandler::Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/links/customisation_link.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/mode_words.h"
@@ -39,8 +40,9 @@ constexpr char kCoinVideoPack[] = "com.vornel.qmrt.pack1";
 constexpr char kKeyVideoPack[] = "IAP_Keys_PackSingle";
 constexpr char kBlueprintVideoPack[] = "IAP_Blueprint_PackSingle";
 
+/// Whether colour `itemNumber` of the car on show, whose options are being bought, is its spectrum colour.
 bool IsSpectrumColour(int itemNumber) {
-    const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
+    const CarRecord car = CarDynamicData::Find(CarsCustomisation::carName());
     if (!car || itemNumber < 0 || itemNumber >= static_cast<int>(car->_ColorPricing.size())) return false;
     return car->_ColorPricing.at(itemNumber).isSpectrum;
 }

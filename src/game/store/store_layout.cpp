@@ -24,7 +24,7 @@ using namespace VNLGameConstants;
 namespace {
 
 constexpr float kTileWidth = 232, kTileHeight = 424, kStripHeight = 472;
-constexpr float kPictureHeight = 136, kBannerHeight = 44, kWasHeight = 22;
+constexpr float kPictureHeight = 136, kBannerHeight = 44, kWasHeight = 22, kNoteHeight = 32;
 
 /// One tile of the strip: a ribbon, a picture, what it gives and, at its foot, what it costs.
 struct Tile {
@@ -213,8 +213,13 @@ void BuildStoreScene(Object& root) {
                                                         .At(ui::kTopRight, {-2, -2})
                                                         .Hidden();
 
+    // Under the strip, a line that tells a player who still sees ads that a coin pack takes them away.
+    const Node note = Caption(screen, Tr("Store.RemoveAdsNote.Text")).Named("remove_ads_note").OneLine();
+    note.FillWidth(kMargin).Height(kNoteHeight).At(ui::kBottom, {0, kTight});
+    note->Add<InappRemoveAdsNote>()._thisText = note;
+
     // On a taller screen the strip stands in the middle of the room below the tabs.
-    const Node body = ui::Box(screen, "body").Fill({0, kTopBarHeight + kButtonHeight, 0, 0});
+    const Node body = ui::Box(screen, "body").Fill({0, kTopBarHeight + kButtonHeight, 0, kNoteHeight});
     const ui::Scroller strip =
         ui::Scroll(body, "strip", ui::ScrollView::Axis::Horizontal, kGap, {kMargin, kGap, kMargin, kGap});
     strip.view.FillWidth().Height(kStripHeight).At(ui::kCentre);

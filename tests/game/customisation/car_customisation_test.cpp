@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/ad_state.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/customisation.h"
@@ -11,6 +12,7 @@
 #include "game/core/score_manager.h"
 #include "game/customisation/car_customisation_utility.h"
 #include "game/store/not_enough_popup.h"
+#include "game/store/not_enough_ui_handler.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
@@ -220,6 +222,26 @@ TEST_F(Customisation, ShortagesOpenTheNotEnoughPopupAndTheSpectrumIsStoredOnlyOn
     EXPECT_EQ(static_cast<int>(car._colorNumber), 4);
     for (const PaintFinish finish : EnumValues<PaintFinish>())
         EXPECT_TRUE(car.isColorOptionUnlocked(4, finish)) << EnumName(finish);
+}
+
+// The popup names a colour by the car on show, whose colour it is, not by the car the player drives.
+TEST_F(Customisation, AShortageNamesTheSpectrumByTheColoursOfTheCarOnShow) {
+    CarCustomisation& car = Car();
+    CarRecord driven;
+    for (const CarRecord& other : CarDynamicData::carDynamicData->DynamicCars)
+        if (other->_CarName != kCar && other->_ColorPricing.size() > 2) driven = other;
+    ASSERT_TRUE(driven);
+    CurrentCar = driven->_CarName;
+    driven->_ColorPricing.at(2).isSpectrum = false;
+    car.thisCar->_ColorPricing.at(2).isSpectrum = true;
+    car.thisCar->_ColorPricing.at(2).glossyPricing.Coins = 500;
+    SetBalance(499, 0, 0);
+
+    car.SpendCoinsToSetColor(2);
+    ASSERT_TRUE(RunUntil([] { return !NotEnoughUIHandler::Instance->popups.empty(); }, 5)) << "the popup opens";
+    const NotEnoughPopup& popup = *NotEnoughUIHandler::Instance->popups.back();
+    EXPECT_EQ(popup.MessageKey(), "NotEnoughCoins.SpectrumDescription.Text");
+    EXPECT_EQ(popup.SourceLabel(), "not_enough_coins_popup_spectrum");
 }
 
 // A finish changes what a colour costs in currency, not in videos: the popup counts the glossy row's videos, and a

@@ -492,6 +492,26 @@ TEST_F(NotEnoughTest, TheFreeVideoReportsTheWindowOrOfferBehindIt) {
     CarUpsellInGameOver::_inst = {};
 }
 
+// The free video's coins refresh the popup when they land, and the tile refreshes it once more three seconds of game
+// time later: over the stopped clock of the revive screen that second refresh waits for the clock.
+TEST_F(NotEnoughTest, TheFreeVideosLateRefreshWaitsThreeSecondsOfGameTime) {
+    const int held = ScoreManager::GetCoinBalance();
+    const Ref<NotEnoughPopup> popup = Show({.priceValue = held + 5000, .offerTarget = Target::ITEM});
+    ASSERT_TRUE(popup);
+    clocks::SetTimeScale(0);
+    popup->Self().GetInChildren<FreeVideoRewardPack>()->UpdateReward();
+    RunFor(2);
+    ASSERT_TRUE(popup);
+    EXPECT_NE(Message(*popup).find("4000"), std::string::npos) << "the landed coins refresh it: " << Message(*popup);
+
+    GiveCoins(4000);  // Covered by other means, which refresh nothing themselves.
+    RunFor(3);
+    EXPECT_TRUE(popup) << "no game time has passed";
+    clocks::SetTimeScale(1);
+    RunFor(3.5f);
+    EXPECT_FALSE(popup) << "three seconds of game time after the reward, the refresh closes it";
+}
+
 // Keys and blueprints from the free video refresh the popup as coins do: it closes once they cover the price, and
 // else states the smaller shortage.
 TEST_F(NotEnoughTest, KeyAndBlueprintVideoRewardsRefreshThePopup) {

@@ -218,6 +218,28 @@ TEST_F(StoreScreenTest, OwningTheComboShowsItAndTheNoAdsTileAsPurchasedAndTheTwe
     EXPECT_EQ(services::Analytics().Sent("no_ads_video_watch").size(), 25u) << "nothing after the last";
 }
 
+TEST_F(StoreScreenTest, TheRemoveAdsNoteShowsWhileAdsShowAndGoesWithAnyGrant) {
+    Launch();
+    OpenStore();
+    Object* note = FindObject("remove_ads_note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->Get<ui::Text>()->text, Tr("Store.RemoveAdsNote.Text"));
+    // Every grant by product id ends with its notice, a key pack's as well as a coin pack's.
+    Helper().RestoreIAPWithThisID(IAP_Keys_Pack1);
+    EXPECT_FALSE(note->IsActiveSelf());
+
+    scenes::Unload(StoreSceneName);
+    RunFrames(2);
+    OpenStore();
+    ASSERT_TRUE(FindObject("remove_ads_note")) << "ads still show";
+    NoAdsPurchased = true;
+    scenes::Unload(StoreSceneName);
+    RunFrames(2);
+    OpenStore();
+    EXPECT_TRUE(FindObject("store_screen"));
+    EXPECT_FALSE(FindObject("remove_ads_note")) << "without ads there is nothing to tell";
+}
+
 TEST_F(StoreScreenTest, CataloguePackTilesGrantOnceAndShowWhatIsOwned) {
     Launch();
     OpenStore();

@@ -11,6 +11,10 @@
 void JoinCustomisationToCars() {
     CarsCustomisation::selectedOption.Join(CarCustomisationUtility::GetSelectedCustomisationNumber);
     CarsCustomisation::hasCar.Join([] { return static_cast<bool>(CarCustomisation::instance); });
+    CarsCustomisation::carName.Join([] {
+        const Ref<CarCustomisation> car = CarCustomisation::instance;
+        return car ? car->CarName() : std::string();
+    });
     CarsCustomisation::catalogueReread.Add(Forever(), [] {
         if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();
     });

@@ -111,6 +111,7 @@ void OfferHandler::init(int i, const std::string& originalPackIDPara, const std:
         if (offerImage) offerImage->sprite = look.iapImage;
     }
     if (currencyDiscountAutoHandler) currencyDiscountAutoHandler->Init(originalPackID);
+    // A one-time pack the player owns already reads as purchased from the start, never as a price to pay again.
     UpdateButtonStatus();
 }
 

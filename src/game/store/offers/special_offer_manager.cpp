@@ -322,7 +322,7 @@ void SpecialOfferManager::ShowOffer() {
     const bool canShow = CanShowSpecialOffer();
     LogInfo(Format("Special Offer isready -----> {0}", IsReady ? "True" : "False"));
     LogInfo(Format("Special Offer offerDispCount -----> {0}", offerDispCount));
-    LogInfo(Format("Special Offer DataModel.disp_count -----> {0}", DataModel.disp_count));
+    LogInfo(Format("Special Offer dataModel.disp_count -----> {0}", DataModel.disp_count));
     LogInfo(Format("Special Offer IsOfferTriggered -----> {0}", IsOfferTriggered ? "True" : "False"));
     LogInfo(Format("Special Offer CanShowSpecialOffer -----> {0}", canShow ? "True" : "False"));
     if (!IsReady || offerDispCount >= DataModel.disp_count || IsOfferTriggered || !canShow) return;
