@@ -12,7 +12,7 @@ class Text;
 
 /// A store tile bound to a product id: it shows the price, buys the product through the pack service, and shows it
 /// as purchased once it is owned. Only the coin packs, the all-in-one, the combo and the no-ads pack sell this way.
-/// Until `init` binds it, a tap buys nothing.
+/// Until `init` binds it, a tap buys nothing. No screen hosts one yet: the store's tiles are `IAPButton`s.
 class StoreIAPHandler : public Component {
 public:
     Ref<ui::Text> IAPPriceText, descriptionText, bannerText;
@@ -42,7 +42,8 @@ private:
     int id = 0;
 };
 
-/// Sells the regular pack behind a special offer at its full price.
+/// Sells the regular pack behind a special offer at its full price. No screen hosts one yet: the offer panels show the
+/// ordinary pack's price through a `PurchaseButton`.
 class NormalIAPPackButton : public Component {
 public:
     Ref<ui::Text> IAPPriceText;

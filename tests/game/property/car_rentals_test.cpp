@@ -127,6 +127,21 @@ TEST_F(CarRentalsTest, ABoughtCarPaysItsRentAtOnceAndThenCountsDownADay) {
     EXPECT_EQ(Countdown(Tile(car)), "23:59:56");
 }
 
+/// A purchase's "car_unlock" names the garage's current category, as its car number is the garage's, whatever the
+/// category of the rental car bought.
+TEST_F(CarRentalsTest, APurchaseReportsTheCurrentCarCategory) {
+    OpenScreen();
+    const CarRentData bought = screen->rentalsTilesList.at(1)->carRentalData;
+    const std::string current = bought.category == VehicleCategory::VINTAGE ? "MUSCLE" : "VINTAGE";
+    VNLGameConstants::CurrentCarCategory = current;
+    SetCoins(bought.carPrice);
+    screen->BuyTheCar(bought);
+    RunFrames(2);
+    ASSERT_TRUE(CarDynamicData::IsCarUnlocked(bought.carName));
+    EXPECT_NE(LastSent("car_unlock").find("vehicle_category='" + current + "'"), std::string::npos)
+        << LastSent("car_unlock");
+}
+
 /// Three days away pay one rent, not three, and the next falls due a day after that collection.
 TEST_F(CarRentalsTest, RentDoesNotPileUp) {
     OpenScreen();

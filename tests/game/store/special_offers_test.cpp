@@ -364,6 +364,31 @@ TEST_F(SpecialOffersTest, SpecialOfferPackButtonsDescribeTheirPacksByTheirReward
     EXPECT_EQ(vip._descriptionText->text, Tr("Store.CarsChaptersCustomisationAndNoAds.Text")) << "then the VIP text";
 }
 
+// A description whose format asks for more than the pack gives, or is no format at all, shows the pack's coins as
+// plain digits rather than its braces.
+TEST_F(SpecialOffersTest, AFormatThatCannotBeFilledShowsThePacksCoinsAsDigits) {
+    Launch();
+    VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::SPECIAL_OFFER_4)
+        ->SetTheRewards({{IAPRewardOptions::COINS, 2'500'000}});
+    struct Case {
+        const char* format;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"{0} coins", "2 million coins"}, Case{"{1} coins", "2500000"},
+                          Case{"{0 coins", "2500000"}, Case{"coins}", "2500000"}, Case{"{{0}} coins", "{0} coins"}}) {
+        Object& tile = Object::Create("tile");
+        tile.AddChild("buy").Add<ui::Button>();
+        auto& button = tile.Add<IAPSpecialOfferPackButton>();
+        button.useDescriptionFormat = true;
+        button.DescriptionFormat = c.format;
+        button._descriptionText = tile.AddChild("words").Add<ui::Text>();
+        button.SetPackToPurchase(IAP_StorePacks::SPECIAL_OFFER_4);
+        RunFrames(2);
+        EXPECT_EQ(button._descriptionText->text, c.shown) << c.format;
+        Destroy(tile);
+    }
+}
+
 // Each visit shows the next banner of the list; a stored place past its end starts again at the first.
 TEST_F(SpecialOffersTest, TheBannerRotatorShowsOneBannerAVisitInTurn) {
     Launch();

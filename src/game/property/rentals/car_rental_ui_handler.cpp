@@ -281,17 +281,18 @@ void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {
     const std::string coinUsed = VNLGameConstants::IsCoinsBought(data.carPrice);
     const std::string mode = RentalsModeName();
     const std::string level = std::to_string(VNLGameConstants::lastPlayedLevelInt());
-    VNLFirebaseHelper::LogFireBaseEvent("car_unlock", {{"car_name", data.carName},
-                                                       {"car_no", VNLGameConstants::Last_Current_Index.Get() + 1},
-                                                       {"content_name", mode},
-                                                       {"level", level},
-                                                       {"source", "investement_popup"},
-                                                       {"session", VNLGameConstants::SessionCounter.Get()},
-                                                       {"days_since_install", DateMaster::DayNumber()},
-                                                       {"gameplays", VNLGameConstants::GamePlayCounter.Get()},
-                                                       {"coins", data.carPrice},
-                                                       {"coin_used", coinUsed},
-                                                       {"vehicle_category", std::string(EnumName(data.category))}});
+    VNLFirebaseHelper::LogFireBaseEvent("car_unlock",
+                                        {{"car_name", data.carName},
+                                         {"car_no", VNLGameConstants::Last_Current_Index.Get() + 1},
+                                         {"content_name", mode},
+                                         {"level", level},
+                                         {"source", "investement_popup"},
+                                         {"session", VNLGameConstants::SessionCounter.Get()},
+                                         {"days_since_install", DateMaster::DayNumber()},
+                                         {"gameplays", VNLGameConstants::GamePlayCounter.Get()},
+                                         {"coins", data.carPrice},
+                                         {"coin_used", coinUsed},
+                                         {"vehicle_category", VNLGameConstants::CurrentCarCategory.Get()}});
     VNLFirebaseHelper::LogFireBaseEvent("spend_virtual_currency", {{"item_name", "cars_" + data.carName},
                                                                    {"virtual_currency_name", "coins"},
                                                                    {"coins", data.carPrice},

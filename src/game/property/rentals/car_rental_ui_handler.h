@@ -22,6 +22,8 @@ class CarRentalUIHandler : public PanelBase {
 public:
     static constexpr char kCarsOnRentKey[] = "Rentals.carsOnRent.Text";
     static constexpr char kRentInfoKey[] = "Rentals.RentInfo.Text";
+    /// The coin drawn inside the English rent line. A text draws an inline picture only from its sprite mark-up, so
+    /// the coin is written as that, not as a word in brackets.
     static constexpr char kCoinToken[] = "<sprite=ui/icons/coin>";
 
     static inline Signal<> collected;   ///< After every collection of a rent.

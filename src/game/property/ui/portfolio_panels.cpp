@@ -304,6 +304,8 @@ void PanelInvestmentPortfolio::PrepareEnablePanel(bool) {
     for (const auto& investment : std::vector(investmentPortfolio->Investments()))
         AddInvestmentView(number++, investment);
     RefreshUpsell();
+    // The up-sell list keeps its full height on a tablet too: it stands in a column of its own beside the rows, and
+    // lowering its edge to -650 there would squeeze that column to nothing.
     if (investmentUpsellView) investmentUpsellView->Self().SetActive(investmentPortfolio->Investments().size() != 20);
     InvestmentUIManager::FirebaseEventsDisplayYourInvestments("shown", investmentPortfolio, 0, {}, nullptr);
     NoInvestmentText->SetActive(true);

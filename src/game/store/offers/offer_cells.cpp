@@ -1,5 +1,6 @@
 #include "game/store/offers/offer_cells.h"
 
+#include "engine/base/strings.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -22,6 +23,27 @@
 using namespace VNLGameConstants;
 
 namespace {
+
+/// Whether `pattern` is a format that `arguments` arguments fill: every brace paired or doubled, every placeholder
+/// naming one of them.
+bool FillsCleanly(std::string_view pattern, size_t arguments) {
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const char mark = pattern[at];
+        if (mark != '{' && mark != '}') continue;
+        if (at + 1 < pattern.size() && pattern[at + 1] == mark) {
+            ++at;
+            continue;
+        }
+        if (mark == '}') return false;
+        const size_t close = pattern.find('}', at);
+        if (close == std::string_view::npos) return false;
+        const std::string_view inside = pattern.substr(at + 1, close - at - 1);
+        const std::optional<int> index = ParseInt(inside.substr(0, inside.find_first_of(",:")));
+        if (!index || *index < 0 || static_cast<size_t>(*index) >= arguments) return false;
+        at = close;
+    }
+    return true;
+}
 
 bool IsCoinPack(const std::string& productId) {
     for (const char* pack : {IAP_PACK_1, IAP_PACK_2, IAP_PACK_3, IAP_PACK_4, IAP_PACK_5}) {
@@ -244,17 +266,22 @@ void IAPSpecialOfferPackButton::Describe(Moment moment) {
     }
     const std::string millions = GetDescriptionMillionFormat(coinValue);
     const std::string coinText = Tr("InterimScreen.BuyCoinPack.Text", millions);
-    const std::string starterText = Tr(DescriptionFormat, ConvertNumber(coins), keys, blueprints);
+    // A downloaded text that its arguments cannot fill shows the pack's coins as they are, not its braces.
+    const auto formatted = [&](std::string_view key, const auto&... arguments) {
+        const std::string pattern = localisation::TextIn(localisation::Language(), key);
+        return FillsCleanly(pattern, sizeof...(arguments)) ? Format(pattern, arguments...) : std::to_string(coinValue);
+    };
+    const std::string starterText = formatted(DescriptionFormat, ConvertNumber(coins), keys, blueprints);
     std::string& text = _descriptionText->text;
     switch (_packToPurchase) {
         case SPECIAL_OFFER_2:
-            if (!pack->rewards.empty()) text = Tr("IAP.BluePrintsReward", coinValue);
+            if (!pack->rewards.empty()) text = formatted("IAP.BluePrintsReward", coinValue);
             return;
         case SPECIAL_OFFER_3:
-            if (!pack->rewards.empty()) text = Tr("IAP.KeysReward", coinValue);
+            if (!pack->rewards.empty()) text = formatted("IAP.KeysReward", coinValue);
             return;
         case SPECIAL_OFFER_4:
-        case SPECIAL_OFFER_5: text = useDescriptionFormat ? Tr(DescriptionFormat, millions) : coinText; return;
+        case SPECIAL_OFFER_5: text = useDescriptionFormat ? formatted(DescriptionFormat, millions) : coinText; return;
         case STARTER_PACK: text = useDescriptionFormat || moment == Moment::Start ? starterText : coinText; return;
         case VIP_PACK:
             text = useDescriptionFormat || moment == Moment::Update ? Tr("Store.CarsChaptersCustomisationAndNoAds.Text")
