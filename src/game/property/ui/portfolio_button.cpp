@@ -12,7 +12,7 @@
 #include "game/theme/theme.h"
 #include "game/vehicle/vehicle_control.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 namespace {
 
@@ -142,4 +142,4 @@ void PanelInvestmentFtue::FinishAnimation() {
     prefs::SetInt(kOnBoarding, 1);
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI
