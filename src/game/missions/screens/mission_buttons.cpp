@@ -129,7 +129,7 @@ Routine MissionButton::ShowNotificationAnimation(std::vector<const Mission*> cha
     co_await Seconds(1.5f);
     co_await Seconds(3);
     while (isNotificationAnimationCanProgress) co_await NextFrame();
-    // The further objectives follow each other with one hold a turn, once the next is in words.
+    // Each further objective in turn: the change, its words, then the one hold of its turn.
     for (size_t i = 1; i < changed.size(); ++i) {
         ChangeNotificationBar();
         co_await Seconds(0.5f);
