@@ -56,7 +56,7 @@ void InstagramShare::SharingDone() {
 
 void InstagramShare::InitRewardPanel() {
     ToggleRewardPanel(!IsSharingDone());
-    if (rewardText) rewardText->text = Format("+{0} <sprite=ui/icons/coin>", rewardAmount.Get());
+    if (rewardText) rewardText->text = Format("{0} <sprite=ui/icons/coin>", rewardAmount.Get());
 }
 
 void InstagramShare::GiveShareReward() {

@@ -120,9 +120,9 @@ TEST_F(EventMarkersTest, ParkingStartsTheEventAndHidesTheMarkerUntilTheCarIsThir
     PutCar(5);
     ASSERT_TRUE(Shown(marker));
     SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu = true;
-    VNL::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked = true;
+    ::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked = true;
     marker.CarParked();
-    EXPECT_FALSE(VNL::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked);
+    EXPECT_FALSE(::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked);
 
     const auto* event = dynamic_cast<SpeedControlEvent*>(EventHandler::Registered());
     ASSERT_TRUE(event);

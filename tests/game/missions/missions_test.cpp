@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/node.h"
 #include "engine/ui/scroll_view.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/mission_buttons_place.h"
@@ -189,6 +190,52 @@ TEST_F(MissionsTest, TheNoticeBarShowsEachMovedObjectiveInTurnAndThenMarksThemSe
     EXPECT_EQ(shown(), Set(0).missions[1].objective.get());
     EXPECT_FALSE(MissionManager::IsMissionSetValuesSameFromOldValue());
     RunFor(3.8f);  // 10.5 s
+    EXPECT_FALSE(bar.IsActive());
+    EXPECT_TRUE(MissionManager::IsMissionSetValuesSameFromOldValue());
+}
+
+/// A first set of three objectives that one level moves together.
+class ThreeMovedTest : public MissionsTest {
+protected:
+    ThreeMovedTest() {
+        data = R"({"version": 1, "missionSet": [
+          {"keyPrefix": "a", "missions": [
+            {"objective": {"kind": "WinLevel", "type": "WinLevel", "keyPrefix": "wins", "target": 9}},
+            {"objective": {"kind": "RoadSign", "type": "StopFollowed", "keyPrefix": "stop", "target": 9}},
+            {"objective": {"kind": "RoadSign", "type": "YieldFollowed", "keyPrefix": "yield", "target": 9}}],
+           "reward": {"reward": "Coin", "count": 50}, "backup": {"reward": "Coin", "count": 50}}]})";
+    }
+};
+
+TEST_F(ThreeMovedTest, AnAdOpenAsATurnOfTheNoticeEndsHoldsItOnlyOnceTheNextObjectiveShows) {
+    MissionManager::Init();
+    MissionManager::StartTheFirstMissionSet(false);
+    tracker::LevelStarted(ChapterMode::SCOLVAR, 9, "car", VehicleCategory::POPULAR);
+    tracker::StopSignFollowed();
+    tracker::YieldSignFollowed();
+    tracker::WinLevel(3);
+    JoinMissionButtons();
+    Object* button = nullptr;
+    LoadScene([&](Object& root) {
+        button =
+            MissionButtonsPlace::add(root.AddChild("screen").AddChild("row"), MissionButtonsPlace::Screen::end_screen);
+    });
+    ASSERT_NE(button, nullptr);
+    MissionButton& mission = button->Require<MissionButton>();
+    ASSERT_TRUE(mission.objectiveUIHandler);
+    Object& bar = *mission.objectiveUIHandler->Self().Parent();
+    const auto shown = [&] { return mission.objectiveUIHandler->objective; };
+
+    RunFor(8);  // the second objective shows from 6.5 s; its turn ends at 10 s
+    ASSERT_EQ(shown(), Set(0).missions[1].objective.get());
+    VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Raise();
+    RunFor(2.8f);  // 10.8 s: the bar changed at 10 s and shows the third, then holds
+    EXPECT_EQ(shown(), Set(0).missions[2].objective.get());
+    RunFor(5);
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_FALSE(MissionManager::IsMissionSetValuesSameFromOldValue());
+    VNLAdHelper::OnInterstitialOrRewardedVideoClose.Raise();
+    RunFor(3.8f);  // half a second and three more, then the bar goes and the counts are seen
     EXPECT_FALSE(bar.IsActive());
     EXPECT_TRUE(MissionManager::IsMissionSetValuesSameFromOldValue());
 }

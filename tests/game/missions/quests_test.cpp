@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/inspect.h"
 #include "game/core/lib/server_time_manager.h"
@@ -82,6 +83,41 @@ TEST_F(QuestsTest, TheCarRewardStartsTheNextCycleWithItsAuthoredWait) {
             EXPECT_EQ(next.activeQuest->timeDuration, authored->timeDuration);
         }
     }
+}
+
+TEST_F(QuestsTest, AnUnreadableDocumentIsLoggedWithWhyAndWhole) {
+    const std::string text = "{\"_quests\": 7}" + std::string(300, ' ') + "end";
+    manager->questDataTxtAsset = text;
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    manager->ShowQuestCanvas();
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogging(false);
+    EXPECT_NE(log.find("cant read text asset.. the quest document"), std::string::npos) << log;
+    EXPECT_NE(log.find("data :: " + text), std::string::npos) << log;
+}
+
+TEST_F(QuestsTest, TheWaitViewCountsDownFromASecondOnAndTheCarClaimIsRaisedBeforeItsViewGoes) {
+    auto quest = std::make_shared<Quest>();
+    quest->qid = "wait";
+    quest->timeDuration = 90;
+    quest->SetTimerStart();
+    manager->questCanvas->SetActive(true);
+    QCompleteView& wait = *manager->qCompleteView;
+    wait.timerText->text = "";
+    wait.ShowQuestComplete(quest, 2);
+    EXPECT_TRUE(ui::ShowsText("Quest 2 complete"));
+    EXPECT_EQ(wait.timerText->text, "");
+    RunFor(1.2f);
+    EXPECT_EQ(wait.timerText->text, "01:29:59");
+
+    auto cycle = std::make_shared<QuestCycle>();
+    bool shownWhenClaimed = false;
+    cycle->qCycleRewardClaimed.Add(Forever(), [&] { shownWhenClaimed = manager->carRewardPopup->Self().IsActive(); });
+    manager->carRewardPopup->ShowReward(cycle);
+    manager->carRewardPopup->ClaimReward();
+    EXPECT_TRUE(shownWhenClaimed);
+    EXPECT_FALSE(manager->carRewardPopup->Self().IsActive());
 }
 
 TEST_F(QuestsTest, RemainingTimeLeavesOutWholeDaysAndGoesNegative) {

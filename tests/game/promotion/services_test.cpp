@@ -327,4 +327,16 @@ TEST_F(PromotionServicesTest, TheFollowRewardIsPaidOnlyWhenThePageOpens) {
     EXPECT_FALSE(follow.rewardPanel->IsActiveSelf());
 }
 
+/// A reward changed remotely shows on the badge, as the number it is, the next time the button starts.
+TEST_F(PromotionServicesTest, TheBadgeShowsTheRewardAsItStands) {
+    InstagramShare::rewardAmount = 500;
+    Object& button = Object::Create("social");
+    auto& follow = button.Add<FollowButton>();
+    follow.rewardPanel = button.AddChild("reward");
+    follow.rewardText = &follow.rewardPanel->Add<ui::Text>();
+    RunFrames();
+    EXPECT_TRUE(follow.rewardPanel->IsActiveSelf());
+    EXPECT_EQ(follow.rewardText->text.rfind("500", 0), 0u) << follow.rewardText->text;
+}
+
 }  // namespace

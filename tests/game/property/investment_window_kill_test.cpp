@@ -11,7 +11,7 @@
 #include "support/engine_test.h"
 
 using namespace VNL::PropertyInvestment;
-using namespace VNL::PropertyInvestment::UI;
+using namespace ::PropertyInvestment::UI;
 
 namespace {
 

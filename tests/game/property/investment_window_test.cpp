@@ -18,7 +18,7 @@
 #include "support/engine_test.h"
 
 using namespace VNL::PropertyInvestment;
-using namespace VNL::PropertyInvestment::UI;
+using namespace ::PropertyInvestment::UI;
 
 namespace {
 
@@ -344,4 +344,19 @@ TEST_F(InvestmentWindow, ACountdownShowsHoursMinutesAndSecondsOfTheDayLeft) {
     EXPECT_FALSE(timer.IsTimerRunning());
     EXPECT_EQ(over, 1);
     EXPECT_EQ(timer.timerDisplayText->text, "02:00:05");  // the last text stays
+}
+
+TEST_F(InvestmentWindow, ThePressedTabReadsInBlackAndTheOthersInWhite) {
+    WaitForHandler();
+    Window().ShowInvestmentPortfolioPanel();
+    RunFrames(2);
+    ASSERT_TRUE(InvestmentWindowTabs::Instance);
+    InvestmentWindowTabs& tabs = *InvestmentWindowTabs::Instance;
+    ASSERT_EQ(tabs.tabs.size(), 2u);
+    const auto label = [&](int i) { return tabs.tabs.at(i)->Self().GetInChildren<ui::Text>(true)->color; };
+    for (const int pressed : {1, 0}) {
+        tabs.TabPressed(pressed);
+        EXPECT_EQ(label(pressed), kBlack) << pressed;
+        EXPECT_EQ(label(1 - pressed), kWhite) << pressed;
+    }
 }

@@ -46,7 +46,7 @@ protected:
             level->multiParkingLevel = true;
             root.AddChild("FreeDrivePointManager").Add<FreeDrivePointManager>();
             root.AddChild("Minimap").Add<MinimapUIHandler>();
-            VNL::PropertyInvestment::UI::BuildInvestmentWindow(root);
+            ::PropertyInvestment::UI::BuildInvestmentWindow(root);
             markers = root.AddChild("Markers");
             holder = markers->Add<CityPropertyMarkers>();
             // Looks east from the road at the building of the first marker.

@@ -22,7 +22,7 @@ void EventLoaderMarker::CarParked() {
     hideMarker = true;
     HideView();
     // A visit that began at the investment window ends here: later options reports come from the markers again.
-    VNL::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked = false;
+    ::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked = false;
 }
 
 void EventLoaderMarker::LoadEvent() {

@@ -231,6 +231,6 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     BuildOpenWorldObjects(rides, markers.city, roads);
     // Hidden until a challenge event aims it at its next checkpoint.
     BuildCompass(root);
-    VNL::PropertyInvestment::UI::BuildInvestmentWindow(root);
+    ::PropertyInvestment::UI::BuildInvestmentWindow(root);
     for (const auto& extra : cityMarkerExtras) extra(root, markers);
 }

@@ -33,7 +33,8 @@ void QuestManager::InitQuestSystem(bool immediateStart) {
     if (std::optional<QuestData> parsed = QuestData::Parse(questDataTxtAsset)) {
         questDataRef = std::move(parsed);
     } else {
-        LogError("cant read text asset.. data :: " + questDataTxtAsset.substr(0, 200));
+        LogError("cant read text asset.. the quest document is not an object with a \"_quests\" list");
+        LogInfo("data :: " + questDataTxtAsset);
     }
     try {
         qCycle = GetSavedQuest();

@@ -158,7 +158,6 @@ void QCompleteView::ShowQuestComplete(std::shared_ptr<Quest> waited, int qNo) {
     Self().SetActive(true);
     if (titleText) titleText->text = Format("Quest {0} complete", qNo);
     if (detailText) detailText->text = "come back in:";
-    if (timerText) timerText->text = RemainingTime(*quest);
     quest->timerFinished.Remove(*this, &QCompleteView::Hide);
     quest->timerFinished.Add(*this, &QCompleteView::Hide);
     Stop(&QCompleteView::CountDown);
@@ -188,8 +187,8 @@ void QCycleRewardView::ClaimReward() {
     if (!qCycle) return;
     LogError("Q Cycle Car reaward claim" + qCycle->qCycleReward.carName);
     const std::shared_ptr<QuestCycle> claimed = qCycle;
-    Self().SetActive(false);
     claimed->qCycleRewardClaimed.Raise();
+    Self().SetActive(false);
 }
 
 }  // namespace VNL::QuestSystem

@@ -128,8 +128,9 @@ Routine MissionButton::ShowNotificationAnimation(std::vector<const Mission*> cha
     while (isNotificationAnimationCanProgress) co_await NextFrame();
     co_await Seconds(1.5f);
     co_await Seconds(3);
+    while (isNotificationAnimationCanProgress) co_await NextFrame();
+    // Each further objective in turn: the change, its words, then the one hold of its turn.
     for (size_t i = 1; i < changed.size(); ++i) {
-        while (isNotificationAnimationCanProgress) co_await NextFrame();
         ChangeNotificationBar();
         co_await Seconds(0.5f);
         if (objectiveUIHandler) objectiveUIHandler->Init(changed[i]->objective.get());
@@ -244,7 +245,7 @@ Object* AddButton(Object& parent, Place screen) {
     }
     MissionButton& mission =
         screen == Place::chapter_select_screen ? object.Add<MissionButtonChapterSelect>() : object.Add<MissionButton>();
-    mission.source = static_cast<SourceForScreenButtonTap>(static_cast<int>(screen));
+    mission.source = static_cast<VNLGameConstants::SourceForScreenButtonTap>(static_cast<int>(screen));
     button.OnClick({mission, &MissionButton::MissionButtonPressed});
     // A button with a notice bar tells of progress by the bar alone.
     if (screen == Place::end_screen || screen == Place::chapter_select_screen) {

@@ -3,13 +3,10 @@
 #include "engine/animation/animator.h"
 
 #include "engine/scene/component.h"
+#include "game/analytics/screen_triggers.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
 
 namespace MissionSystem {
-
-NAMED_ENUM(SourceForScreenButtonTap, chapter_select_screen, level_select_screen, pause_screen, ingame_screen,
-           interim_screen, end_screen, setting_screen, garage_screen, store_screen, not_enoughCoins_screen,
-           mission_select_screen)
 
 /// Opens the mission list, and tells the player of new progress: a blip while the active set's counts differ from
 /// those last seen, and where it has a notice bar, each objective that moved, one after the other.
@@ -19,7 +16,7 @@ public:
     static constexpr const char* changeAnimTrigger = "changeTrigger";
     static constexpr const char* closeNowAnimTrigger = "closeNowTrigger";
 
-    SourceForScreenButtonTap source = SourceForScreenButtonTap::level_select_screen;
+    VNLGameConstants::SourceForScreenButtonTap source = VNLGameConstants::SourceForScreenButtonTap::level_select_screen;
     Ref<Object> notificationToShowGO;  ///< The blip; optional.
     bool showNotificationBar = false;
     Ref<Animator> anim;  ///< Drives the notice bar: bool "isOn", triggers "changeTrigger" and "closeNowTrigger".
@@ -62,7 +59,7 @@ public:
 /// In the garage: only opens the list.
 class MissionButtonGarage : public Component {
 public:
-    SourceForScreenButtonTap source = SourceForScreenButtonTap::garage_screen;
+    VNLGameConstants::SourceForScreenButtonTap source = VNLGameConstants::SourceForScreenButtonTap::garage_screen;
     void MissionButtonPressed();
 };
 

@@ -9,12 +9,12 @@
 
 namespace VNL::PropertyInvestment {
 
-void Earnings::DailyEarning::Unlock() {
+void IEarnings::DailyEarning::Unlock() {
     isUnlocked = true;
     OnUnlocked.Raise();
 }
 
-void Earnings::DailyEarning::Collect(const std::function<void(int)>& paid) {
+void IEarnings::DailyEarning::Collect(const std::function<void(int)>& paid) {
     if (!isUnlocked) return LogError("DailyEarning: Earning Locked");
     if (isCollected) return LogError("DailyEarning: Already Collected");
     isCollected = true;

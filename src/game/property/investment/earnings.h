@@ -16,20 +16,7 @@ class IInvestmentPlan;
 /// What a running investment asks of its daily earnings.
 class IEarnings {
 public:
-    virtual ~IEarnings() = default;
-    virtual bool IsAutoCollect() const = 0;
-    virtual void IsAutoCollect(bool on) = 0;
-    virtual bool CollectEarnings(int day, bool cumulative = false) = 0;
-    virtual int GetTotalEarned() const = 0;
-    virtual int GetPendingUnlockedEarnings() const = 0;
-    virtual void CheckForUnlockedEarnings(int day) = 0;
-    virtual void Reset() = 0;
-    virtual int TotalEarningsCollected() const = 0;
-};
-
-/// The coins of an investment, one earning a day of its plan: locked until its day has passed, then collectable once.
-class Earnings final : public IEarnings {
-public:
+    /// One day's coins: locked until its day has passed, then collectable once. Named `Earnings::DailyEarning`.
     class DailyEarning {
     public:
         DailyEarning() = default;
@@ -56,12 +43,29 @@ public:
     /// Day 1 first. Shared with the stored record of the investment, so that what changes here is what is saved.
     using DayList = std::vector<std::shared_ptr<DailyEarning>>;
 
+    virtual ~IEarnings() = default;
+    virtual const std::shared_ptr<DayList>& DailyEarnings() const = 0;
+    virtual bool IsAutoCollect() const = 0;
+    virtual void IsAutoCollect(bool on) = 0;
+    virtual bool CollectEarnings(int day, bool cumulative = false) = 0;
+    virtual int GetTotalEarned() const = 0;
+    virtual int GetPendingUnlockedEarnings() const = 0;
+    virtual void CheckForUnlockedEarnings(int day) = 0;
+    virtual void Reset() = 0;
+    virtual int TotalEarningsCollected() const = 0;
+    /// `OnEarningsCollected`, for adding and removing its listeners: the coins of each earning collected.
+    virtual Signal<int>& EarningsCollectedEvent() = 0;
+};
+
+/// The coins of an investment, one earning a day of its plan: locked until its day has passed, then collectable once.
+class Earnings final : public IEarnings {
+public:
     /// Fresh, locked earnings of the plan's day amounts.
     Earnings(int investedAmount, const IInvestmentPlan& plan);
     /// Over a stored day list, which it keeps and changes.
     Earnings(std::shared_ptr<DayList> days, bool isAutoCollect);
 
-    const std::shared_ptr<DayList>& DailyEarnings() const { return dailyEarnings; }
+    const std::shared_ptr<DayList>& DailyEarnings() const override { return dailyEarnings; }
     bool IsAutoCollect() const override { return isAutoCollect; }
     void IsAutoCollect(bool on) override { isAutoCollect = on; }
 
@@ -79,6 +83,7 @@ public:
     int GetTotalOfDays() const;
 
     Signal<int> OnEarningsCollected;
+    Signal<int>& EarningsCollectedEvent() override { return OnEarningsCollected; }
 
 private:
     std::shared_ptr<DayList> dailyEarnings;

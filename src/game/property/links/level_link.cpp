@@ -19,7 +19,7 @@ void JoinPropertyToLevel() {
     LevelProperty::investing.Join([] { return Investments() && Investments()->InvestmentUIActive(); });
     LevelProperty::sharing.Join(
         [] { return Investments() && Investments()->shareParent && Investments()->shareParent->IsActive(); });
-    LevelProperty::hudButtons.emplace_back(VNL::PropertyInvestment::UI::BuildPortfolioButton);
+    LevelProperty::hudButtons.emplace_back(::PropertyInvestment::UI::BuildPortfolioButton);
     LevelProperty::investmentMarkerWanted.Add(Forever(), [] {
         if (PropertyMarkersHolder::instance) PropertyMarkersHolder::instance->MovetoRandomInvestment();
     });

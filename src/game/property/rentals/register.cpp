@@ -50,7 +50,5 @@ void RegisterRentals() {
         };
     };
     // The portfolio button's dot also tells of rent waiting to be collected.
-    VNL::PropertyInvestment::UI::PropertyBlip::anyRentToCollect = [] {
-        return CarRentalUIHandler::AnyClaimsAvailable();
-    };
+    ::PropertyInvestment::UI::PropertyBlip::anyRentToCollect = [] { return CarRentalUIHandler::AnyClaimsAvailable(); };
 }

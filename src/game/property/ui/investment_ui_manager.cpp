@@ -17,7 +17,7 @@
 #include "game/property/ui/portfolio_panels.h"
 #include "game/property/ui/share_popups.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 namespace {
 
@@ -383,4 +383,4 @@ void InvestmentUIManager::FirebaseEventsUnlockByTimer(const std::string& eventNa
         .Send();
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

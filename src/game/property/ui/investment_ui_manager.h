@@ -11,7 +11,10 @@ namespace ui {
 class Text;
 }
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
+
+// The game's side of the investments: the library it drives stands in VNL::PropertyInvestment.
+using namespace VNL::PropertyInvestment;
 
 class PanelInvestmentOptions;
 class PanelInvestmentAcknowledgement;
@@ -25,7 +28,7 @@ class PropertPortfolioButton;
 /// The free-drive window in which the player invests in properties, follows the investments and collects their
 /// earnings; its second tab holds the car rentals. It starts the investment handler with its scene, makes its panels
 /// from their templates on first use, switches between them and closes the window.
-class InvestmentUIManager : public Component, public IInvestmentUIManager {
+class InvestmentUIManager : public Component, public VNL::PropertyInvestment::UI::IInvestmentUIManager {
 public:
     static inline Ref<InvestmentUIManager> instance;
     /// Set by an up-sell row: the options reports of the next visit say they came from the window.
@@ -135,6 +138,6 @@ public:
 /// Builds the window into a free-drive scene and makes its panel templates known.
 void BuildInvestmentWindow(Object& root);
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI
 
-using InvestmentUIManager = VNL::PropertyInvestment::UI::InvestmentUIManager;
+using InvestmentUIManager = PropertyInvestment::UI::InvestmentUIManager;

@@ -9,7 +9,7 @@
 #include "game/property/ui/share_popups.h"
 #include "game/theme/theme.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 using namespace theme;
 using ui::Node;
@@ -466,4 +466,4 @@ void BuildInvestmentWindow(Object& root) {
     BuildInvestmentFtue(screen);
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

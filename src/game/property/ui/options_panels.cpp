@@ -22,7 +22,7 @@
 #include "game/property/ui/investment_ui_manager.h"
 #include "game/property/ui/share_popups.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 std::string PeriodName(InvestmentPlan::Period period) {
     return period == InvestmentPlan::Period::MONTHLY ? "MONTHLY" : "WEEKLY";
@@ -286,4 +286,4 @@ void PanelInvestmentAcknowledgement::Close(const std::string& buttonname) {
                                                          period, buttonname);
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

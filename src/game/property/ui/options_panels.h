@@ -11,7 +11,10 @@ namespace ui {
 class Button;
 }
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
+
+// The game's side of the investments: the library it drives stands in VNL::PropertyInvestment.
+using namespace VNL::PropertyInvestment;
 
 /// One plan of the property on show: what it costs, what it pays in all and the profit, and its invest button.
 class InvestmentPlanView : public Component {
@@ -99,4 +102,4 @@ std::string PeriodTitle(int days);
 /// The property's name as the player reads it, in capitals.
 std::string EntityTitle(const std::string& entityName);
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

@@ -12,7 +12,7 @@
 #include "game/theme/theme.h"
 #include "game/vehicle/vehicle_control.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 namespace {
 
@@ -68,10 +68,15 @@ void InvestmentWindowTabs::OnDisable() {
 }
 
 void InvestmentWindowTabs::TabPressed(int i) {
+    // A tab's label: white on a plain tab, black on the lit one.
+    const auto dress = [](ui::Toggle& tab, bool lit) {
+        tab.SetOnSilently(lit);
+        if (ui::Text* label = tab.Self().GetInChildren<ui::Text>(true)) label->color = lit ? kBlack : kWhite;
+    };
     for (const Ref<ui::Toggle>& tab : tabs)
-        if (tab) tab->SetOnSilently(false);
+        if (tab) dress(*tab, false);
     LogInfo("InvestmentWindowTabs: TabPressed " + std::to_string(i));
-    if (i >= 0 && i < static_cast<int>(tabs.size()) && tabs.at(i)) tabs.at(i)->SetOnSilently(true);
+    if (i >= 0 && i < static_cast<int>(tabs.size()) && tabs.at(i)) dress(*tabs.at(i), true);
     if (carRentalBlip) carRentalBlip->SetActive(i == 0 && PropertyBlip::AnyRentToCollect());
 }
 
@@ -137,4 +142,4 @@ void PanelInvestmentFtue::FinishAnimation() {
     prefs::SetInt(kOnBoarding, 1);
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

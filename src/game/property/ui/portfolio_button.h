@@ -11,7 +11,7 @@ class Button;
 class Toggle;
 }  // namespace ui
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 /// The HUD's button that opens the portfolio, with the dot that says something can be collected.
 class PropertPortfolioButton : public Component {
@@ -90,4 +90,4 @@ void BuildPortfolioButton(Object& controls);
 /// Adds the guide to the window's screen.
 void BuildInvestmentFtue(ui::Node screen);
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

@@ -26,7 +26,7 @@
 #include "game/property/ui/options_panels.h"
 #include "game/property/ui/share_popups.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 namespace {
 
@@ -548,4 +548,4 @@ void PanelInvestmentDetails::CompleteDisablePanel() {
     InvestmentUIManager::HideWindowRoot();
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

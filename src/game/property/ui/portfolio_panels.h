@@ -13,7 +13,10 @@ class Button;
 class Toggle;
 }  // namespace ui
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
+
+// The game's side of the investments: the library it drives stands in VNL::PropertyInvestment.
+using namespace VNL::PropertyInvestment;
 
 class InvestmentUpsellView;
 class PanelInvestmentPortfolio;
@@ -179,4 +182,4 @@ void FollowNextDay(const Investment& investment, CountDownTimerView& timer);
 void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays,
                       bool withType);
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

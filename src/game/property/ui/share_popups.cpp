@@ -16,7 +16,7 @@
 #include "game/property/ui/options_panels.h"
 #include "game/property/ui/portfolio_panels.h"
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
 
 namespace {
 
@@ -304,4 +304,4 @@ void PropertyInvestmentGetnotified::CompleteDisablePanel() {
         window->shareParent->SetActive(false);
 }
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

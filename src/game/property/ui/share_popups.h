@@ -10,7 +10,10 @@ namespace ui {
 class Dropdown;
 }
 
-namespace VNL::PropertyInvestment::UI {
+namespace PropertyInvestment::UI {
+
+// The game's side of the investments: the library it drives stands in VNL::PropertyInvestment.
+using namespace VNL::PropertyInvestment;
 
 class PanelInvestmentPortfolio;
 
@@ -145,4 +148,4 @@ public:
 /// The up-sell list; its rows are made from a template it holds.
 InvestmentUpsellView& BuildInvestmentUpsellView(ui::Node parent);
 
-}  // namespace VNL::PropertyInvestment::UI
+}  // namespace PropertyInvestment::UI

@@ -276,9 +276,9 @@ TEST_F(HudTest, TheBackKeyGoesToTheWindowOnTop) {
     InvestmentUIManager::instance = investments;
     investments.shareParent = window.AddChild("share");
     investments.panelGetNotified =
-        investments.shareParent->AddChild("notified").Add<VNL::PropertyInvestment::UI::PropertyInvestmentGetnotified>();
+        investments.shareParent->AddChild("notified").Add<::PropertyInvestment::UI::PropertyInvestmentGetnotified>();
     investments.panelInvestmentShare =
-        investments.shareParent->AddChild("choose").Add<VNL::PropertyInvestment::UI::PropertyInvestmentShare>();
+        investments.shareParent->AddChild("choose").Add<::PropertyInvestment::UI::PropertyInvestmentShare>();
 
     EXPECT_TRUE(Hud().HandleBackButton());  // The notice waits for its own button.
     EXPECT_TRUE(investments.panelInvestmentShare->Self().IsActive());
