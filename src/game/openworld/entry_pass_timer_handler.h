@@ -76,8 +76,9 @@ inline bool canSetTimer = false;
 /// The videos of a pass were watched in this run and the player has not yet chosen a city.
 inline bool isVideoWatched = false;
 
-/// What the pass reads of its table: a wait of none is a pass bought with coins, so the coins are at least one.
-inline constexpr UnlockNeed kTableNeeds[] = {{"time", 0}, {"ftime", 0}, {"video", 0}, {"coin", 1}};
+/// What the pass reads of its table. Each may be 0: no timer, no video option, no coin option (the popup offers coins
+/// only at a price above 0).
+inline constexpr UnlockNeed kTableNeeds[] = {{"time", 0}, {"ftime", 0}, {"video", 0}, {"coin", 0}};
 /// What keeps a remote document from being a table the pass can use, or an empty text.
 std::string TableFault(const Json& document);
 
