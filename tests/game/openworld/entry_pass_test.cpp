@@ -7,7 +7,7 @@
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "support/engine_test.h"
 
-namespace pass = EntryPassTimerHandler;
+using pass = EntryPassTimerHandler;
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;
-namespace pass = EntryPassTimerHandler;
+using pass = EntryPassTimerHandler;
 
 namespace {
 
