@@ -49,6 +49,9 @@ class EntryPassImageChanges : public Component {
 public:
     std::vector<std::string> leftPanelSpriteList, rightPanelSpriteList;
     Ref<ui::Image> leftSideImage, rightSideImage, leftSideImageTransition, rightSideImageTransition;
+    float timerOneSec = 3;  ///< Real seconds between two picture changes.
+    Color whiteColor = kWhite;
+    Color transparentColor = kWhite.WithAlpha(0);
 
     void OnEnable() override;
     void OnDisable() override;
