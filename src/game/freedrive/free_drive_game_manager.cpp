@@ -243,13 +243,7 @@ void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint&
 void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
     if (!FreeDrivePointManager || FreeDrivePointManager->ParkingSpotList.empty()) return;
     ParkingSpot* closest = FreeDrivePointManager->GetClosestPickupPoint(car.Self().Position());
-    ParkingSpot* target = FreeDrivePointManager->GetNextPickupPoint(*closest);
-    // After a ride the car stands at its drop, and the spot after the drop may be the one that the ride began at:
-    // the next passenger then waits one spot further on, so that two rides in a row never start at one spot.
-    const Object* lastStart = parkingSpotEnterData ? parkingSpotEnterData->ParkedPoint.ThisPoint.Get() : nullptr;
-    if (lastStart && &target->Self() == lastStart && FreeDrivePointManager->ParkingSpotList.size() > 2)
-        target = FreeDrivePointManager->GetNextPickupPoint(*target);
-    if (auto* next = dynamic_cast<PassengerSpot*>(target)) {
+    if (auto* next = dynamic_cast<PassengerSpot*>(FreeDrivePointManager->GetNextPickupPoint(*closest))) {
         MoveToPickUpPoint(car, *next);
         // The next passenger's drive starts here, and so does the way back after a respawn.
         if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->CarOriginSpawnPointAfterMove(car.Self());

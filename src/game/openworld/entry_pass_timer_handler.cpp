@@ -57,7 +57,6 @@ bool RewardUnlockConfigSO::Init(std::string_view json, std::span<const UnlockNee
 
 }  // namespace VNL::Reward::Data
 
-namespace EntryPassTimerHandler {
 namespace {
 
 constexpr double kSecondsADay = 24 * 60 * 60;
@@ -72,7 +71,7 @@ std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> ReadTable(const std::string& 
 
 }  // namespace
 
-std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> UnlockTable() {
+std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> EntryPassTimerHandler::UnlockTable() {
     [[maybe_unused]] static const bool registered = (assets::Register<VNL::Reward::RewardUnlockConfigSO>(
                                                          kUnlockDataPath, [] { return ReadTable(kUnlockDataPath); }),
                                                      true);
@@ -81,39 +80,39 @@ std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> UnlockTable() {
     return table ? table : std::make_shared<VNL::Reward::RewardUnlockConfigSO>();
 }
 
-std::string TableFault(const Json& document) {
+std::string EntryPassTimerHandler::TableFault(const Json& document) {
     return VNL::Reward::RewardUnlockConfigSO::Fault(document, kTableNeeds);
 }
 
-void ApplyRemoteData(VNL::Reward::RewardUnlockConfigSO& table) {
+void EntryPassTimerHandler::ApplyRemoteData(VNL::Reward::RewardUnlockConfigSO& table) {
     const std::string remote = VNLGameConstants::OpenWorldEntryData;
     if (!remote.empty()) table.Init(remote, kTableNeeds);
 }
 
-int64_t GetStartTime() {
+int64_t EntryPassTimerHandler::GetStartTime() {
     if (!kStartTime.Exists()) return ServerTimeManager::NOW();
     return ParseLong(kStartTime.Get()).value_or(ServerTimeManager::NOW());
 }
 
-void SetStartTime() {
+void EntryPassTimerHandler::SetStartTime() {
     if (kStartTime.Exists() && !canSetTimer) return;
     kStartTime = std::to_string(ServerTimeManager::NOW());
 }
 
-int WaitSeconds(const VNL::Reward::RewardUnlockConfigSO& table) {
+int EntryPassTimerHandler::WaitSeconds(const VNL::Reward::RewardUnlockConfigSO& table) {
     return table.CountForKey(kFirstPassDone == 1 ? "time" : "ftime");
 }
 
-double RemainingSeconds(const VNL::Reward::RewardUnlockConfigSO& table, int64_t startMs) {
+double EntryPassTimerHandler::RemainingSeconds(const VNL::Reward::RewardUnlockConfigSO& table, int64_t startMs) {
     const int64_t endMs = startMs + static_cast<int64_t>(WaitSeconds(table)) * 1000;
     return static_cast<double>(endMs - ServerTimeManager::NOW()) / 1000.0;
 }
 
-bool IsTimerFinished() {
+bool EntryPassTimerHandler::IsTimerFinished() {
     return RemainingSeconds(*UnlockTable(), GetStartTime()) < 1;
 }
 
-std::string FormatRemaining(double seconds) {
+std::string EntryPassTimerHandler::FormatRemaining(double seconds) {
     const auto whole = static_cast<int64_t>(std::floor(std::max(seconds, 0.0)));
     if (static_cast<double>(whole) < kSecondsADay) {
         return Format("{0:D2}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
@@ -123,8 +122,6 @@ std::string FormatRemaining(double seconds) {
                   Tr(days == 1 ? "SpecialOfferTime.DaySingular.Text" : "SpecialOfferTime.DayPlural.Text"));
 }
 
-void SetOWEntryPassFTCompleted() {
+void EntryPassTimerHandler::SetOWEntryPassFTCompleted() {
     if (kFirstPassDone == 0) kFirstPassDone = 1;
 }
-
-}  // namespace EntryPassTimerHandler

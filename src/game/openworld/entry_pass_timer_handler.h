@@ -7,9 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/storage/stored.h"
 
 class Json;
+namespace ui {
+class Group;
+class Text;
+}  // namespace ui
 
 /// A key that the reader of an unlock table cannot do without, and the least count that makes sense for it.
 struct UnlockNeed {
@@ -49,56 +54,63 @@ using Data::RewardUnlockData;
 }  // namespace VNL::Reward
 
 /// The one-time way into free drive while it is locked: wait out a timer, watch videos or pay coins. The wait is
-/// anchored to a stamp in the store, so it runs while the game is closed. The popup that shows it belongs to the hub;
-/// what other screens ask of the pass is here.
-namespace EntryPassTimerHandler {
+/// anchored to a stamp in the store, so it runs while the game is closed. The component sits on the hub's locked
+/// popup, whose own kind (in the hub) runs the countdown, the videos and the coins; what other screens ask of the pass
+/// is static, here.
+class EntryPassTimerHandler : public Component {
+public:
+    std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> unlockConfig;  ///< The popup's own table.
+    bool isLocal = false;  ///< Keeps the popup's table from the remote values.
+    Ref<ui::Text> EntryPassTitle, EntryPassVideoText, timerText, coinText, orText;
+    Ref<Object> timerPanel, videoOption, driveOption, coinOption;
+    Ref<ui::Group> _PanelToFadeOut;  ///< The popup's body, hidden until its texts are right.
+    /// Whether the stamp may be rewritten: after a drive-in by timer or videos, until the next video starts.
+    static inline bool canSetTimer = false;
+    int64_t startTime = 0;   ///< Epoch milliseconds.
+    int64_t targetTime = 0;  ///< Epoch milliseconds.
+    /// The videos of a pass were watched in this run and the player has not yet chosen a city.
+    static inline bool isVideoWatched = false;
+    int entryPassVideoAdMaxCount = 1;
 
-/// The authored table; the remote "openworld_entry_data" is laid over it once a popup has been opened.
-inline constexpr char kUnlockDataPath[] = "Configs/EntryPassUnlockData";
-/// The rewarded placement under which the pass's videos play.
-inline constexpr const char* GetAdPlacementForEntryPassVideo() {
-    return "rv_entry_pass_home";
-}
+    /// The authored table; the remote "openworld_entry_data" is laid over it once a popup has been opened.
+    static constexpr char kUnlockDataPath[] = "Configs/EntryPassUnlockData";
+    /// The rewarded placement under which the pass's videos play.
+    static constexpr const char* GetAdPlacementForEntryPassVideo() { return "rv_entry_pass_home"; }
 
-inline constexpr Stored<int> show_interstitial_drive{"show_int_drive", 0};
-/// Server time in epoch milliseconds, as decimal text: the start of the current wait.
-inline constexpr Stored<std::string> kStartTime{"OWEntryPassStartTime"};
-/// 1 once the player has come in by timer or videos: the wait is then "time" rather than "ftime".
-inline constexpr Stored<int> kFirstPassDone{"OWEntryPassFT", 0};
-/// Videos still to watch for the current pass; while missing, all of them.
-inline constexpr Stored<int> freeDriveEntryPassByAdsCountCurrent{"freeDriveEntryPassByAdsCountCurrent", 1};
-/// Of the current pass's videos: [0] real videos, [1] interstitials that stood in for one.
-inline constexpr Stored<std::vector<int>> kAdFill{"OWEntryPass_AdFill"};
-inline constexpr Stored<std::string> kFirstVideoPass{"ftue_ow_entry_pass_video_home"};
+    static constexpr Stored<int> show_interstitial_drive{"show_int_drive", 0};
+    /// Server time in epoch milliseconds, as decimal text: the start of the current wait.
+    static constexpr Stored<std::string> kStartTime{"OWEntryPassStartTime"};
+    /// 1 once the player has come in by timer or videos: the wait is then "time" rather than "ftime".
+    static constexpr Stored<int> kFirstPassDone{"OWEntryPassFT", 0};
+    /// Videos still to watch for the current pass; while missing, all of them.
+    static constexpr Stored<int> freeDriveEntryPassByAdsCountCurrent{"freeDriveEntryPassByAdsCountCurrent", 1};
+    /// Of the current pass's videos: [0] real videos, [1] interstitials that stood in for one.
+    static constexpr Stored<std::vector<int>> kAdFill{"OWEntryPass_AdFill"};
+    static constexpr Stored<std::string> kFirstVideoPass{"ftue_ow_entry_pass_video_home"};
 
-/// Whether the stamp may be rewritten: after a drive-in by timer or videos, until the next video starts.
-inline bool canSetTimer = false;
-/// The videos of a pass were watched in this run and the player has not yet chosen a city.
-inline bool isVideoWatched = false;
+    /// What the pass reads of its table. Each may be 0: no timer, no video option, no coin option (the popup offers
+    /// coins only at a price above 0).
+    static constexpr UnlockNeed kTableNeeds[] = {{"time", 0}, {"ftime", 0}, {"video", 0}, {"coin", 0}};
+    /// What keeps a remote document from being a table the pass can use, or an empty text.
+    static std::string TableFault(const Json& document);
 
-/// What the pass reads of its table: a wait of none is a pass bought with coins, so the coins are at least one.
-inline constexpr UnlockNeed kTableNeeds[] = {{"time", 0}, {"ftime", 0}, {"video", 0}, {"coin", 1}};
-/// What keeps a remote document from being a table the pass can use, or an empty text.
-std::string TableFault(const Json& document);
+    /// The built-in table, with the remote values once `ApplyRemoteData` has run.
+    static std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> UnlockTable();
+    /// Lays the remote table, when there is one and it meets the pass's needs, over `table`.
+    static void ApplyRemoteData(VNL::Reward::RewardUnlockConfigSO& table);
 
-/// The built-in table, with the remote values once `ApplyRemoteData` has run.
-std::shared_ptr<VNL::Reward::RewardUnlockConfigSO> UnlockTable();
-/// Lays the remote table, when there is one and it meets the pass's needs, over `table`.
-void ApplyRemoteData(VNL::Reward::RewardUnlockConfigSO& table);
-
-/// The stamp in epoch milliseconds; the server's now when there is none.
-int64_t GetStartTime();
-/// Writes the stamp when there is none yet or `canSetTimer` allows it.
-void SetStartTime();
-/// The wait of the current pass in seconds: "time" after the first pass by timer or videos, else "ftime".
-int WaitSeconds(const VNL::Reward::RewardUnlockConfigSO& table);
-/// Seconds from now to the end of the wait that started at `startMs`.
-double RemainingSeconds(const VNL::Reward::RewardUnlockConfigSO& table, int64_t startMs);
-/// Whether the current wait is over, to within a second.
-bool IsTimerFinished();
-/// "HH:MM:SS" under a day, else the whole days and the word for them.
-std::string FormatRemaining(double seconds);
-/// Marks the first pass by timer or videos as done.
-void SetOWEntryPassFTCompleted();
-
-}  // namespace EntryPassTimerHandler
+    /// The stamp in epoch milliseconds; the server's now when there is none.
+    static int64_t GetStartTime();
+    /// Writes the stamp when there is none yet or `canSetTimer` allows it.
+    static void SetStartTime();
+    /// The wait of the current pass in seconds: "time" after the first pass by timer or videos, else "ftime".
+    static int WaitSeconds(const VNL::Reward::RewardUnlockConfigSO& table);
+    /// Seconds from now to the end of the wait that started at `startMs`.
+    static double RemainingSeconds(const VNL::Reward::RewardUnlockConfigSO& table, int64_t startMs);
+    /// Whether the current wait is over, to within a second.
+    static bool IsTimerFinished();
+    /// "HH:MM:SS" under a day, else the whole days and the word for them.
+    static std::string FormatRemaining(double seconds);
+    /// Marks the first pass by timer or videos as done.
+    static void SetOWEntryPassFTCompleted();
+};

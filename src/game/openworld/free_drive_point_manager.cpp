@@ -1,7 +1,8 @@
 #include "game/openworld/free_drive_point_manager.h"
 
+#include <algorithm>
 #include <limits>
-#include <map>
+#include <utility>
 
 #include "engine/scene/object.h"
 
@@ -93,8 +94,16 @@ ParkingSpot* FreeDrivePointManager::GetNextPickupPoint(ParkingSpot& spot) const 
 
 bool FreeDrivePointManager::ValidateParkingSpots() {
     if (ParkingSpotList.empty()) return false;
-    std::map<std::string, int> counts;
-    for (const Ref<ParkingSpot>& spot : ParkingSpotList) ++counts[spot->Self().name];
+    // The names in the order in which each first appears in the list.
+    std::vector<std::pair<std::string, int>> counts;
+    for (const Ref<ParkingSpot>& spot : ParkingSpotList) {
+        const auto found = std::ranges::find(counts, spot->Self().name, &std::pair<std::string, int>::first);
+        if (found == counts.end()) {
+            counts.emplace_back(spot->Self().name, 1);
+        } else {
+            ++found->second;
+        }
+    }
     std::string duplicates;
     for (const auto& [spotName, count] : counts) {
         if (count < 2) continue;

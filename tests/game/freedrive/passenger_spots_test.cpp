@@ -5,6 +5,8 @@
 #include "game/freedrive/rides/ride_fares.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/navigation/minimap/minimap_ui_handler.h"
+#include "game/vehicle/characters/character_templates.h"
+#include "game/vehicle/characters/main_character.h"
 #include "support/engine_test.h"
 #include "world/roads/road_network.h"
 #include "world/town/city.h"
@@ -136,6 +138,32 @@ TEST_F(PassengerSpotsTest, TheLayoutChecksFindEveryDropByRoadAndSpotsThatShareAN
     EXPECT_TRUE(points.ValidateParkingSpots());
     EXPECT_EQ(points.parkingSpotValidationInfo,
               "There are duplicates in parking spot list: " + points.ParkingSpotList.at(0)->Self().name);
+    // The repeated names come in the order in which the list first holds each.
+    for (size_t i : {0u, 1u}) points.ParkingSpotList.at(i)->Self().name = "Zulu Bay";
+    for (size_t i : {2u, 3u}) points.ParkingSpotList.at(i)->Self().name = "Alpha Bay";
+    EXPECT_TRUE(points.ValidateParkingSpots());
+    EXPECT_EQ(points.parkingSpotValidationInfo, "There are duplicates in parking spot list: Zulu Bay,Alpha Bay");
+}
+
+TEST_F(PassengerSpotsTest, APassengerIsCopiedOnceAndTakenAgainFromTheFreePoolWhereItWasLeft) {
+    RegisterPassengers();
+    passengers->AllCharctersList = {"Passengers/MT1_Pass_Mara"};
+    Object& active = passengers->Self().AddChild("Active");
+    Object& free = passengers->Self().AddChild("Free");
+    passengers->ActiveCharcterHeader = active;
+    passengers->DeActiveCharcterHeader = free;
+    MainCharacter* mara = passengers->PopFromFreePool("Mara");
+    ASSERT_TRUE(mara);
+    EXPECT_EQ(mara->Self().Parent(), &active);
+    passengers->FreeCharcter(*mara);
+    EXPECT_EQ(mara->Self().Parent(), &free);
+    EXPECT_EQ(passengers->FreeCharcterPool.size(), 1u);
+
+    EXPECT_EQ(passengers->PopFromFreePool("Mara"), mara);
+    EXPECT_TRUE(passengers->FreeCharcterPool.empty());
+    EXPECT_EQ(passengers->ActiveCharcterPool.size(), 1u);
+    EXPECT_EQ(mara->Self().Parent(), &free);
+    EXPECT_FALSE(passengers->PopFromFreePool("Nobody"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "support/engine_test.h"
 
-namespace pass = EntryPassTimerHandler;
+using pass = EntryPassTimerHandler;
 
 namespace {
 
@@ -106,6 +106,14 @@ TEST_F(EntryPass, TheRemoteTableReplacesTheRecordsAndAnythingElseLeavesThem) {
     EXPECT_EQ(table.CountForKey("coin"), 300);
     EXPECT_EQ(table.CountForKey("ftime"), 0);  // No wait at first: the pass is bought with coins.
     EXPECT_EQ(Records(*pass::UnlockTable()), authored);
+
+    // Coins of 0 switch the coin option off; the wait and the videos are the way in.
+    VNLGameConstants::OpenWorldEntryData = R"({"data":[{"key":"time","count":60},{"key":"ftime","count":30},)"
+                                           R"({"key":"video","count":2},{"key":"coin","count":0}]})";
+    pass::ApplyRemoteData(table);
+    EXPECT_EQ(table.CountForKey("ftime"), 30);
+    EXPECT_EQ(table.CountForKey("video"), 2);
+    EXPECT_EQ(table.CountForKey("coin"), 0);
 }
 
 TEST_F(EntryPass, ARemoteTableLackingAKeyOrItsCoinsKeepsTheOneInForce) {
@@ -114,8 +122,6 @@ TEST_F(EntryPass, ARemoteTableLackingAKeyOrItsCoinsKeepsTheOneInForce) {
     const char* refused[] = {
         R"({"data":[]})",
         R"({"data":[{"key":"time","count":60},{"key":"ftime","count":60},{"key":"video","count":1}]})",
-        R"({"data":[{"key":"time","count":60},{"key":"ftime","count":60},{"key":"video","count":1},)"
-        R"({"key":"coin","count":0}]})",
         R"({"data":[{"name":"time","value":60},{"name":"ftime","value":60},{"name":"video","value":1},)"
         R"({"name":"coin","value":9}]})",
         R"({"rows":[{"key":"coin","count":9}]})",

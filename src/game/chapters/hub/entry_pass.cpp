@@ -24,12 +24,11 @@
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;
-namespace pass = EntryPassTimerHandler;
+using pass = EntryPassTimerHandler;
 
 namespace {
 
 constexpr float kDriveInDelay = 0.1f;  ///< Seconds.
-constexpr float kPictureTime = 3;      ///< Real seconds between two picture changes.
 constexpr float kCrossFadeTime = 1;    ///< Real seconds.
 constexpr float kGalleryTurnTime = 3;  ///< Real seconds.
 constexpr char kPassName[] = "open_world_entry_pass";
@@ -303,11 +302,11 @@ Routine EntryPassImageChanges::Cycle() {
     if (leftPanelSpriteList.empty() || rightPanelSpriteList.empty()) co_return;
     leftSideImage->sprite = leftPanelSpriteList[0];
     rightSideImage->sprite = rightPanelSpriteList[0];
-    leftSideImage->color = rightSideImage->color = kWhite;
-    leftSideImageTransition->color = rightSideImageTransition->color = kWhite.WithAlpha(0);
+    leftSideImage->color = rightSideImage->color = whiteColor;
+    leftSideImageTransition->color = rightSideImageTransition->color = transparentColor;
     int left = 0, right = 0;
     for (bool isRight = true;; isRight = !isRight) {
-        co_await RealSeconds(kPictureTime);
+        co_await RealSeconds(timerOneSec);
         if (isRight) {
             right = (right + 1) % static_cast<int>(rightPanelSpriteList.size());
             rightTransition.Stop();
@@ -325,14 +324,14 @@ Routine EntryPassImageChanges::TransistionImage(bool isLeft, int index) {
     ui::Image& next = isLeft ? *leftSideImageTransition : *rightSideImageTransition;
     const std::string picture = (isLeft ? leftPanelSpriteList : rightPanelSpriteList).at(index);
     next.sprite = picture;
-    next.color = kWhite;
+    next.color = whiteColor;
     for (float elapsed = 0; elapsed < kCrossFadeTime; elapsed += clocks::UnscaledDeltaTime()) {
-        main.color = Lerp(kWhite, kWhite.WithAlpha(0), elapsed / kCrossFadeTime);
+        main.color = Lerp(whiteColor, transparentColor, elapsed / kCrossFadeTime);
         co_await NextFrame();
     }
     main.sprite = picture;
-    main.color = kWhite;
-    next.color = kWhite.WithAlpha(0);
+    main.color = whiteColor;
+    next.color = transparentColor;
 }
 
 // Gallery.

@@ -7,12 +7,9 @@
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "game/ads/ad_type.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 
-namespace VNL::Reward::Data {
-struct RewardUnlockConfigSO;
-}  // namespace VNL::Reward::Data
 namespace ui {
-class Group;
 class Image;
 class ScrollView;
 class Text;
@@ -20,19 +17,8 @@ class Text;
 
 /// The entry pass in the hub's free-drive lock: its countdown, its videos and coins, and the drive-in that opens the
 /// city choice once the pass is earned. It sits on the popup, so the countdown runs while the popup shows.
-class EntryPassPopup : public Component {
+class EntryPassPopup final : public EntryPassTimerHandler {
 public:
-    std::shared_ptr<VNL::Reward::Data::RewardUnlockConfigSO> unlockConfig;  ///< The popup's own table.
-    bool isLocal = false;  ///< Keeps the popup's table from the remote values.
-
-    Ref<ui::Text> EntryPassTitle, EntryPassVideoText, timerText, coinText, orText;
-    Ref<Object> timerPanel, videoOption, driveOption, coinOption;
-    Ref<ui::Group> _PanelToFadeOut;  ///< The popup's body, hidden until its texts are right.
-
-    int64_t startTime = 0;   ///< Epoch milliseconds.
-    int64_t targetTime = 0;  ///< Epoch milliseconds.
-    int entryPassVideoAdMaxCount = 1;
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -63,6 +49,9 @@ class EntryPassImageChanges : public Component {
 public:
     std::vector<std::string> leftPanelSpriteList, rightPanelSpriteList;
     Ref<ui::Image> leftSideImage, rightSideImage, leftSideImageTransition, rightSideImageTransition;
+    float timerOneSec = 3;  ///< Real seconds between two picture changes.
+    Color whiteColor = kWhite;
+    Color transparentColor = kWhite.WithAlpha(0);
 
     void OnEnable() override;
     void OnDisable() override;

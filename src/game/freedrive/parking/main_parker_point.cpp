@@ -98,9 +98,12 @@ bool MainParkerPoint::LinePlaneIntersection(Vec3& intersection, Vec3 linePoint, 
     const float numerator = glm::dot(planePoint - linePoint, planeNormal);
     const float denominator = glm::dot(lineVec, planeNormal);
     if (denominator == 0) return false;
-    const float length = numerator / denominator;
-    intersection = linePoint + glm::normalize(lineVec) * length;
+    intersection = linePoint + SetVectorLength(lineVec, numerator / denominator);
     return true;
+}
+
+Vec3 MainParkerPoint::SetVectorLength(Vec3 vector, float length) {
+    return glm::normalize(vector) * length;
 }
 
 void MainParkerPoint::PhysicsUpdate() {

@@ -40,8 +40,6 @@ public:
     float ParkingDistanceThreshold = 2;  ///< Metres.
     std::function<void()> OnParkerPointTriggerEnter;
     std::function<void()> OnParkerPointTriggerExit;
-    /// Seconds that a glide that found no park may run before the car is given back.
-    static constexpr float kGlideGiveUp = 6;
 
     bool IsParked() const { return isParked; }
     bool IsAutoParkTrigger() const { return isAutoParkTrigger; }
@@ -62,6 +60,8 @@ public:
 
     static bool LinePlaneIntersection(Vec3& intersection, Vec3 linePoint, Vec3 lineVec, Vec3 planeNormal,
                                       Vec3 planePoint);
+    /// The vector's direction at that length.
+    static Vec3 SetVectorLength(Vec3 vector, float length);
 
 private:
     Routine StartVehicleLater();

@@ -73,7 +73,6 @@ MainCharacter* FreeDriveCharacterManager::PopFromFreePool(const std::string& nam
         MainCharacter& character = **free;
         ActiveCharcterPool.emplace_back(character);
         FreeCharcterPool.erase(free);
-        character.ResetParent(ActiveCharcterHeader.Get());
         character.Show();
         return &character;
     }
