@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/frame.h"
@@ -33,8 +34,8 @@ struct Outcome {
 Outcome PoseAs(const DeviceFacts& facts) {
     platform::Device() = facts;
     SetUpDevice();
-    return {VNL::Display::Settings::Level(), CameraSettings::FarClipDistance, ShadowHandler::shadowOptions,
-            render::CurrentQuality().name};
+    return {VNL::Display::Settings::Level(), CameraSettings::FarClipDistance,
+            static_cast<int>(ShadowHandler::shadowOptions), render::CurrentQuality().name};
 }
 
 TEST_F(QualityTest, TheDevicesTraitsChooseItsQualityAndAWeakOneDrawsLess) {
@@ -329,6 +330,38 @@ TEST_F(QualityTest, TheFrameRateUnlockerStopsWaitingForTheDisplayAndAimsAt120) {
     RunFrames();
     EXPECT_FALSE(platform::VerticalSync());
     EXPECT_EQ(clocks::TargetFrameRate(), 120);
+}
+
+// Each kind of scenery follows its own flag as the scene starts; a switch that was off then keeps what it had.
+TEST_F(QualityTest, TheSceneryShadowsFollowTheFlagsOfTheirKindAsTheSceneStarts) {
+    const ShadowOptions before = ShadowHandler::shadowOptions;
+    const struct {
+        int flags;
+        bool building, tree, prop;
+    } cases[] = {{0, false, false, false}, {7, true, true, true}, {1, false, true, false}, {6, true, false, true}};
+    for (const auto& [flags, building, tree, prop] : cases) {
+        ShadowHandler::shadowOptions = static_cast<ShadowOptions>(flags);
+        ShadowSwitch* resting = nullptr;
+        LoadScene([&](Object& root) {
+            Object& town = root.AddChild("town");
+            for (const char* piece : {"Structure", "Plants", "Props", "Resting"}) {
+                town.AddChild(piece).Add<MeshRenderer>().castsShadows = true;
+            }
+            AddShadowSwitches(town);
+            resting = town.FindChild("Resting")->Get<ShadowSwitch>();
+            resting->SetEnabled(false);
+            root.AddChild("alone").Add<ShadowHandler>();  // Without a manager beside it: nothing.
+        });
+        RunFrames(2);
+        const auto casts = [](const char* piece) { return FindObject(piece)->Get<MeshRenderer>()->castsShadows; };
+        EXPECT_EQ(casts("Structure"), building) << flags;
+        EXPECT_EQ(casts("Plants"), tree) << flags;
+        EXPECT_EQ(casts("Props"), prop) << flags;
+        resting->SetEnabled(true);
+        RunFrames();
+        EXPECT_TRUE(casts("Resting")) << flags;
+    }
+    ShadowHandler::shadowOptions = before;
 }
 
 TEST_F(QualityTest, ACutOutSlotKeepsItsVerticesInTheOrderOfTheirFirstUse) {

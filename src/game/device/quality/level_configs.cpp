@@ -76,7 +76,7 @@ void CameraSettingConfigParameter::Apply() const {
 }
 
 void ShadowSettingConfigParameter::Apply() const {
-    ShadowHandler::shadowOptions = shadowOptions;
+    ShadowHandler::shadowOptions = static_cast<ShadowOptions>(shadowOptions);
 }
 
 }  // namespace QualityConfigParameters

@@ -29,7 +29,9 @@ void ShadowManager::ApplyChange() const {
 void ShadowHandler::UpdateShadowSettings() {
     ShadowManager* manager = shadowManager.Get();
     if (!manager) return;
-    const auto has = [](ShadowOptions option) { return (shadowOptions & static_cast<int>(option)) != 0; };
+    const auto has = [](ShadowOptions option) {
+        return (static_cast<int>(shadowOptions) & static_cast<int>(option)) != 0;
+    };
     manager->treeShadow = has(ShadowOptions::TREE);
     manager->propShadow = has(ShadowOptions::PROP);
     manager->buildingShadow = has(ShadowOptions::BUILDING);

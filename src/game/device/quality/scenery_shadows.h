@@ -32,7 +32,7 @@ public:
 /// Hands the quality level's shadow options to the manager on its object, once, when the scene starts.
 class ShadowHandler : public Component {
 public:
-    static inline int shadowOptions = 0;  ///< `ShadowOptions` flags.
+    static inline ShadowOptions shadowOptions{};  ///< Flags; none until the quality level writes them.
 
     Ref<ShadowManager> shadowManager;
 

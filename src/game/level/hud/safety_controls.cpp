@@ -25,6 +25,8 @@ using hud::Car;
 namespace {
 
 constexpr float kBeltBlinkStep = 0.4f, kBeltWarningTime = 3.5f, kHeadlightBlinkTime = 4;  ///< Seconds.
+/// The belt button stands a little smaller once its blinking is over.
+constexpr float kBeltRestingScale = 0.85f;
 /// Of `UpdateHeadlightButton`.
 constexpr int kHighBeamState = 0, kLightsOffState = 2;
 
@@ -73,8 +75,6 @@ void UIManager::SeatBelt() {
         AcceptTaps(*seatBeltButton, false);
         seatBeltButton->Require<ui::Image>().color = kWhite;
         StopSeatBeltWarn();
-        // The lessons' briefing asks for the belt first of all; the others tell of more than the belt.
-        if (hud::Level() && hud::Level()->startupText == LevelSettings::kLessonBriefing) OKOnFullNotification();
         FTUIButtonEvents("tap", "seatbelt");
     }
     if (std::exchange(seatBeltRewarded, true)) return;
@@ -142,6 +142,7 @@ void UIManager::StopBlinkerOfSeatBelt() {
     Cancel(&UIManager::StopBlinkerOfSeatBelt);
     Stop(&UIManager::BlinkSeatBelt);
     Dress(*seatBeltButton, seatBeltOn ? hud_art::seatBeltOnSprite : hud_art::seatBeltOffSprite);
+    seatBeltButton->SetLocalScale({kBeltRestingScale, kBeltRestingScale, 1});
 }
 
 void UIManager::MarkEngineStarted() {

@@ -179,8 +179,8 @@ void UIManager::Update() {
 void UIManager::BeginPlay() {
     clocks::SetTimeScale(1);
     SetShown(startbutton2, false);
-    SetShown(firstTimeTutorial, false);
     hud_prefs::firstPlayStarted = 1;
+    SetShown(firstTimeTutorial, false);
     onScreenUIPanel->SetActive(true);
     if (Level()) Level()->timeToStartGame = static_cast<int>(clocks::TimeSinceSceneLoad());
     hud::SetState(hud::LevelState::INGAME);
@@ -194,6 +194,11 @@ void UIManager::StartGame2() {
 }
 
 void UIManager::StartGame() {
+    if (Level() && !Level()->normalInstructorImage.empty()) {
+        instructorFace->sprite = Level()->normalInstructorImage;
+        happyFace = Level()->happyInstructorImage;
+        angryFace = Level()->angryInstructorImage;
+    }
     if (Level() && !std::exchange(Level()->addedNewHud, true)) {
         instance = nullptr;
         scenes::Load(hud::IsFreeMode() ? kFreeDriveScene : sceneNameHUD, scenes::Mode::Additive);

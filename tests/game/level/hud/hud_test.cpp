@@ -373,6 +373,22 @@ TEST_F(HudTest, TheBeltBlinksInTheFirstLessonUntilItIsFastened) {
     Tap("belt");
     RunFor(1);
     EXPECT_EQ(Hud().seatBeltButton->Require<ui::Image>().sprite, hud_art::seatBeltOnSprite);
+    EXPECT_EQ(Hud().seatBeltButton->LocalScale(), Vec3(0.85f, 0.85f, 1));
+}
+
+// The briefing goes by its own button or its own time; fastening the belt leaves it standing.
+TEST_F(HudTest, TheBeltLeavesTheBriefingStanding) {
+    StartLesson(2);
+    Level().startupText = std::string(GameManager::kLessonBriefing);
+    Hud().ShowNotificationFull(Tr(Level().startupText));
+    Hud().Brake(-1);  // The first press is the brake: the belt has no reward left to announce.
+    Hud().Brake(0);
+    RunFrames(2);
+    ASSERT_TRUE(Hud().notificationPanelFull->IsActive());
+    Hud().SeatBelt();
+    RunFrames(2);
+    EXPECT_TRUE(Hud().seatBeltOn);
+    EXPECT_TRUE(Hud().notificationPanelFull->IsActive());
 }
 
 TEST_F(HudTest, LosingFocusWhileDrivingPausesOnce) {

@@ -30,6 +30,25 @@ TEST_F(OlderHudTest, TheEndButtonsEndTheLevelAndTheStarsFillFromTheFirst) {
     }
 }
 
+// A level with faces of its own puts them on the instructor as the older start button starts play.
+TEST_F(OlderHudTest, TheOlderStartButtonTakesTheLevelsInstructorFaces) {
+    StartLesson(4);
+    Level().addedNewHud = true;
+    const std::string drawnFace = Hud().instructorFace->sprite, happy = Hud().happyFace;
+    Hud().StartGame();
+    EXPECT_EQ(Hud().instructorFace->sprite, drawnFace);  // A level without faces keeps the chosen instructor.
+    EXPECT_EQ(Hud().happyFace, happy);
+
+    Level().normalInstructorImage = "Char/Mike_happy";
+    Level().happyInstructorImage = "Char/Mike_happy";
+    Level().angryInstructorImage = "Char/Mike_stern";
+    Hud().StartGame();
+    EXPECT_EQ(Hud().instructorFace->sprite, "Char/Mike_happy");
+    EXPECT_EQ(Hud().happyFace, "Char/Mike_happy");
+    EXPECT_EQ(Hud().angryFace, "Char/Mike_stern");
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+}
+
 TEST_F(OlderHudTest, TheEngineHintGoesAfterThreeSecondsAndTheFaceFollowsTheDamage) {
     StartLesson(4);
     Hud().ShowEngineStartNotification();

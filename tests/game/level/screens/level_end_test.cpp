@@ -249,6 +249,16 @@ TEST_F(LevelEndTest, TheBalanceCountUpRunsOnGameTimeThenFollowsTheWallet) {
     End(3, 3);
     GameOver& screen = *GameOver::_inst;
     const int balance = ScoreManager::GetCoinBalance();
+    // While the screen shows the wallet, a count-up runs unseen and leaves the wallet showing.
+    screen.score = 0;
+    screen.Start(screen.CountTo(balance + 100));
+    RunFor(1);
+    EXPECT_EQ(screen.coinBalance->text, Format("{0:N0}", balance));
+    RunFor(1.5f);
+    EXPECT_EQ(screen.score, balance + 100);
+
+    screen.score = balance;
+    screen.coinsUpdated = false;
     screen.Start(screen.CountTo(balance + 100));
     RunFor(1);
     clocks::SetTimeScale(0);

@@ -120,8 +120,6 @@ void GameOver::Update() {
 }
 
 Routine GameOver::CountTo(int target) {
-    if (coinsUpdated) score = ScoreManager::GetCoinBalance();
-    coinsUpdated = false;
     const int start = score;
     for (float elapsed = 0; elapsed < duration; elapsed += clocks::DeltaTime()) {
         score = static_cast<int>(Lerp(static_cast<float>(start), static_cast<float>(target), elapsed / duration));

@@ -20,6 +20,13 @@ public:
 
     static inline Ref<GameOver> _inst;
 
+    /// One pack or offer that the left panel can stand for.
+    struct UpsellDataClass {
+        std::string name;
+        Ref<Object> upsellGO;
+        Ref<ui::Text> iapText;  ///< Its label.
+    };
+
     Ref<ui::Text> coinBalance, LevelStatusText, gracePlayMsg;
     Ref<Object> gameOverGOPopupParent;  ///< Holds the lose message.
     Ref<Object> progressPanel;          ///< After a win, where no offer stands.
@@ -90,6 +97,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    int score = 0;             ///< The balance shown while it counts up.
+    bool coinsUpdated = true;  ///< The balance shown is the wallet's.
+
 private:
     void ShowResult();
     void ShowButtons();
@@ -102,8 +112,6 @@ private:
     Routine StartSceneCoFree();
 
     std::string LevelStatusTextKeyForLocalise;  ///< Empty after a win.
-    int score = 0;                              ///< The balance shown while it counts up.
-    bool coinsUpdated = true;                   ///< The balance shown is the wallet's.
     bool showsBuyingOptions = false;            ///< The car offer stands on the left, with a second car beside it.
 };
 

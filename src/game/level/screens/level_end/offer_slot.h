@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
 #include "engine/ui/node.h"
+#include "game/level/screens/level_end/game_over.h"
 
 class CrossPromotionCard;
 class CoinPackDiscount;
@@ -14,11 +15,7 @@ public:
     enum class LeftPanelFeatureOrder { StarterPack, Pack, CoinsPack, Promo, Yoyo };
 
     /// The card of one pack.
-    struct UpsellDataClass {
-        std::string name;
-        Ref<Object> upsellGO;
-        Ref<ui::Text> iapText;
-    };
+    using UpsellDataClass = GameOver::UpsellDataClass;
 
     /// The kind to show next. A number outside the kinds hands the choice to the remote order list.
     static constexpr Stored<int> LeftPanelFeature{"LeftPanelFeature", 0};
