@@ -10,8 +10,10 @@ namespace AdsFreeDrive {
 /// The reward screen of a passenger ride is showing.
 inline const Answer<bool> rideRewardShowing{[] { return false; }};
 
-/// The ad break has been watched: its timer starts again and the notice of no ads shows.
+/// The ad break has been watched: its timer starts again.
 inline Signal<> adBreakWatched;
+/// After the break's ad, once the pause screen is resumed: the notice of no ads shows.
+inline Signal<> noAdsOfferDue;
 /// Another full-screen ad has ended: the break is put off.
 inline Signal<> otherAdEnded;
 /// The break's own ad failed to show: the break ends as if none had been ready.

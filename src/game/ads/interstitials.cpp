@@ -34,6 +34,7 @@ void EndAdBreak() {
     OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
     AdsFreeDrive::adBreakWatched.Raise();
     AdsLevel::resumePause.Raise();
+    AdsFreeDrive::noAdsOfferDue.Raise();
     if (!VNLAdHelper::IsInterstitialReady()) RequestLoad();
     AdsLevel::adBreakEnded.Raise();
 }

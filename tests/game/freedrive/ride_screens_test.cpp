@@ -9,6 +9,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/score_manager.h"
+#include "game/rewards/results/star_display.h"
 #include "game/theme/palette.h"
 #include "support/engine_test.h"
 
@@ -40,6 +41,14 @@ protected:
         screen.Show(data);
         return screen;
     }
+
+    /// The result's stars as they are lit, "*" for won and "-" for missed.
+    static std::string Stars(const MissionRewardsScreen& screen) {
+        std::string lit;
+        for (const Ref<StarIcon>& star : screen.starDisplay->stars)
+            lit += star->starImage()->sprite == star->starAchieved ? '*' : '-';
+        return lit;
+    }
 };
 
 TEST_F(RideScreensTest, TheResultShowsCountsAndPenaltiesInTheirColoursAndPaysTheNetFareOnce) {
@@ -48,6 +57,7 @@ TEST_F(RideScreensTest, TheResultShowsCountsAndPenaltiesInTheirColoursAndPaysThe
     MissionRewardsScreen& screen = ShowRide(240, 3);
     EXPECT_TRUE(hub->IsMissionRewardScreenActive());
     EXPECT_EQ(screen.titleText->text, "GREAT!");  // Two stars: three broken rules cost one.
+    EXPECT_EQ(Stars(screen), "**-");
     EXPECT_EQ(screen.damagesNoText->text, "x 0");
     EXPECT_EQ(screen.damagePenaltyText->text, "0");
     EXPECT_EQ(screen.damagePenaltyText->color, theme::kText);
@@ -66,6 +76,7 @@ TEST_F(RideScreensTest, TheResultShowsCountsAndPenaltiesInTheirColoursAndPaysThe
     ShowRide(200, 0);
     EXPECT_EQ(currentMultiplier, 2);
     EXPECT_EQ(screen.titleText->text, "SUPERB!");
+    EXPECT_EQ(Stars(screen), "***");
     EXPECT_EQ(screen.rulesPenaltyText->text, "0");
     EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 425);
 }

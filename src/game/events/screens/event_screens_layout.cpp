@@ -13,10 +13,11 @@
 #include "game/events/screens/open_world_events_intro_screen.h"
 #include "game/events/screens/open_world_events_reward_screen.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/events/screens/star_display.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/rewards/multiplier/open_world_reward_multiplier.h"
 #include "game/rewards/multiplier/reward_multiplier_layout.h"
+#include "game/rewards/results/star_display.h"
+#include "game/rewards/results/star_display_layout.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/spawning/instantiate_vehicle.h"
@@ -136,42 +137,6 @@ Ref<ui::Text> AmountRow(Node column, std::string_view name, std::string_view wor
     return RefOf<ui::Text>(amount);
 }
 
-StarDisplay& BuildStars(Node parent) {
-    const Node row = ui::Row(parent, theme::kGap).Named("stars");
-    StarDisplay& display = row->Add<StarDisplay>();
-    display.needAnim = true;
-    display.baseDelay = 0.2f;
-    for (int i = 0; i < 3; ++i) {
-        const Node star = ui::Picture(row, Format("star_{0}", i + 1), "results/star_socket").Size(kStarSize);
-        StarIcon& icon = star->Add<StarIcon>();
-        icon.starAchieved = "results/star";
-        icon.startNotAchieved = "results/star_socket";
-        display.stars.emplace_back(icon);
-    }
-    return display;
-}
-
-/// How the stars are earned: three lines, each beside the stars it earns.
-OpenWorldStarsInfo& BuildStarsInfo(Node scrim, Node holder) {
-    OpenWorldStarsInfo& info = holder->Add<OpenWorldStarsInfo>();
-    const Node cover = theme::Scrim(scrim, "stars_info").Hidden();
-    info.starsInfoPanel = cover;
-    const Node panel =
-        theme::Panel(cover, "panel").Width(620).Column(theme::kGap, {theme::kWide, theme::kWide}).PopIn();
-    theme::Title(panel, Tr("Events.StarsInfo.Title"));
-    Ref<ui::Text>* lines[] = {&info.info1Text, &info.info2Text, &info.info3Text};
-    Ref<ui::Text>* counts[] = {&info.starCountText1, &info.starCountText2, &info.starCountText3};
-    for (int i = 0; i < 3; ++i) {
-        const Node row = theme::Card(panel, Format("rule_{0}", i + 1)).FillWidth().Row(theme::kGap, {theme::kGap, 12});
-        const Node stars = ui::Row(row, 2).Width(112);
-        for (int s = 0; s < 3; ++s) theme::Icon(stars, s <= i ? "star" : "star_empty", 32);
-        *counts[i] = RefOf<ui::Text>(theme::Caption(row, Format("{0}", i + 1)).Tint(theme::kAmber).OneLine().Width(20));
-        *lines[i] = RefOf<ui::Text>(theme::Body(row, "").Align(ui::kLeft).Grow());
-    }
-    theme::CloseButton(panel, {info, &OpenWorldStarsInfo::CloseInfoPanel});
-    return info;
-}
-
 void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
     const Node scrim = theme::Scrim(screen, "event_result").Hidden();
     OpenWorldEventsRewardScreen& reward = scrim->Add<OpenWorldEventsRewardScreen>();
@@ -190,7 +155,7 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
         theme::IconButton(head, "learn_road_signs", "sign", {hub, &OpenWorldEventsUIManager::OpenScolvarChapter});
     theme::IconButton(head, "garage", "garage", {hub, &OpenWorldEventsUIManager::GoToGarage});
     theme::IconButton(head, "stars_info", "info", {info, [&info] { info.ShowInfoPanel(true); }});
-    reward.starDisplay = BuildStars(panel);
+    reward.starDisplay = BuildStarDisplay(panel, kStarSize);
     theme::Divider(panel);
     reward.totalFaretext = AmountRow(panel, "reward", Tr("Events.Result.Reward"), theme::kText);
     const Node damages = ui::Column(panel).Named("damages").FillWidth().Hidden();

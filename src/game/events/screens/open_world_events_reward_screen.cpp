@@ -18,7 +18,7 @@
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
-#include "game/events/screens/star_display.h"
+#include "game/rewards/results/star_display.h"
 #include "game/level/rewards_link.h"
 #include "game/openworld/event_handler.h"
 #include "game/rewards/multiplier/open_world_reward_multiplier.h"

@@ -104,6 +104,7 @@ void MissionDamageScreen::WatchVideoToReviveNow() {
         Vec3 facing = kRight;
         if (current && next < level->allParkings.size() && level->allParkings.at(next))
             facing = level->allParkings.at(next)->Self().Position() - current->Self().Position();
+        // Level: a next target higher or lower than this one must not tip the car's nose into the road or the air.
         facing.y = 0;
         if (glm::length(facing) > 0) {
             const Quat rotation = LookRotation(glm::normalize(facing));

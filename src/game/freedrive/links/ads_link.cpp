@@ -8,10 +8,10 @@
 void JoinFreeDriveToAds() {
     AdsFreeDrive::rideRewardShowing.Join(MissionUIManager::IsRewardScreenShowing);
     AdsFreeDrive::adBreakWatched.Add(Forever(), [] {
-        const auto& adBreak = FreeDriveGameplayIntervalManager::instance;
-        if (!adBreak) return;
-        adBreak->StartTimer();
-        adBreak->ShowNoAdsNotification();
+        if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StartTimer();
+    });
+    AdsFreeDrive::noAdsOfferDue.Add(Forever(), [] {
+        if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->ShowNoAdsNotification();
     });
     AdsFreeDrive::otherAdEnded.Add(Forever(), FreeDriveGameplayIntervalManager::RestartAfterOtherAd);
     AdsFreeDrive::adBreakShowFailed.Add(Forever(), EndAdBreakWithoutAdvert);

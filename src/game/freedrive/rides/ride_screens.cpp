@@ -49,6 +49,7 @@
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"
+#include "game/rewards/results/star_display.h"
 #include "game/theme/theme.h"
 #include "game/upsell/car_upsell_popup.h"
 #include "game/vehicle/cameras/my_car_camera.h"
@@ -301,7 +302,7 @@ void MissionRewardsScreen::UpdateStatsDisplay() {
         LogError(Format("Mission reward start title text error: starsWon- {0} & length- {1}", stars,
                         titleTextForStars.size()));
     }
-    if (starDisplay) theme::SetStars(*starDisplay, stars);
+    if (starDisplay) starDisplay->Set(stars);
     Write(destinationText, Tr("Ride.Result.Dropped", parkingSpotEnterData.AttachedCharcter.Name,
                               parkingSpotEnterData.TargetPoint.LocalisedPointName()));
 

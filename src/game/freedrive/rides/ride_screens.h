@@ -10,6 +10,7 @@
 #include "game/openworld/free_drive_point_manager.h"
 
 class ConfirmationPopup;
+class StarDisplay;
 namespace ui {
 class Image;
 class Text;
@@ -58,7 +59,7 @@ public:
     Color penaltyColor = Color::Hex(0xff3b30);
     Ref<ui::Text> titleText;
     std::vector<std::string> titleTextForStars;  ///< Text keys of the title for 1, 2 and 3 stars.
-    Ref<Object> starDisplay;
+    Ref<StarDisplay> starDisplay;
     Ref<ui::Text> totalFaretext, damagesNoText, damagePenaltyText, rulesBrokenText, rulesPenaltyText, totalEarningstext;
     Ref<ui::Image> multiplierBGImage, multiplierTextImage;
     Ref<ui::Text> multipliedEarningsText, multiplierTagText, rewardVideoButtonText;

@@ -4,6 +4,8 @@
 #include "game/freedrive/rides/ride_screens.h"
 #include "game/freedrive/top_pill.h"
 #include "game/level/screens/confirmation_popup.h"
+#include "game/rewards/results/star_display.h"
+#include "game/rewards/results/star_display_layout.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -14,6 +16,7 @@ constexpr float kOfferWidth = 560;
 constexpr float kResultWidth = 640;
 constexpr float kRowHeight = 44;
 constexpr float kCountWidth = 72;
+constexpr float kStarSize = 64;
 
 Ref<ui::Text> TextOf(Node node) {
     return Ref<ui::Text>(&node.As<ui::Text>());
@@ -83,9 +86,10 @@ void BuildResult(Node screen, MissionUIManager& hub) {
     reward.titleTextForStars = {"InterimScreen.GoodJob.Text", "InterimScreen.Great.Text", "InterimScreen.Superb.Text"};
     const Node panel =
         theme::Panel(scrim, "panel").Width(kResultWidth).Column(theme::kGap, {theme::kWide, theme::kWide}).PopIn();
-    reward.titleText = TextOf(theme::Heading(panel, "").Align({0.5f, 0.5f}));
+    const Node head = ui::Row(panel, theme::kGap).FillWidth();
+    reward.titleText = TextOf(theme::Heading(head, "").Align(ui::kLeft).OneLine().Grow());
     reward.destinationText = TextOf(theme::Body(panel, "").Tint(theme::kMuted));
-    reward.starDisplay = theme::Stars(panel, 0, 64);
+    reward.starDisplay = BuildStarDisplay(panel, kStarSize);
     theme::Divider(panel);
     reward.totalFaretext = AddAmountRow(panel, "fare", Tr("Ride.Result.Fare"), theme::kText);
     reward.damagePenaltyText =
@@ -108,6 +112,9 @@ void BuildResult(Node screen, MissionUIManager& hub) {
                           .Grow();
     Node(call->Child(call->ChildCount() - 1)).OneLine();
     BuildRideRewardOffer(scrim, panel, reward);
+    // Last, so that it opens over the result and its offer.
+    OpenWorldStarsInfo& info = BuildStarsInfo(scrim, panel);
+    theme::IconButton(head, "stars_info", "info", {info, [&info] { info.ShowInfoPanel(true); }});
 }
 
 void BuildBanner(Node screen, MissionUIManager& hub) {

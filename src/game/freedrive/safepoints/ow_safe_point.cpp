@@ -2,9 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/freedrive/rides/ride_screens.h"
-#include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
-#include "game/vehicle/surroundings.h"
 #include "world/roads/road_network.h"
 
 namespace {
@@ -18,10 +16,8 @@ constexpr float kHeight = 4;
 }  // namespace
 
 void OWSafePoint::OnTriggerEnter(Collider& other) {
-    const MyCarControl* car = vehicle::PlayerCar();
-    // Only the player's own car counts; traffic passes through unheard.
-    if (!other.HasTag("Car") || !car || other.AttachedBody() != &car->MyRigidbody()) return;
-    if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->RecordSafePoint(Self());
+    if (Respawner::IsPlayersCar(other) && OWSafePointRespawn::instance)
+        OWSafePointRespawn::instance->RecordSafePoint(Self());
 }
 
 void PassengerDriveOrigin::OnEnable() {

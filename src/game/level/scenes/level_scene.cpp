@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/strings.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/constants/cars.h"
 #include "game/level/debug_link.h"
@@ -14,6 +15,7 @@
 #include "game/navigation/compass.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/register.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "world/cars/fleet.h"
 #include "world/props/obstacle.h"
@@ -151,6 +153,33 @@ void AddChicane(Object& parent, const Route& route, const Chicane& chicane, Cour
 
 }  // namespace
 
+namespace {
+
+// Metres.
+constexpr float kSavePointSpacing = 30;  ///< Along the route, from its start.
+constexpr float kSavePointDepth = 2;
+constexpr float kSavePointHeight = 4;
+
+/// Safe-point volumes across the route, facing along it: a car that turns over or leaves the road comes back at the
+/// last one it drove through.
+void AddSavePoints(Object& root, const Route& way) {
+    Object& group = root.AddChild("SavePoints");
+    int count = 0;
+    for (float along = kSavePointSpacing; along < way.Length(); along += kSavePointSpacing) {
+        const PathPose pose = way.PoseAt(along);
+        Vec3 forward = pose.forward;
+        forward.y = 0;
+        if (glm::length(forward) < 0.01f) continue;
+        Object& point = group.AddChild(Format("SavePoint{0}", ++count), pose.position);
+        point.SetRotation(LookRotation(glm::normalize(forward)));
+        AddTriggerBox(point, {way.LaneAt(along).width, kSavePointHeight, kSavePointDepth},
+                      kUp * (kSavePointHeight / 2));
+        point.Add<SavePoint>();
+    }
+}
+
+}  // namespace
+
 Plan PlanOf(const LevelChapter& chapter, int number) {
     const std::vector<LevelRecord>& records = chapter.Records();
     Plan plan;
@@ -180,6 +209,7 @@ void Build(Object& root, const Plan& plan) {
     for (const Chicane& chicane : plan.course.chicanes) AddChicane(works, plan.course.Way(), chicane, rules);
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);
     AddDrivingServices(root);
+    AddSavePoints(root, plan.course.Way());
     // The instructor walks up to the door holding the controls, and hands them over once seated.
     AddInstructor(root, true);
     BuildIntroPanel(root);

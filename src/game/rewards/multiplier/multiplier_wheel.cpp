@@ -35,7 +35,7 @@ void MultiplierWheel::OnCreate() {
 }
 
 void MultiplierWheel::OnStart() {
-    SetCurrentMultiplier(CountAt(GetMultiplierIndex()));
+    CurrentMultiplier(CountAt(GetMultiplierIndex()));
     currentRotation = static_cast<float>(speed * static_cast<int>(fillDirection) * (currentMultiplier - 1));
 }
 
@@ -52,7 +52,7 @@ void MultiplierWheel::Update() {
     TurnPointer();
     const int count = CountAt(GetMultiplierIndex());
     if (count != currentMultiplier) {
-        SetCurrentMultiplier(count);
+        CurrentMultiplier(count);
         currentRotation = static_cast<float>(speed * (count - 1) * (currentRotation < 0 ? -1 : 1));
     }
     if (z == startPoint || z == endPoint) currentRotation = -currentRotation;
@@ -94,7 +94,7 @@ int MultiplierWheel::GetHighestReward() const {
     return highest;
 }
 
-void MultiplierWheel::SetCurrentMultiplier(int value) {
+void MultiplierWheel::CurrentMultiplier(int value) {
     currentMultiplier = value;
     OnValueUpdatedEvent(value);
 }

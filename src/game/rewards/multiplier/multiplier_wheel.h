@@ -51,6 +51,8 @@ public:
     int GetMultiplierIndex() const;
     int GetHighestReward() const;
     int CurrentMultiplier() const { return currentMultiplier; }
+    /// Raises `OnValueUpdatedEvent` with the new multiplier.
+    void CurrentMultiplier(int value);
     /// The multiplier that a sector pays: its entry, or the last one for a sector beyond the list; 1 with no list.
     int CountAt(int sector) const;
 
@@ -59,7 +61,6 @@ public:
     void Update() override;
 
 private:
-    void SetCurrentMultiplier(int value);
     void TurnPointer();
 
     int currentMultiplier = 0;

@@ -5,7 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
-#include "engine/physics/wheel.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constants/cars.h"
 #include "game/vehicle/cameras/my_car_camera.h"
@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kBlinks = 6;
 constexpr float kHalfBlink = 0.1f;  ///< Seconds.
-constexpr float kSafePointSpacing = 25;
-
-bool IsSafe(const MyCarControl& car) {
-    const auto onRoad = [](const WheelComponent& wheel) {
-        const WheelHit* hit = wheel.collider->GroundHit();
-        return hit && hit->collider->HasTag("Street");
-    };
-    return car.Self().Up().y > 0.97f && std::ranges::all_of(car.wheels, onRoad);
-}
 
 std::string Spelled(Vec3 point) {
     return Format("({0}, {1}, {2})", point.x, point.y, point.z);
@@ -79,9 +70,14 @@ void Respawner::OnDisable() {
 }
 
 void Respawner::RecordCar(const Object& car) {
-    carLastPosition = savePointPosition = nextSafePosition = car.Position();
-    carRotation = nextSafeRotation = car.LocalEuler();
+    carLastPosition = savePointPosition = car.Position();
+    carRotation = car.LocalEuler();
     recorded = true;
+}
+
+void Respawner::RecordCarIfNone() {
+    if (recorded) return;
+    if (const MyCarControl* car = vehicle::PlayerCar()) RecordCar(car->Self());
 }
 
 void Respawner::CarOriginSpawnPoint(Object& car) {
@@ -104,21 +100,18 @@ void Respawner::RecordSafePoint(const Object& volume) {
     if (const MyCarControl* car = vehicle::PlayerCar()) carLastPosition = car->Self().Position();
     carRotation = volume.LocalEuler();
     savePointPosition = volume.Position();
-    nextSafePosition = RespawnPosition();
-    nextSafeRotation = carRotation;
     recorded = true;
     LogError(Format("save point triggered pos: {0}", Spelled(savePointPosition)));
 }
 
-void Respawner::Update() {
-    if (!trailsCar) return;
+bool Respawner::IsPlayersCar(const Collider& other) {
     const MyCarControl* car = vehicle::PlayerCar();
-    if (!car) return;
-    // A level's safe point starts where the car does, even when the camera was ready before this respawner was.
-    if (!recorded) RecordCar(car->Self());
-    if (glm::distance(car->Self().Position(), nextSafePosition) < kSafePointSpacing || !IsSafe(*car)) return;
-    carLastPosition = savePointPosition = std::exchange(nextSafePosition, car->Self().Position());
-    carRotation = std::exchange(nextSafeRotation, car->Self().LocalEuler());
+    return other.HasTag("Car") && car && other.AttachedBody() == &car->MyRigidbody();
+}
+
+void SavePoint::OnTriggerEnter(Collider& other) {
+    if (Respawner::IsPlayersCar(other) && SavePointRespawn::instance)
+        SavePointRespawn::instance->RecordSafePoint(Self());
 }
 
 void Respawner::RespawnCar() {
@@ -137,8 +130,6 @@ void Respawner::ForceRespawnCar() {
 void Respawner::PutBack(MyCarControl& car) {
     LogError("NAME  " + car.Self().name);
     car.Self().SetPosition(RespawnPosition()).SetEulerAngles(carRotation);
-    nextSafePosition = RespawnPosition();
-    nextSafeRotation = carRotation;
     car.StopVehicle();
     Freeze(car, true);
     isRespawning = true;

@@ -7,8 +7,7 @@
 class MyCarControl;
 
 /// Puts the player's car back at the last safe point, where it blinks before it may drive on. The safe point starts
-/// where the car does. In a level it then trails the car along the road; in a city it is the last safe-point volume
-/// that the car drove through.
+/// where the car does, and is then the last safe-point volume that the car drove through.
 class Respawner : public Component {
 public:
     std::vector<Ref<Object>> carMesh;  ///< The car's visible parts, collected for the blink.
@@ -34,15 +33,17 @@ public:
     /// The car drives through a safe-point volume: it comes back at the volume's place on the ground, at the height
     /// at which it passed, facing as the volume does.
     void RecordSafePoint(const Object& volume);
+    /// Whether a collider that enters a safe-point volume is the player's car: traffic passes through unheard.
+    static bool IsPlayersCar(const Collider& other);
 
     void OnEnable() override;
-    void Update() override;
     void OnDisable() override;
 
 protected:
     virtual void ReportRespawned() const = 0;
+    /// A respawner that joins a level whose camera was ready before it starts where the car stands.
+    void RecordCarIfNone();
 
-    bool trailsCar = true;
     bool inCity = false;  ///< The city's twin says more in its log.
 
 private:
@@ -54,8 +55,6 @@ private:
     Vec3 carLastPosition{0};
     Vec3 savePointPosition{0};
     Vec3 carRotation{0};
-    Vec3 nextSafePosition{0};  ///< In a level: the place the car passed last, too close behind it as yet.
-    Vec3 nextSafeRotation{0};
     bool recorded = false;
 };
 
@@ -67,10 +66,18 @@ public:
 
     void OnStart() override {
         if (!instance) instance = this;
+        RecordCarIfNone();
     }
 
 private:
     void ReportRespawned() const override { CarRespawned(); }
+};
+
+/// A safe-point volume of a level or a challenge event: the player's car that drives through it comes back here,
+/// facing the way the volume faces.
+class SavePoint : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override;
 };
 
 /// The respawner of the free-drive cities, fed by their safe-point volumes.
@@ -79,10 +86,7 @@ public:
     static inline Ref<OWSafePointRespawn> instance;
     static inline Signal<> CarRespawned;
 
-    OWSafePointRespawn() {
-        trailsCar = false;
-        inCity = true;
-    }
+    OWSafePointRespawn() { inCity = true; }
     void OnStart() override {
         if (!instance) instance = this;
     }

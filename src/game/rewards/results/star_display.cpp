@@ -1,4 +1,4 @@
-#include "game/events/screens/star_display.h"
+#include "game/rewards/results/star_display.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/tween.h"
@@ -10,7 +10,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/texts.h"
-#include "game/events/screens/event_kind.h"
+#include "game/openworld/challenge_kind.h"
 #include "game/openworld/event_handler.h"
 
 void StarIcon::OnCreate() {
