@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/saved_later.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/device_size.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int kFrameRate = 30;
 constexpr float kLargestPhone = 6;  ///< Inches.
-constexpr Stored<int> kSessionCount{"sessioncount"};
+/// Counted at every creation, and left for the next save that anything asks for.
+constexpr SavedLater<int> kSessionCount{"sessioncount", 0};
 constexpr Stored<std::string> kUserId{"userid"};
 constexpr Stored<int> kGameplayCount{"gameplaycount"};
 

@@ -271,3 +271,20 @@ TEST_F(VideoTexts, CountTheVideosInTheCaseAsked) {
     EXPECT_EQ(GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(2), "2 Videos");
     EXPECT_NE(GetTheLocaliseTextOfRemainingVideoAds(1, false, true), "1 Video") << "a free video invites to drive";
 }
+
+TEST_F(StoredValues, CountersWrittenOftenWaitForTheNextSave) {
+    prefs::SetString("userid", "1");  // The first kept copy stores it once.
+    RunFrames(2);
+    const int sessions = prefs::GetInt("sessioncount"), writes = prefs::WriteCount();
+
+    lastTestDroveGameOverCarUpsellOrderCounterRight = 7;
+    LoadScene([](Object& root) { root.AddChild("GameConstants").Add<GameConstants>(); });
+    RunFrames(2);
+    EXPECT_EQ(prefs::WriteCount(), writes) << "a write of their own";
+    EXPECT_EQ(prefs::GetInt("sessioncount"), sessions + 1);
+    EXPECT_EQ(lastTestDroveGameOverCarUpsellOrderCounterRight.Get(), 7);
+
+    CoinsSpent = 1;  // Any save takes them along.
+    RunFrames(1);
+    EXPECT_EQ(prefs::WriteCount(), writes + 1);
+}

@@ -24,6 +24,8 @@ void ReportTryAgainTap(const char* button) {
 }
 
 bool IsAdReady() {
+    // The ad service stands an interstitial in for a video only once it has counted it loaded; handing the request
+    // back for one it has not would only open this popup again, and count another view.
     const bool hasStandIn = VNLGameConstants::isInterstitialLoaded && VNLAdHelper::IsInterstitialReady();
     return VNLGameConstants::IsInternetAvailable() && (VNLAdHelper::IsRewardedReady() || hasStandIn);
 }

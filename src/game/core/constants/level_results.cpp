@@ -11,14 +11,14 @@ namespace VNLGameConstants {
 namespace {
 
 std::optional<int> ruleBreaksBeforePolice;
-int rulesNotFollowed = 0;
+int _rulesNotFollowed = 0;
 
 }  // namespace
 
-constinit const Computed<int> noOfRulesNotFollowed{[] { return rulesNotFollowed; },
+constinit const Computed<int> noOfRulesNotFollowed{[] { return _rulesNotFollowed; },
                                                    [](const int& count) {
                                                        LogInfo(Format("Rules Not Followed Debug :{0}", count));
-                                                       rulesNotFollowed = count;
+                                                       _rulesNotFollowed = count;
                                                    }};
 
 constinit const Computed<int> copBustingRuleBreakCountCurrent{[] {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/storage/saved_later.h"
 #include "game/core/constants/stored_lists.h"
 
 namespace VNLGameConstants {
@@ -25,9 +26,10 @@ const TextList kBuiltInPopularCars{"Renault_Alpine_Vision_Gran_Turismo",
                                    "Lamborghini_PoliceCar",
                                    "Shark"};
 
-constexpr Stored<int> kLastTestDroveRight{"lastTestDroveGameOverCarUpsellOrderCounterRight", 0};
-GameOverCarUpsellStatusEnum upsellStatus = GameOverCarUpsellStatusEnum::None;
-GameOverCarUpsellStatusEnum lastTestDroveUpsellStatus = GameOverCarUpsellStatusEnum::None;
+// Written at every offer shown; it goes to disk with the next save that anything asks for.
+constexpr SavedLater<int> kLastTestDroveRight{"lastTestDroveGameOverCarUpsellOrderCounterRight", 0};
+GameOverCarUpsellStatusEnum _gameOverCarUpsellStatusEnum = GameOverCarUpsellStatusEnum::None;
+GameOverCarUpsellStatusEnum _lastTestDroveGameOverCarUpsellStatusEnum = GameOverCarUpsellStatusEnum::None;
 
 template <GameOverCarUpsellStatusEnum& status, const char* pattern>
 constexpr Computed<GameOverCarUpsellStatusEnum> kLoggedStatus{
@@ -81,9 +83,9 @@ constinit const Computed<TextList> GarageIAPUpsell = kListOrBuiltIn<kGarageUpsel
 constinit const Computed<TextList> PopularCars = kListOrBuiltIn<kPopularCars, kBuiltInPopularCars>;
 
 constinit const Computed<GameOverCarUpsellStatusEnum> eGameOverCarUpsellStatus =
-    kLoggedStatus<upsellStatus, kStatusChanged>;
+    kLoggedStatus<_gameOverCarUpsellStatusEnum, kStatusChanged>;
 constinit const Computed<GameOverCarUpsellStatusEnum> lastTestDroveGameOverCarUpsellStatus =
-    kLoggedStatus<lastTestDroveUpsellStatus, kLastDroveStatusChanged>;
+    kLoggedStatus<_lastTestDroveGameOverCarUpsellStatusEnum, kLastDroveStatusChanged>;
 constinit const Computed<int> lastTestDroveGameOverCarUpsellOrderCounterRight{
     [] { return kLastTestDroveRight.Get(); },
     [](const int& position) {
