@@ -28,10 +28,13 @@ void LogCorrupt(std::string_view key) {
     LogError(Format("Corrupt preference file for {0}", key));
 }
 
-/// What follows the kind byte; none for a missing key, damaged text or another kind.
-std::optional<std::string> Decode(std::string_view key, std::string_view text, Kind kind, const char* kindName) {
+/// What follows the kind byte; none for a missing key, damaged text or another kind. Fewer than `least` bytes are
+/// damaged, whatever their first byte says.
+std::optional<std::string> Decode(std::string_view key, std::string_view text, Kind kind, const char* kindName,
+                                  size_t least = 1) {
     if (!Has(key)) return {};
-    const std::optional<std::string> bytes = DecodeBase64(text);
+    std::optional<std::string> bytes = DecodeBase64(text);
+    if (bytes && bytes->size() < least) bytes.reset();
     if (bytes && bytes->starts_with(static_cast<char>(kind))) return bytes->substr(1);
     if (bytes && !bytes->empty()) {
         LogError(Format("{0} is not {1} array", key, kindName));
@@ -89,9 +92,10 @@ void SetFloatArray(std::string_view key, const std::vector<float>& values) {
 }
 
 std::vector<bool> GetBoolArray(std::string_view key) {
-    const std::optional<std::string> bytes = Decode(key, GetString(key), Kind::Bools, "a boolean");
+    // The kind byte and the four of the count.
+    const std::optional<std::string> bytes = Decode(key, GetString(key), Kind::Bools, "a boolean", 5);
     if (!bytes) return {};
-    if (bytes->size() < 4 || WordAt(*bytes, 0) > (bytes->size() - 4) * 8) {
+    if (WordAt(*bytes, 0) > (bytes->size() - 4) * 8) {
         LogCorrupt(key);
         return {};
     }

@@ -76,6 +76,17 @@ TEST_F(RemoteConfigTest, ValuesReachTheirSettingsInOrderAndAnOptionalKeyMayBeBad
     EXPECT_EQ(carUpsellOption, CarUpsellOption::None);
 }
 
+// Split as it stands, an empty text is one entry without a name: the popular cars would be one nameless car and the
+// garage would look for a pack called "".
+TEST_F(RemoteConfigTest, AListDeliveredEmptyHoldsNoEntryWithoutAName) {
+    const TextList builtInCars = PopularCars;
+    LaunchAndRead(With({{"popular_cars", ""}, {"garage_iap_upsell", ""}, {"game_over_screen_upsell_order", ""}}));
+    EXPECT_TRUE(isRemoteConfigDataReady);
+    EXPECT_EQ(PopularCars.Get(), builtInCars);
+    EXPECT_EQ(GarageIAPUpsell.Get(), TextList{"mustHave"});
+    EXPECT_TRUE(GetGameOverScreenUpsellOrder.Get().empty()) << "an order replaces its built-in one too, so it is empty";
+}
+
 TEST_F(RemoteConfigTest, TheKeysOfTheFoldersAboveReachTheirSettingsAndABadOneSpoilsOnlyItself) {
     InstagramShare::rewardAmount = 5;
     LaunchAndRead(With({{"day_night_cycle_duration", "300"},

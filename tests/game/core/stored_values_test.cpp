@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/base/json.h"
@@ -75,6 +76,34 @@ TEST_F(StoredValues, ArraysKeepTheEncodingThatOlderSavesUse) {
     EXPECT_TRUE(prefs::GetStringArray("names").empty()) << "a length that runs past the text";
     EXPECT_TRUE(prefs::GetBoolArray("flags").empty()) << "an int array is not a bool array";
     EXPECT_FALSE(ABSOn.Get());
+}
+
+// A value too short to hold an array's header is damaged, whatever its first byte says; one long enough but of
+// another kind is another kind of array.
+TEST_F(StoredValues, ADamagedArraySaysWhatIsWrongWithIt) {
+    const struct {
+        const char* stored;
+        bool isBoolArray;
+        const char* logged;
+    } cases[] = {
+        {"AQ==", true, "Corrupt preference file for damaged"},
+        {"AgEAAA==", true, "Corrupt preference file for damaged"},
+        {"AQEAAAAB", true, "damaged is not a boolean array"},
+        {"Aw|", false, "Corrupt preference file for damaged"},
+        {"AQ==|", false, "damaged is not a string array"},
+        {"AwE=|", false, "Corrupt preference file for damaged"},
+    };
+    for (const auto& [stored, isBoolArray, logged] : cases) {
+        prefs::SetString("damaged", stored);
+        SetLogging(true);
+        testing::internal::CaptureStderr();
+        const bool empty =
+            isBoolArray ? prefs::GetBoolArray("damaged").empty() : prefs::GetStringArray("damaged").empty();
+        const std::string log = testing::internal::GetCapturedStderr();
+        SetLogging(std::getenv("PARDOVIX_LOG") != nullptr);
+        EXPECT_TRUE(empty) << stored;
+        EXPECT_NE(log.find(std::string("error: ") + logged + "\n"), std::string::npos) << stored << ": " << log;
+    }
 }
 
 // Values that an older build wrote without saving reach the file with the frame, so a kill cannot lose them.

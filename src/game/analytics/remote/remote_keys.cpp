@@ -68,8 +68,11 @@ void Read(const std::string& key, std::string& field) {
     field = FetchString(key);
 }
 
+/// A list delivered empty is stored as no entries, so that a list with a built-in one falls back to it: split as it
+/// stands, an empty text would be one entry without a name.
 void Read(const std::string& key, TextList& field) {
-    field = Split(FetchString(key), ',');
+    const std::string text = FetchString(key);
+    field = text.empty() ? TextList() : Split(text, ',');
 }
 
 /// For a stored or computed setting. A text bound for the save keeps to the cap of the documents kept there.
