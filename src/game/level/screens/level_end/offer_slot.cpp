@@ -83,9 +83,10 @@ void OfferSlot::ValidateLeftPanelFeature() {
     const auto skipIf = [](LeftPanelFeatureOrder kind, bool cannotShow) {
         if (CurrentKind() == kind && cannotShow) Advance();
     };
-    if (CurrentKind() == StarterPack && !IsInternetAvailable())
+    if (CurrentKind() == StarterPack && (!IsInternetAvailable() || !LevelStore::starterOffer())) {
         LogInfo("No Internet to show starters pack jump to next upsell");
-    skipIf(StarterPack, !IsInternetAvailable() || !LevelStore::starterOffer());
+        Advance();
+    }
     skipIf(Pack, NoAdsPurchased);
     skipIf(Yoyo, (lesson >= 1 && lesson <= kFirstRunLesson) || !VNLYoYocaching::yoyoLoaded || NoAdsPurchased);
     skipIf(Promo,
