@@ -122,6 +122,7 @@ bool OfferSlot::IsShowing() const {
 }
 
 void OfferSlot::HideAll() {
+    // The special-offer card goes too: the slot's next card takes its place, and the two would overlap.
     leftIAPComboGOParent->SetActive(false);
     specialOfferHolder->SetActive(false);
     startersPackPanel->SetActive(false);
