@@ -47,6 +47,7 @@ Routine InGameHUD::Open() {
         co_await Seconds(kSelfStartDelay);
         StartGameMission();
     }
+    // A level entered without a number of its own (none is 0) would read "Level 0": it shows no number instead.
     if (introLevelNumberText)
         introLevelNumberText->text =
             thisLevelNoForLoadingText > 0 ? Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText) : std::string();

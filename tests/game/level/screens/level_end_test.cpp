@@ -1,5 +1,8 @@
 #include "game/level/screens/older/level_end.h"
 #include "end_screens_test.h"
+
+#include <gmock/gmock.h>
+
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "engine/text/localisation.h"
@@ -183,6 +186,33 @@ TEST_F(LevelEndTest, OffersRotateAndABoughtPackDoesNotMarkTheNextOne) {
     Tap("next_offer");
     EXPECT_TRUE(ui::ShowsText("20,000 coins"));
     EXPECT_TRUE(ui::FindTappable("buy"));
+}
+
+TEST_F(LevelEndTest, TheCarsBuyingOptionsLeaveTheSlotEmptyButStillValidateAndRunTheFirstRunStep) {
+    // Offline the starter pack cannot show, so the kind moves on to the packs before the rotation's step.
+    eGameOverCarUpsellStatus = GameOverCarUpsellStatusEnum::UpsellOptionShown;
+    isNewUser = true;
+    network::SetConnected(false);
+    OfferSlot::LeftPanelFeature = 0;
+    End(4, 3);
+    EXPECT_EQ(OfferSlot::LeftPanelFeature.Get(), 2);
+    EXPECT_FALSE(ui::ShowsText("Get rid of all ads"));
+    EXPECT_EQ(LastSent("display_ftue_level"), "content_name='scolvar' level=4 ftue_flow='minigame'");
+}
+
+TEST_F(LevelEndTest, AStarterPackThatCannotShowIsSkippedWithItsLogOnlineAsOffline) {
+    if (SpecialOfferManager::Instance) SpecialOfferManager::Instance->DataModel.is_enabled = false;
+    SetLogging(true);
+    for (const bool online : {true, false}) {
+        network::SetConnected(online);
+        OfferSlot::LeftPanelFeature = 0;
+        testing::internal::CaptureStderr();
+        OfferSlot::ValidateLeftPanelFeature();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr("No Internet to show starters pack jump to next upsell"))
+            << online;
+        EXPECT_EQ(OfferSlot::LeftPanelFeature.Get(), 1) << online;
+    }
 }
 
 TEST_F(LevelEndTest, TheOrderListSkipsOwnedAndMalformedEntries) {

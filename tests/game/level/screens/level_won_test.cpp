@@ -31,10 +31,10 @@ protected:
 
 TEST_F(LevelWonTest, RevealsStarsThenCoinsThenButtons) {
     Win(3, 2, 1.5f);
-    // Two stars: the left and the big middle one land, the right one stays empty.
+    // Two stars: the first and the second land, the third is dropped.
     EXPECT_TRUE(Screen().star1Animator->IsInState("earned"));
-    EXPECT_TRUE(Screen().star2Animator->IsInState("missed"));
-    EXPECT_TRUE(Screen().star3Animator->IsInState("earned"));
+    EXPECT_TRUE(Screen().star2Animator->IsInState("earned"));
+    EXPECT_TRUE(Screen().star3Animator->IsInState("missed"));
     EXPECT_TRUE(ui::ShowsText("Rules followed: 4/5"));
     EXPECT_EQ(Screen().coinBalanceText->text, "250");
     EXPECT_FALSE(ui::FindTappable("next"));
@@ -53,8 +53,8 @@ TEST_F(LevelWonTest, EachStarCountLandsItsStarsInTurn) {
         int stars;
         const char *first, *second, *third;
     } cases[] = {
-        {1, "missed", "missed", "earned"},
-        {2, "earned", "missed", "earned"},
+        {1, "earned", "missed", "missed"},
+        {2, "earned", "earned", "missed"},
         {3, "earned", "earned", "earned"},
     };
     for (const auto& one : cases) {

@@ -87,8 +87,6 @@ Routine CrossPromotionCard::ShowVideoYoyoNow(std::string path, int index) {
     if (!videoPlayerYoyo) videoPlayerYoyo = Self().GetOrAdd<PromotionVideoPlayer>();
     videoPlayerYoyo->Prepare(path);
     while (videoPlayerYoyo && !videoPlayerYoyo->IsPrepared()) co_await NextFrame();
-    ShowBlackPlaceholder();
-    co_await RealSeconds(kVideoSettleSeconds);
     videoPlayerYoyo->PlayLooping();
     co_await RealSeconds(kVideoSettleSeconds);
     Present(videoPlayerYoyo->Picture(), index);

@@ -135,7 +135,8 @@ void GameOver::OnDestroy() {
 
 void GameOver::ShowResult() {
     gameOverGOPopupParent->SetActive(!Level_win_lose);
-    if (Level_win_lose && !showsBuyingOptions) {
+    // With the car's buying options on the left the slot stays empty, but its kind is still validated first.
+    if (Level_win_lose) {
         offerSlot->LeftUpsell();
     } else {
         LevelStatusTextKeyForLocalise = PickLoseMessage();

@@ -83,9 +83,10 @@ void OfferSlot::ValidateLeftPanelFeature() {
     const auto skipIf = [](LeftPanelFeatureOrder kind, bool cannotShow) {
         if (CurrentKind() == kind && cannotShow) Advance();
     };
-    if (CurrentKind() == StarterPack && !IsInternetAvailable())
+    if (CurrentKind() == StarterPack && (!IsInternetAvailable() || !LevelStore::starterOffer())) {
         LogInfo("No Internet to show starters pack jump to next upsell");
-    skipIf(StarterPack, !IsInternetAvailable() || !LevelStore::starterOffer());
+        Advance();
+    }
     skipIf(Pack, NoAdsPurchased);
     skipIf(Yoyo, (lesson >= 1 && lesson <= kFirstRunLesson) || !VNLYoYocaching::yoyoLoaded || NoAdsPurchased);
     skipIf(Promo,
@@ -121,6 +122,7 @@ bool OfferSlot::IsShowing() const {
 }
 
 void OfferSlot::HideAll() {
+    // The special-offer card goes too: the slot's next card takes its place, and the two would overlap.
     leftIAPComboGOParent->SetActive(false);
     specialOfferHolder->SetActive(false);
     startersPackPanel->SetActive(false);

@@ -40,13 +40,13 @@ void InterimScreen::Restart(RoutineHandle& handle, Routine routine) {
 }
 
 void InterimScreen::StartStarAnimations() {
-    // The triggers of stars 1, 2 and 3 by the stars earned; see the star layout for where each stands.
+    // The triggers of stars 1, 2 and 3 by the stars earned: the stars earned land in turn, the others are dropped.
     struct Stars {
         const char *first, *second, *third;
     };
     static constexpr std::array<Stars, 3> kByCount{{
-        {triggerDestroyConst, triggerDestroyConst, triggerSet1Const},
-        {triggerSet1Const, triggerDestroyConst, triggerSet2Const},
+        {triggerSet1Const, triggerDestroyConst, triggerDestroyConst},
+        {triggerSet1Const, triggerSet2Const, triggerDestroyConst},
         {triggerSet1Const, triggerSet2Const, triggerSet3Const},
     }};
     if (currentStarCount < 1 || currentStarCount > std::ssize(kByCount)) return;

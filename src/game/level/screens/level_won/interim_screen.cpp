@@ -89,10 +89,10 @@ void InterimScreen::OnStart() {
     VNLAdHelper::ToggleBanner(true);
     win_records::ReportWin();
     ReportDisplay("shown");
-    MissionSystem::MissionEventTracker::RuleFollowed(win_records::RulesFollowed());
 
     coinsToAdd = screen_flow::LastLevel().coinsEarned;
     ShowRewards();
+    MissionSystem::MissionEventTracker::RuleFollowed(win_records::RulesFollowed());
     win_records::CheckTestDriveOver();
     if (crateSystemUIHandler) crateSystemUIHandler->initVIProgression();
     // A crate ready to open takes the multiplier's place: the VIP crate first, then the free one.

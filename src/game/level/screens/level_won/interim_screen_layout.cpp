@@ -35,12 +35,12 @@ Animator& BuildStar(Node panel, const StarPlace& place) {
     return interim_animators::Star(slot, gold, flash);
 }
 
-// The big star in the middle is the third: it alone lights for one star, joins the left one for two, and lands last
-// when all three are earned.
+// The stars fill from the left: the first, the big second in the middle, the third on the right. The middle one is
+// built last, so that it stands in front of the two beside it.
 void BuildStars(Node panel, InterimScreen& won) {
     won.star1Animator = BuildStar(panel, {{-120, -4}, 108, 14});
-    won.star2Animator = BuildStar(panel, {{120, -4}, 108, -14});
-    won.star3Animator = BuildStar(panel, {{0, 20}, 140, 0});
+    won.star3Animator = BuildStar(panel, {{120, -4}, 108, -14});
+    won.star2Animator = BuildStar(panel, {{0, 20}, 140, 0});
 }
 
 Node Reason(Node column, std::string_view icon, Color color) {

@@ -2,12 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/settings.h"
 #include "game/core/constants/switches.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/level/free_drive_link.h"
@@ -30,8 +32,7 @@ Cars* CarModel() {
     return GameManager::gameManager ? GameManager::gameManager->curCar.Get() : nullptr;
 }
 
-void SilenceLevel() {
-    ad_muting::SetEffectsOn(false);
+void PauseCarModel() {
     Cars* model = CarModel();
     if (!model) return;
     if (model->PoliceSiren) model->PoliceSiren->Stop();
@@ -72,9 +73,12 @@ void BringBackBanner() {
 void Pause::OnCreate() {
     pause = this;
     HideDeveloperControls();
+    ad_muting::SetEffectsOn(false);
     inPause = true;
-    SilenceLevel();
     pausePanel->SetActive(true);
+    LoadCarSensitivity();
+    sensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
+    PauseCarModel();
     ShowSettings();
     ShowExits();
     if (LevelProperty::investing()) backdrop->color.a = 1;
@@ -97,6 +101,7 @@ void Pause::ShowExits() {
 
 void Pause::Update() {
     if (!input::KeyDown(Key::Escape) || isShowingAdBreak) return;
+    // An alert or an ad in front takes the key first, as on a phone.
     if (PopupManager::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
 
     // The garage's question is not one of those taken back: the key resumes past it.

@@ -80,6 +80,8 @@ private:
     void Leave();
     Routine StartSceneCoFree();
     void RestartEvent();
+    /// The stunt event's end report, with the back-to-open-world tap when it is that button's.
+    void ExtremeDriveEvent(const std::string& endReason);
     void OnActiveEventStatechanged(BaseEvent::EventState state);
 
     std::string quiButtonSource;                 ///< The button that opened the last confirmation.

@@ -73,12 +73,17 @@ void Pause::BackToOpenWorld() {
     if (inRide) {
         pause_reports::EndRide(kBackReason);
         StartRoutine(Forever(), PassengerBackToOpenWorld());  // It outlives this screen by a frame.
+        pause_reports::TapScreenButtonEvent("back_to_openworld", kind, "pause");
         LevelFreeDrive::roadSignsRearmed();
     } else if (EventHandler::IsEventActive()) {
-        pause_reports::EndEvent(kBackReason);
+        if (EventHandler::Running<StuntEvent>()) {
+            ExtremeDriveEvent(kBackReason);
+        } else if (!kind.empty()) {
+            pause_reports::EndEvent(kBackReason);
+            pause_reports::TapScreenButtonEvent("back_to_openworld", kind, "pause");
+        }
         GameManager::gameManager->LoadTrafficForEvents();
     }
-    if (!kind.empty()) pause_reports::TapScreenButtonEvent("back_to_openworld", kind, "pause");
     openworldEventsLevelSource = kBackReason + (kind.empty() ? "" : "_" + kind);
 
     StopCar();
@@ -89,7 +94,11 @@ void Pause::BackToOpenWorld() {
 
 void Pause::RestartEvent() {
     const std::string placement = EventPlacement();
-    pause_reports::EndEvent("pause_restart");
+    if (EventHandler::Running<StuntEvent>()) {
+        ExtremeDriveEvent("pause_restart");
+    } else {
+        pause_reports::EndEvent("pause_restart");
+    }
     ResumeInBackground();
     StopCar();
 
@@ -98,6 +107,13 @@ void Pause::RestartEvent() {
     if (const auto hud = UIManager::ui()) hud->ResetSeatBelt();
     event.Retry();
     VNLAdHelper::OfferInterstitial(placement, "back_to_ow");
+}
+
+void Pause::ExtremeDriveEvent(const std::string& endReason) {
+    pause_reports::EndEvent(endReason);
+    if (endReason == kBackReason) {
+        pause_reports::TapScreenButtonEvent("back_to_openworld", VNLGameConstants::stuntsEventName, "pause");
+    }
 }
 
 void Pause::OnActiveEventStatechanged(BaseEvent::EventState state) {

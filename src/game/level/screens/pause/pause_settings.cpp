@@ -25,8 +25,6 @@ void StoreVolume(const Computed<float>& setting, float value) {
 }  // namespace
 
 void Pause::ShowSettings() {
-    LoadCarSensitivity();
-    sensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
     ShowControlSide(hud_prefs::drive == hud_prefs::kWheelOnRight);
