@@ -7,9 +7,11 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/vnl_handle_text_file.h"
 #include "game/cars/garage/car_type_data.h"
+#include "game/cars/garage/garage_state.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
+#include "game/cars/legacy/featured_car_popup.h"
 #include "game/cars/legacy/new_car_unlocked.h"
 #include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/cars.h"
@@ -147,6 +149,36 @@ TEST_F(LegacyTest, OffersComeFromTheKeptDocumentElseFromTheBuiltInListAndABadDoc
     manager.featuredCarsData.clear();
     manager.LoadData();
     EXPECT_TRUE(manager.featuredCarsData.empty()) << "a handed-over document leaves loading alone";
+}
+
+TEST_F(LegacyTest, AnOfferShowsTwiceARunCountingEveryAskingAndItsDriveToFreeDriveKeepsTheRentalFlag) {
+    // Held inactive: an active manager removes itself at once.
+    FeaturedCarManager& manager = Object::Create("offers").SetActive(false).Add<FeaturedCarManager>();
+    Object& parent = Object::Create("popups");
+    const std::string today = FeaturedCarManager::carNameListToShow.at(0);
+    ASSERT_FALSE(VNLGameConstants::IsCarUnlocked(today));
+    FeaturedCarManager::CarUpsellOrderCounter = 0;
+    FeaturedCarManager::FeaturedCarShown = 0;
+
+    manager.featuredCarsData = {{"Shark", 20, 800}};
+    manager.ShowPopup(parent);
+    EXPECT_EQ(FeaturedCarManager::FeaturedCarShown, 1) << "asked without an offer for today's car: counted, not shown";
+    EXPECT_FALSE(manager.currentCarPopup);
+
+    manager.featuredCarsData = {{today, 20, 800}};
+    manager.ShowPopup(parent);
+    EXPECT_EQ(FeaturedCarManager::FeaturedCarShown, 2);
+    ASSERT_TRUE(manager.currentCarPopup) << "the second asking shows the offer";
+    const Ref<FeaturedCarPopup> popup = manager.currentCarPopup;
+    manager.ShowPopup(parent);
+    EXPECT_EQ(FeaturedCarManager::FeaturedCarShown, 2) << "no third showing in a run";
+    EXPECT_EQ(manager.currentCarPopup.Get(), popup.Get());
+
+    VNLGameConstants::LastPlayedChapter = ChapterMode::FREE;
+    VNLGameConstants::GarageRentalDrive = true;
+    popup->Drive();
+    EXPECT_TRUE(VNLGameConstants::GarageRentalDrive) << "only the level route clears it";
+    EXPECT_EQ(VNLGameConstants::CurrentCar.Get(), today);
 }
 
 TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {

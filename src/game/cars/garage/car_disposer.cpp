@@ -17,8 +17,6 @@ void CarDisposer::QueueForDispose(Object& car) {
 
 void CarDisposer::OnDestroy() {
     stopDispose = true;
-    // Its routine goes with it, so nothing is disposing any more.
-    isDisposing = false;
 }
 
 void CarDisposer::Update() {

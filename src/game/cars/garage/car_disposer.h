@@ -24,8 +24,9 @@ private:
 
     /// Set when the disposer goes with its scene; the next queueing clears it.
     static inline bool stopDispose = false;
+
     /// A disposal may run; cleared, it stops the running one at its next car.
-    static inline bool isDisposing = false;
+    bool isDisposing = false;
 
     Routine StartDisposing();
 

@@ -77,7 +77,9 @@ void StartOpenWorldIfValid(bool levelWasOver = false) {
 }
 
 void BackToChapterSelectButton() {
+    GarageFromPause = false;
     if (Consume(GarageFromLevelSelect)) return curMode == ChapterMode::FREE ? GoToHub() : GoToGrid();
+    if (Consume(GarageFromLevelEnd)) return GoToGrid();
     GoToHub(Consume(GarageFromScolvar) ? GameStates::SCOLVAR_PAGE : GameStates::CHAPTER_SELECT);
 }
 
@@ -223,7 +225,9 @@ std::string BaseGarage::GetLevelName() {
 }
 
 void BaseGarage::StartLevel(const std::string& levelName) {
-    // Only the chapters and the seasons number their levels; any other key starts level 0.
+    // Only the chapters and the seasons number their levels; any other key starts level 0. The number is the one
+    // after the key's last "_" whatever its prefix: a seasons level is named as a lesson, and taking off the seasons'
+    // own prefix would leave the whole name as the last played level, and check the grace plays against 0.
     const bool numbered = CurrentChapter() || curMode == ChapterMode::SEASONS;
     const int number = numbered ? LevelNumberOf(levelName) : 0;
     levelFromSource = "level_select";

@@ -15,7 +15,8 @@ void CarAndLevelUnlockManager::OnStart() {
     const auto starsFor = [](size_t car) {
         return static_cast<float>(prefs::GetInt(Format("unlock_car_{0}", car), 0));
     };
-    minMaxStarForCars.resize(carStats.size());
+    // An authored list shorter than the cars' is made up with zeros; a longer one keeps its extra entries.
+    if (minMaxStarForCars.size() < carStats.size()) minMaxStarForCars.resize(carStats.size());
     for (size_t i = 0; i < carStats.size(); ++i) {
         if (prefs::Has(carStats[i].minPrefsKey)) minMaxStarForCars[i].x = starsFor(i + 1);
         if (prefs::Has(carStats[i].maxPrefsKey)) minMaxStarForCars[i].y = starsFor(i + 2);

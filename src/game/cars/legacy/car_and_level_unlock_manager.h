@@ -21,7 +21,7 @@ public:
     Ref<ui::Text> subHeader;
 
     std::vector<carUnlockStats> carStats;
-    std::vector<Vec2> minMaxStarForCars;
+    std::vector<Vec3> minMaxStarForCars;               ///< Per car: x the fewest stars, y the most.
     std::vector<int> carStars = std::vector<int>(32);  ///< Thresholds.
 
     int GetLatestUnlockedCar() const { return carStats.at(0).carNumber; }

@@ -35,6 +35,7 @@ const std::vector<std::string> FeaturedCarManager::carNameListToShow = {
 void FeaturedCarManager::OnCreate() {
     instance = this;
     Destroy(Self());
+    Self().KeepAcrossLoads();
     if (!network::IsOnline()) LoadData();
 }
 
@@ -122,6 +123,7 @@ std::optional<FeaturedCarData> FeaturedCarManager::GetCurrentData() {
     const std::string& name = carNameListToShow.at(CarUpsellOrderCounter);
     const CarRecord car = CarDynamicData::Find(name);
     const auto offer = std::ranges::find(featuredCarsData, name, &FeaturedCarData::carName);
+    // A car the catalogue lacks, or one the offer list does not price, has no offer to show either.
     if (!car || car->_IsCarUnlocked || offer == featuredCarsData.end()) {
         LogError("Null returned " + name);
         return std::nullopt;
@@ -136,10 +138,11 @@ std::optional<FeaturedCarData> FeaturedCarManager::GetCurrentData() {
 
 void FeaturedCarManager::ShowPopup(Object& parent) {
     if (AreAllCarUnlocked() || FeaturedCarShown >= kPopupsPerRun || isFeaturedCarUnlockedToday) return;
-    const std::optional<FeaturedCarData> offer = GetCurrentData();
-    if (!offer) return;
     ++FeaturedCarShown;
     LogInfo("Show Feature Car Popup");
+    // The asking counts as a showing; without an offer there is no panel, and no car to report it for.
+    const std::optional<FeaturedCarData> offer = GetCurrentData();
+    if (!offer) return;
     ShowInvestmentDetailsPanel(*offer, parent);
     FirebaseEventsDisplay("shown", *offer, *CarDynamicData::Find(offer->carName));
     PopupShownCount += 1;

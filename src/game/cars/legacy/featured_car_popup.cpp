@@ -65,6 +65,7 @@ void FeaturedCarPopup::ReportTap(const std::string& button) const {
 
 void FeaturedCarPopup::CoinPurchaseButton() {
     const int price = carData.discountPrice;
+    // A car already owned is not paid for again, and a document without a price gives none away.
     if (IsCarUnlocked(car->_CarName) || price <= 0) return;
     LogInfo("Discount Price");
     LogInfo("Discount Price 2");
@@ -91,9 +92,12 @@ void FeaturedCarPopup::Drive() {
     ReportTap("drive");
     curMode = LastPlayedChapter;
     CurrentCar = car->_CarName;
-    GarageRentalDrive = false;
-    curMode == ChapterMode::FREE ? CarsLevels::startFreeDrive.Raise(false)
-                                 : BaseGarage::StartLevel(BaseGarage::GetLevelName());
+    if (curMode == ChapterMode::FREE) {
+        CarsLevels::startFreeDrive.Raise(false);
+    } else {
+        GarageRentalDrive = false;
+        BaseGarage::StartLevel(BaseGarage::GetLevelName());
+    }
     levelFromSource = kSource;
 }
 

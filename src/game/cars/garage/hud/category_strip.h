@@ -69,6 +69,8 @@ public:
     Ref<ui::ScrollView> carCategoryScrollingPanel;
     std::vector<Ref<Object>> categoryButtons;
 
+    /// The offset runs from the top end down the list, as the down arrow's step adds to it; a snap that subtracted
+    /// would push the strip past its top, which the view clamps, so every snap would land on the first button.
     void SnapToElement(int element) { carCategoryScrollingPanel->SetOffset(ButtonHeight() * element); }
     void CategoryScrollDown() { Nudge(1); }
     void CategoryScrollUp() { Nudge(-1); }
