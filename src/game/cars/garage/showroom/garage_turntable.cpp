@@ -16,11 +16,12 @@ void GarageTurntable::OnStart() {
     // A body on the turntable is turned by the finger alone, never by the physics.
     if (Body* body = Self().Get<Body>()) body->freezeRotation = true;
     x = Self().EulerAngles().y;
-    original = {Self().LocalPosition(), Self().LocalRotation()};
+    originalPos = Self().LocalPosition();
+    originalRot = Self().LocalEuler();
 }
 
 void GarageTurntable::ResetPos() {
-    Self().SetLocalPosition(original.position).SetLocalRotation(original.rotation);
+    Self().SetLocalPosition(originalPos).SetLocalEuler(originalRot);
     OnStart();
 }
 
