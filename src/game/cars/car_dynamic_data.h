@@ -70,9 +70,10 @@ public:
     std::vector<std::string> GetUnlockedCarList() const;
     static bool IsCarUnlocked(const std::string& name);
     bool isAllCarUnlocked() const;
-    /// Whether the current car is a popular one.
-    static bool IsThisPopularCar();
-    /// The named car and the downloadable ones after it; only itself unless there are `count` of them.
+    /// Whether the current car is a popular one; the name given is not what it asks about.
+    static bool IsThisPopularCar(std::string_view name);
+    /// The named car and the downloadable ones after it; only itself unless there are `count` of them, and for a count
+    /// below 1, which would leave the garage waiting on a load of no car.
     std::vector<std::string> GetNextAssetBundleCarNames(const std::string& name, int count) const;
     void LoadAssetBundleCars() const;
 

@@ -210,6 +210,20 @@ TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
     EXPECT_EQ(shown(), first) << "the 26th shows the first again";
 }
 
+TEST_F(LegacyTest, TheNewCarScreenCanStartTheGameOverFromItsFirstScene) {
+    NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
+        made.popup1 = object.AddChild("popup1").SetActive(false);
+        made.popup2 = object.AddChild("popup2").SetActive(false);
+        made.CarPos_Ros = object.AddChild("stand");
+        made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
+    });
+    const std::string first = scenes::BuildList().at(0);
+    ASSERT_FALSE(scenes::IsLoaded(first));
+    screen.Start(screen.StartLevelDelayedMain());
+    RunFrames(5);
+    EXPECT_TRUE(scenes::IsLoaded(first)) << first;
+}
+
 // The screen sells its car for coins; a player who owns it already drives it without paying again.
 TEST_F(LegacyTest, DriveNowChargesTheCoinPriceOnlyForACarNotYetOwned) {
     NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
@@ -260,6 +274,9 @@ TEST_F(LegacyTest, TheTurntableTurnsWithADragAboveTheBottomFifthOnly) {
     turntable.Grab(touch(0.5f, 0));
     turntable.Drag(touch(0.5f, 100));
     RunFrames(1);
+    EXPECT_FLOAT_EQ(turntable.spin, 0) << "the frame the finger comes down only marks where it is";
+    turntable.Drag(touch(0.5f, 100));
+    RunFrames(1);
     EXPECT_FLOAT_EQ(turntable.spin, 30) << "a fast drag is held to the most spin";
 
     turntable.Drag(touch(0.1f, -100));
@@ -279,6 +296,14 @@ TEST_F(LegacyTest, TheTurntableTurnsWithADragAboveTheBottomFifthOnly) {
     RunFrames(3);
     EXPECT_GT(turntable.spin, 0);
     EXPECT_LT(turntable.spin, 10);
+
+    // The frame a finger comes down only marks where it is: the car turns on as it did, and stops the frame after.
+    const float coasting = turntable.spin;
+    turntable.Grab(touch(0.5f, 0));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(turntable.spin, coasting) << "the frame of the touch";
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(turntable.spin, 0) << "the finger held still";
 }
 
 }  // namespace

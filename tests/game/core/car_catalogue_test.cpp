@@ -173,6 +173,17 @@ TEST_F(CarCatalogue, APriceTextThatIsNoTableKeepsTheSoundTableAndIsNotCached) {
     }
 }
 
+TEST_F(CarCatalogue, ADocumentWithoutCarEntriesFailsBeforeItTakesItsVersion) {
+    CarData list = catalogue->localCarDataSO.Copy();
+    const float authored = list.version;
+    for (const char* text : {R"({"Version": 42})", R"({"Version": 42, "Cardata": {}})"}) {
+        EXPECT_THROW(list.LoadValues(Json::Parse(text).value(), catalogue->localCustomisationPricingDataSO),
+                     std::runtime_error)
+            << text;
+        EXPECT_EQ(list.version, authored) << text;
+    }
+}
+
 TEST_F(CarCatalogue, TheBuiltInFleetHasEveryCarThatTheGameNamesAndOpensEachListOffline) {
     // Two lists are written in capitals and looked up without case; the others give exact ids.
     std::vector<std::string> inCapitals = GameOverCarUpsellOrder;
@@ -255,6 +266,13 @@ TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) 
         ASSERT_TRUE(priced.Serialize()["ColorP"].Has(finish)) << finish << ": every finish is written";
         EXPECT_EQ(priced.Serialize()["ColorP"][finish].Int(), packed) << finish;
     }
+
+    // A flag is set by any number but 0; only amounts are kept from going below 0.
+    _DynamicCarProperties flagged = Copy();
+    flagged.LoadDynamicCarProperties(Json::Parse(R"({"IsU": -1, "U_IAP": -1, "Coin_V": -5})").value(), table);
+    EXPECT_TRUE(flagged._IsCarUnlocked);
+    EXPECT_TRUE(flagged._UnlockByIAP);
+    EXPECT_FALSE(flagged._UnlockByCoin);
 
     // What the writer puts down, the reader takes up again unchanged.
     _DynamicCarProperties reread = Copy();

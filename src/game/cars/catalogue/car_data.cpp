@@ -34,6 +34,8 @@ void CarData::OverlayEntries(const Json& document, const CustomisationPricingDat
 void CarData::LoadValues(const Json& document, const CustomisationPricingData& table) {
     LogInfo("LoadValues : called " + document.Dump());
     _carDynamicData = document;
+    // The entries are taken before the version, so that a document without them leaves the version as it was.
+    if (!document["Cardata"].IsArray()) throw std::runtime_error("the car document has no \"Cardata\"");
     if (document.Has("Version") && !document["Version"].IsNumber())
         throw std::runtime_error("the car document's version is not a number");
     version = document["Version"].Float(version);

@@ -114,7 +114,7 @@ bool CarDynamicData::isAllCarUnlocked() const {
     return GetUnlockedCarList().size() == DynamicCars.size();
 }
 
-bool CarDynamicData::IsThisPopularCar() {
+bool CarDynamicData::IsThisPopularCar(std::string_view) {
     if (!carDynamicData) return false;
     const std::string current = VNLGameConstants::CurrentCar;
     return std::ranges::count(carDynamicData->CarsOf(VehicleCategory::POPULAR), current, &Car::_CarName) > 0;

@@ -54,6 +54,11 @@ int Number(const Json& entry, std::string_view key, int fallback = 0) {
     return static_cast<int>(intake::Amount(Checked(entry, key, &Json::IsNumber).Long(fallback)));
 }
 
+/// A flag is set by any number but 0, a negative one too.
+bool Flag(const Json& entry, std::string_view key) {
+    return Checked(entry, key, &Json::IsNumber).Long(0) != 0;
+}
+
 std::string Text(const Json& entry, std::string_view key) {
     return Checked(entry, key, &Json::IsString).String();
 }
@@ -151,10 +156,10 @@ void _DynamicCarProperties::LoadDynamicCarProperties(const Json& entry, const Cu
     if (!entry.IsObject()) throw std::runtime_error("a car entry is not an object");
     if (entry.Has("Name")) _CarName = SafeName(entry);
     _Health = Number(entry, "Hlth", _Health);
-    _IsCarUnlocked = Number(entry, "IsU") != 0;
+    _IsCarUnlocked = Flag(entry, "IsU");
     _UnlockEventBTS = Text(entry, "UEvtBTS");
     _UnlockEventETS = Text(entry, "UEvtETS");
-    _UnlockByIAP = Number(entry, "U_IAP") != 0;
+    _UnlockByIAP = Flag(entry, "U_IAP");
     for (const Amount& amount : kAmounts) {
         this->*amount.value = Number(entry, amount.key, this->*amount.value);
         this->*amount.offered = Number(entry, amount.key) > 0;

@@ -27,6 +27,11 @@ struct BrowsedCar {
     int Number() const { return index + 1; }
 };
 
+/// Shows (true) or hides the panel that stands past the last owned car.
+using AddCarPanelEvent = Signal<bool>;
+/// Tells the category buttons which category the garage opened with.
+using SetCategoryForFirstTime = Signal<VehicleCategory>;
+
 /// Tells of a car record, such as the one now on show.
 using VehicleEvent = Signal<const CarRecord&>;
 
@@ -35,8 +40,8 @@ using VehicleEvent = Signal<const CarRecord&>;
 class BaseGarage : public Component {
 public:
     static inline Ref<BaseGarage> _inst;
-    static inline Signal<bool> OnAddCarPanelEvent;  ///< The panel that stands past the last owned car.
-    static inline Signal<VehicleCategory> OnSetCategoryForFirstTime;
+    static inline AddCarPanelEvent OnAddCarPanelEvent;  ///< The panel that stands past the last owned car.
+    static inline SetCategoryForFirstTime OnSetCategoryForFirstTime;
     static void AddCarPanelEventTrigger(bool isShow) { OnAddCarPanelEvent.Raise(isShow); }
     static void OnSetCategoryForFirstTimeTrigger(VehicleCategory category) {
         OnSetCategoryForFirstTime.Raise(category);

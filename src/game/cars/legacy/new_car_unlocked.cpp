@@ -112,3 +112,9 @@ Routine NewCarUnlocked::StartSceneCo(std::string sceneName) {
     scenes::Load(sceneNameRoadsigns);
     scenes::Load(sceneName, scenes::Mode::Additive);
 }
+
+Routine NewCarUnlocked::StartLevelDelayedMain() {
+    co_await Seconds(0.01f);
+    const std::vector<std::string> build = scenes::BuildList();
+    if (!build.empty()) scenes::LoadAsync(build.front());
+}

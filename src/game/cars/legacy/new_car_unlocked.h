@@ -26,6 +26,8 @@ public:
     void DriveNow();
     void Home();
     void StartLevel(const std::string& sceneName);
+    /// Starts the game over from its first scene, a moment later.
+    Routine StartLevelDelayedMain();
 
     void OnCreate() override;
     void OnStart() override;

@@ -16,11 +16,12 @@ void GarageTurntable::OnStart() {
     // A body on the turntable is turned by the finger alone, never by the physics.
     if (Body* body = Self().Get<Body>()) body->freezeRotation = true;
     x = Self().EulerAngles().y;
-    original = {Self().LocalPosition(), Self().LocalRotation()};
+    originalPos = Self().LocalPosition();
+    originalRot = Self().LocalEuler();
 }
 
 void GarageTurntable::ResetPos() {
-    Self().SetLocalPosition(original.position).SetLocalRotation(original.rotation);
+    Self().SetLocalPosition(originalPos).SetLocalEuler(originalRot);
     OnStart();
 }
 
@@ -29,7 +30,7 @@ bool GarageTurntable::Turns(const ui::Touch& touch) {
 }
 
 void GarageTurntable::Grab(const ui::Touch& touch) {
-    held = true;
+    held = pressed = true;
     turning = Turns(touch);
 }
 
@@ -40,9 +41,11 @@ void GarageTurntable::Drag(const ui::Touch& touch) {
 
 void GarageTurntable::Update() {
     const float pixels = std::exchange(dragged, 0);
+    const bool justPressed = std::exchange(pressed, false);
     if (!canRotate) return;
     const float seconds = clocks::DeltaTime();
-    if ((held && turning) || pixels != 0)
+    // The frame a finger comes down only marks where it is; the spin is measured from the next.
+    if (!justPressed && ((held && turning) || pixels != 0))
         spin = Clamp(pixels * 2, -kMostSpin, kMostSpin);
     else if (!held)
         spin = Lerp(spin, 0, seconds * kFriction);

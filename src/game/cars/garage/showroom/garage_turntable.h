@@ -28,7 +28,8 @@ private:
     static bool Turns(const ui::Touch& touch);
 
     bool held = false;
-    bool turning = false;  ///< The held finger is above the bottom fifth; below it the spin is left as it was.
-    float dragged = 0;     ///< Pixels in this frame.
-    Pose original;
+    bool pressed = false;           ///< The finger came down in this frame.
+    bool turning = false;           ///< The held finger is above the bottom fifth; below it the spin is left as it was.
+    float dragged = 0;              ///< Pixels in this frame.
+    Vec3 originalPos, originalRot;  ///< Local position and angles at the start.
 };
