@@ -24,6 +24,8 @@ protected:
             car = &root.AddChild("Car", {45, 0, 84});
         });
         VNLGameConstants::curMode = ChapterMode::FREE;
+        // Free drive sets route guidance up; the map only starts and stops it.
+        DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
         LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::WASHINGTON;
         MinimapController::SetMinimapTarget(*car);
         intro = MissionUIManager::instance->missionIntroScreen.Get();
