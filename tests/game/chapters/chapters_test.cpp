@@ -37,6 +37,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/device/languages/localisation_listener.h"
 #include "game/theme/palette.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
@@ -402,6 +403,10 @@ TEST_F(Chapter, AGridMeasuresOnlyTheLessonsAndTheChallengesAndOpensASeasonAtItsF
         const bool isMeasured = mode == ChapterMode::SCOLVAR;
         EXPECT_EQ(bar.data->Value(), isMeasured ? 30 : 3) << EnumName(mode);
         EXPECT_EQ(bar.data->Target(), isMeasured ? 100 : 7) << EnumName(mode);
+        // The label is written again on the game's language-change notice.
+        bar.progressText->text.clear();
+        LocalisationListener::localisationChanged();
+        EXPECT_FALSE(bar.progressText->text.empty()) << EnumName(mode);
     }
     EXPECT_THAT(services::Analytics().Sent("display_level_select").back().Params().Dump(),
                 testing::HasSubstr(R"("content_name":"night")"));

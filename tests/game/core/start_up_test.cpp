@@ -15,6 +15,7 @@
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
+#include "game/device/languages/text_helpers.h"
 #include "game/device/settings/settings_state.h"
 #include "game/flow/startup/intro.h"
 #include "game/loading/loading_multiple_scenes.h"
@@ -69,6 +70,21 @@ TEST_F(StartUp, LeavingAtThePrivacyPopupIsNotConsent) {
     EXPECT_EQ(VNLConsentShown.Get(), 0);
     RunFor(2);
     EXPECT_TRUE(ui::FindTappable("accept"));
+}
+
+// The legal pages open in the browser, and their names on the privacy popup read as web links: underlined end to end.
+TEST_F(StartUp, ThePrivacyPopupsLegalLinksAreUnderlinedWhole) {
+    Launch();
+    Boot();
+    RunFor(2);
+    for (const char* name : {"terms", "privacy_policy"}) {
+        const std::optional<ui::TapTarget> link = ui::FindTappable(name);
+        ASSERT_TRUE(link) << name;
+        const Underline* underline = link->control->Self().Child(0).Get<Underline>();
+        ASSERT_TRUE(underline) << name;
+        EXPECT_NEAR(underline->line->size.x, underline->text->NaturalWidth(), 0.5f) << name;
+        EXPECT_GT(underline->line->size.y, 0) << name;
+    }
 }
 
 TEST_F(StartUp, CountsConsecutiveDays) {

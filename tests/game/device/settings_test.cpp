@@ -1,5 +1,6 @@
 #include "game/device/settings/settings.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
@@ -11,6 +12,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/core/level_session.h"
+#include "game/device/audio_manager.h"
 #include "game/device/languages/language_selection.h"
 #include "game/device/level_link.h"
 #include "game/level/hud/hud_prefs.h"
@@ -164,6 +166,16 @@ TEST_F(SettingsTest, AControlThisVersionDoesNotKnowLeavesTheMarksAsTheyAre) {
         EXPECT_TRUE(choice->button->interactable);
     }
     EXPECT_EQ(CurrentControl.Get(), 7) << "nothing is chosen for the player";
+}
+
+// The effects slider stores its level and sets the mixer; it sounds nothing of its own while it moves.
+TEST_F(SettingsTest, TheEffectsSliderChangesTheLevelWithoutATapOfItsOwn) {
+    Settings& screen = Open();
+    ASSERT_TRUE(AudioManager::aud);
+    ASSERT_TRUE(RunUntil([] { return !AudioManager::aud->screenSource->IsPlaying(); }, 5));
+    screen.sfxSlider->SetValue(2);
+    EXPECT_FLOAT_EQ(sfx, 2);
+    EXPECT_FALSE(AudioManager::aud->screenSource->IsPlaying());
 }
 
 TEST_F(SettingsTest, EachCarKeepsItsOwnWholeTiltSensitivity) {

@@ -5,6 +5,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
+#include "game/device/languages/localisation_listener.h"
 
 using namespace VNLGameConstants;
 
@@ -33,13 +34,20 @@ void ChapterProgression::OnCreate() {
         progressBar->SetData(ScoreManager::GetCompletedLevelForChapter(chapterMode),
                              ScoreManager::LevelCount(chapterMode));
     WriteLabel();
-    localisation::languageChanged.Add(*this, &ChapterProgression::WriteLabel);
     AnalyticsEvent("display_level_select")
         .Add("content_name", ToLower(EnumName(curMode)))
         .Level()
         .Add("action", "shown")
         .Add("chapter_completion_percentage", progressBar->Progress() * 100)
         .Send();
+}
+
+void ChapterProgression::OnStart() {
+    LocalisationListener::localisationChanged.Add(*this, &ChapterProgression::WriteLabel);
+}
+
+void ChapterProgression::OnDestroy() {
+    LocalisationListener::localisationChanged.Remove(*this);
 }
 
 void ChapterProgression::WriteLabel() {

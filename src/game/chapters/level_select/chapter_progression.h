@@ -11,6 +11,9 @@ public:
     std::string progressFormat = "Chapter.Progress";  ///< The key of a text that takes the percentage.
 
     void OnCreate() override;
+    /// The label follows the language from here on.
+    void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void WriteLabel();

@@ -222,7 +222,6 @@ void Settings::PaintReviveSwitch() {
 void Settings::UpdateSFX() {
     sfx = sfxSlider->Value();
     ApplySliders();
-    AudioManager::PlayEffect("Tap");
 }
 
 void Settings::UpdateMusic() {

@@ -1,6 +1,7 @@
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/core/constants/versions.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/languages/text_helpers.h"
 #include "game/device/screen/screen_fitting.h"
 #include "game/flow/startup/intro.h"
 #include "game/flow/startup/title_art.h"
@@ -21,8 +22,12 @@ void BuildPrivacyPopup(ui::Node screen, Intro& intro) {
         theme::Dialog(screen, "privacy", Tr("Privacy.Title"), Tr("Privacy.Text"),
                       {theme::Primary("accept", Tr("Privacy.Accept"), {intro, &Intro::AcceptVNLPrivayPolicy})}));
     const ui::Node links = ui::Row(popup.Find("content"), theme::kMargin);
-    theme::Link(links, "terms", Tr("Privacy.Terms"), {intro, &Intro::ShowTermsOfService});
-    theme::Link(links, "privacy_policy", Tr("Privacy.Policy"), {intro, &Intro::ShowPrivacyPolicy});
+    // The legal pages open in the browser, so their names read as web links do: underlined, on one line each.
+    for (const ui::Node link :
+         {theme::Link(links, "terms", Tr("Privacy.Terms"), {intro, &Intro::ShowTermsOfService}),
+          theme::Link(links, "privacy_policy", Tr("Privacy.Policy"), {intro, &Intro::ShowPrivacyPolicy})}) {
+        ui::Node(link->Child(0)).OneLine()->Add<Underline>();
+    }
     intro.vnlPrivacyPopup_android = popup;
 }
 
