@@ -2,12 +2,11 @@
 
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "game/content/asset_bundle_ref_manager.h"
 #include "game/content/bundles/asset_bundle.h"
-#include "game/content/bundles/asset_bundle_ref_manager.h"
 #include "support/engine_test.h"
 
 using VNL::AssetBundleHandler::AssetBundle;
-using VNL::AssetBundleHandler::AssetBundleRefManager;
 using VNL::AssetBundleHandler::BundleAsset;
 using VNL::AssetBundleHandler::BundleLimits;
 

@@ -18,14 +18,7 @@ namespace VNL::AssetBundleHandler {
 namespace {
 
 constexpr const char* kManifestAsset = "AssetBundleManifest";
-
-void Log(std::string_view message) {
-    LogInfo(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
-}
-
-void Error(std::string_view message) {
-    LogError(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
-}
+constexpr const char* kLogPrefix = "VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ";
 
 /// An enumeration as the configuration stores it: its number.
 template <class Enum>
@@ -61,7 +54,7 @@ std::vector<std::string> BundleNamesOf(const Json& list, const std::string& wher
         if (IsBundleName(name)) {
             names.push_back(name);
         } else {
-            Error(Format("{0}: refused the bundle name \"{1}\"", where, name));
+            AssetHandler::LogError(Format("{0}: refused the bundle name \"{1}\"", where, name));
         }
     }
     return names;
@@ -125,6 +118,14 @@ std::vector<BundlePackageConfig> ReadPackages(const std::string& folder) {
 }
 
 }  // namespace
+
+void AssetHandler::Log(std::string_view message) {
+    ::LogInfo(std::string(kLogPrefix) + std::string(message));
+}
+
+void AssetHandler::LogError(std::string_view message) {
+    ::LogError(std::string(kLogPrefix) + std::string(message));
+}
 
 int AssetHandlerConfig::GetPriority(const std::string& package) const {
     const auto found = std::ranges::find(bundlePackagePriority, package);
@@ -203,7 +204,7 @@ Routine AssetHandler::InitializeAsync() {
     if (_currentPlatform.empty() || !isConfigLoaded) {
         // Without a configuration no kind of delivery can be chosen.
         isInitialising = false;
-        Error("Initialization error: no handler configuration for the platform \"" + _currentPlatform + "\"");
+        LogError("Initialization error: no handler configuration for the platform \"" + _currentPlatform + "\"");
         co_return OnInitializationFailed();
     }
     AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
@@ -264,9 +265,9 @@ Routine AssetHandler::InitializeAsync() {
         Log(combined ? "CombineDeliveryAgent Initialization done" : "Initialization done");
     } else {
         OnInitializationFailed();
-        Error(combined ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}",
-                                Word(!*manifestLoaded), Word(agentReady->value_or(false)))
-                       : std::string("Initialization error"));
+        LogError(combined ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}",
+                                   Word(!*manifestLoaded), Word(agentReady->value_or(false)))
+                          : std::string("Initialization error"));
     }
     isInitialising = false;
 }
@@ -299,7 +300,7 @@ bool AssetHandler::Load(std::string& error) {
 
 std::string AssetHandler::GetBundleName(const std::string& assetName) {
     if (!isBundlePackConfigLoaded) {
-        Error("bundle packs not loaded");
+        LogError("bundle packs not loaded");
         return {};
     }
     const std::string wanted = ToLower(assetName);
@@ -313,7 +314,7 @@ std::string AssetHandler::GetBundleName(const std::string& assetName) {
             }
         }
     }
-    if (result.empty()) Error("bundle not found for " + assetName);
+    if (result.empty()) LogError("bundle not found for " + assetName);
     return result;
 }
 
@@ -361,20 +362,20 @@ std::optional<const BundlePackageConfig*> AssetHandler::ListingOf(const std::str
 AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bundleName) {
     if (const auto listing = ListingOf(bundleName))
         return *listing ? (*listing)->agentType : config.assetDeliveryAgentType;
-    Error("GetDeliveryAgentType asset handler not initialised: bundle name - " + bundleName);
+    LogError("GetDeliveryAgentType asset handler not initialised: bundle name - " + bundleName);
     return AssetDeliveryAgentTypes::COMBINE_DELIVERY;
 }
 
 Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
     if (const auto listing = ListingOf(bundleName))
         return *listing ? (*listing)->downloadLocation : config.ManifestLocation();
-    Error("asset handler not initialised: bundle name - " + bundleName);
+    LogError("asset handler not initialised: bundle name - " + bundleName);
     return Locations::REMOTE;
 }
 
 int AssetHandler::GetBundlePriority(const std::string& bundleName) {
     if (!isBundlePackConfigLoaded) {
-        Error("bundle packs not loaded");
+        LogError("bundle packs not loaded");
         return 0;
     }
     for (const BundlePackageConfig& package : bundlePackages) {
@@ -391,7 +392,7 @@ std::vector<std::string> AssetHandler::Dependencies(const std::string& bundleNam
 
 std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string& assetName) {
     if (!assetBundleManifest) {
-        Error("manifest not loaded");
+        LogError("manifest not loaded");
         return {};
     }
     const std::string bundle = GetBundleName(assetName);
@@ -404,7 +405,7 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string&
 
 std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::vector<std::string>& assetNames) {
     if (!isInitialised) {
-        Error("not initialized");
+        LogError("not initialized");
         return {};
     }
     std::vector<std::string> names;
@@ -425,7 +426,7 @@ std::optional<StablePriorityQueue<std::string>> AssetHandler::GetBundlePriorityQ
     const std::vector<std::string>& bundleNames, bool includeDownloaded) {
     StablePriorityQueue<std::string> queue;
     if (!assetBundleManifest) {
-        Error("manifest not found");
+        LogError("manifest not found");
         return std::nullopt;
     }
     for (const std::string& name : bundleNames) {
@@ -515,7 +516,7 @@ bool AssetHandler::IsDependenciesCached(const BundleContainer& entry) {
 
 void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded) {
     if (BundleContainer* held = nullptr; IsBundleCached(bundleName, &held)) {
-        Error(bundleName + "bundle Loaded from Cache");
+        LogError(bundleName + "bundle Loaded from Cache");
         ++held->references;
         return loaded(held->assetBundle);
     }
@@ -545,19 +546,19 @@ Routine LoadBundles(std::vector<std::string> names, std::shared_ptr<bool> allLoa
 Routine LoadAsset(std::string bundleName, std::string assetName, std::string type,
                   Callback<const BundleAssetPtr&> loaded) {
     if (!AssetHandler::IsInitialised()) {
-        Log("waiting for initialization");
+        AssetHandler::Log("waiting for initialization");
         co_await NextFrame();
     }
     // Initialised or not by now, it goes on; only a handler without its manifest cannot tell what the bundle needs.
     if (!AssetHandler::HasManifest()) {
-        Error("Failed to load Asset " + assetName + ": manifest not loaded");
+        AssetHandler::LogError("Failed to load Asset " + assetName + ": manifest not loaded");
         loaded(nullptr);
         co_return;
     }
-    Log("Loading Asset: " + assetName);
+    AssetHandler::Log("Loading Asset: " + assetName);
     std::vector<std::string> names;
     for (const std::string& dependency : AssetHandler::Dependencies(bundleName)) {
-        Log(assetName + " dependencies = " + dependency);
+        AssetHandler::Log(assetName + " dependencies = " + dependency);
         names.push_back(dependency);
     }
     names.push_back(bundleName);
@@ -568,7 +569,7 @@ Routine LoadAsset(std::string bundleName, std::string assetName, std::string typ
     AssetHandler::LoadBundleAsync(bundleName, {Forever(), [bundle](const AssetBundlePtr& got) { *bundle = got; }});
     while (!bundle->has_value()) co_await NextFrame();
     const BundleAsset* asset = *allLoaded && **bundle ? (**bundle)->Find(assetName, type) : nullptr;
-    if (!asset) Error("Failed to load Asset " + assetName);
+    if (!asset) AssetHandler::LogError("Failed to load Asset " + assetName);
     loaded(asset ? BundleAssetPtr(**bundle, asset) : nullptr);
 }
 
@@ -680,7 +681,7 @@ void AssetHandler::UnloadAllBundles(const std::string& packageName, bool unloadD
 std::shared_ptr<BundleRequest> AssetHandler::LoadBundleRequest(const std::string& bundleName, bool isCaching) {
     std::shared_ptr<BundleRequest> request;
     if (const auto registered = activeBundleRequests.find(bundleName); registered != activeBundleRequests.end()) {
-        Error(bundleName + "bundle request active");
+        LogError(bundleName + "bundle request active");
         request = registered->second;
     } else {
         request = Agent().GetBundleRequest(bundleName, GetBundleLocation(bundleName) == Locations::CLIENT, isCaching);
@@ -723,7 +724,7 @@ std::shared_ptr<AssetPackRequest> AssetHandler::LoadAssetPackRequest(const std::
 
 std::shared_ptr<BundlePackRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
-    if (!package) Error("No Bundle pack found with name " + packageName);
+    if (!package) LogError("No Bundle pack found with name " + packageName);
     // A package download leaves out what is on the device already, but not what the rest needs.
     return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, true, false);
 }
@@ -734,7 +735,7 @@ std::shared_ptr<BundlePackRequest> AssetHandler::LoadMultipleBundlePackRequest(
     for (const std::string& packageName : packages) {
         const BundlePackageConfig* package = Package(packageName);
         if (!package) {
-            Error("No Bundle pack found with name " + packageName);
+            LogError("No Bundle pack found with name " + packageName);
             continue;
         }
         names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
@@ -765,9 +766,9 @@ void AssetHandler::StopDownload() {
 }
 
 void AssetHandler::BundleDownloaded(const std::string& bundleName, const AssetBundlePtr& bundle) {
-    if (!bundle) return Error(bundleName + " bundle not Loaded");
+    if (!bundle) return LogError(bundleName + " bundle not Loaded");
     if (const auto held = cachedAssetBundles.find(bundleName); held != cachedAssetBundles.end()) {
-        Error(bundleName + " bundle already in cache => an entry with the same key already exists");
+        LogError(bundleName + " bundle already in cache => an entry with the same key already exists");
         ++held->second.references;
         return;
     }

@@ -100,6 +100,10 @@ public:
     /// Asks the agent to quit (every kind), which saves the download cache's index, and lets that save finish.
     void OnDisable() override;
 
+    /// Lines of the handler's log, each starting with its full type name.
+    static void Log(std::string_view message);
+    static void LogError(std::string_view message);
+
     static inline Signal<> OnInitialized;
     static inline Signal<> OnInitializationFailed;
     /// Raised once for every bundle that loads, before the request that loaded it completes.

@@ -113,4 +113,19 @@ private:
     std::shared_ptr<BundlePackRequest> bundlePackRequest;
 };
 
+/// What ties a request to whoever asked for it: the caller's callbacks, and a dialog where the player must see the
+/// download. Results arrive through the callbacks on the main thread; any of them may be empty.
+class IBundleRequestProcessor {
+public:
+    virtual ~IBundleRequestProcessor() = default;
+    virtual void ProcessDownloadRequest(const std::shared_ptr<AssetRequest>& request,
+                                        Callback<const AssetBundlePtr&> OnRequestSuccess, Action OnRequestFailed) = 0;
+    /// `totalDownloadSize` is in bytes; 0 when it is not known.
+    virtual void ProcessBatchDownloadRequest(const std::shared_ptr<BatchBundleRequest>& request,
+                                             Callback<const std::vector<AssetBundlePtr>&> OnRequestSuccess,
+                                             Action OnRequestFailed, int64_t totalDownloadSize = 0) = 0;
+    virtual void ProcessContentLengthRequest(const std::shared_ptr<BatchBundleRequest>& request,
+                                             Callback<int64_t> OnRequestSuccess, Action OnRequestFailed) = 0;
+};
+
 }  // namespace VNL::AssetBundleHandler

@@ -5,11 +5,9 @@
 
 #include "game/content/bundles/asset_bundle.h"
 
-namespace VNL::AssetBundleHandler {
-
 /// A bundle read from a file, and which version of the file it was.
 struct AssetBundleRef {
-    AssetBundlePtr assetBundle;
+    VNL::AssetBundleHandler::AssetBundlePtr assetBundle;
     int version = 0;
     std::string url;  ///< The file's path.
 };
@@ -20,8 +18,8 @@ class AssetBundleRefManager {
 public:
     static bool hasAssetBundle(const std::string& path, int version);
     /// The registered bundle, or else the one read now; none when the file is no sound bundle.
-    static AssetBundlePtr getAssetBundle(const std::string& path, int version);
-    static AssetBundlePtr downloadAssetBundle(const std::string& path, int version);
+    static VNL::AssetBundleHandler::AssetBundlePtr getAssetBundle(const std::string& path, int version);
+    static VNL::AssetBundleHandler::AssetBundlePtr downloadAssetBundle(const std::string& path, int version);
     /// Forgets the bundle; whatever was built from it is the game's own data and stays, so `allObjects` changes
     /// nothing here.
     static void Unload(const std::string& path, int version, bool allObjects);
@@ -33,5 +31,3 @@ private:
 
     static inline std::map<std::string, AssetBundleRef> dictAssetBundleRefs;
 };
-
-}  // namespace VNL::AssetBundleHandler

@@ -1,8 +1,9 @@
-#include "game/content/bundles/asset_bundle_ref_manager.h"
+#include "game/content/asset_bundle_ref_manager.h"
 
 #include "engine/base/log.h"
 
-namespace VNL::AssetBundleHandler {
+using VNL::AssetBundleHandler::AssetBundle;
+using VNL::AssetBundleHandler::AssetBundlePtr;
 
 bool AssetBundleRefManager::hasAssetBundle(const std::string& path, int version) {
     return dictAssetBundleRefs.contains(KeyOf(path, version));
@@ -33,5 +34,3 @@ void AssetBundleRefManager::Unload(const std::string& path, int version, [[maybe
 void AssetBundleRefManager::UnloadAll() {
     dictAssetBundleRefs.clear();
 }
-
-}  // namespace VNL::AssetBundleHandler
