@@ -2,9 +2,11 @@
 
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
+#include "game/analytics/links/content_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/cars_prefab_container_bundle.h"
 #include "game/content/content_cleanup.h"
+#include "game/content/downloader/cache_manager.h"
 #include "game/content/links/device_link.h"
 #include "game/content/maps/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
@@ -12,6 +14,7 @@
 
 void RegisterContent() {
     JoinContentToDevice();
+    ContentCache::isReady.Join(VNL::Downloader::CacheManager::IsReady);
     RegisterTemplate("DownloadCarPopup", [](Object& root) {
         BuildDownloadPopup<ShowDownloadCarPopup>(root, "Download.Car.Title", "Download.Car.Text", true);
     });

@@ -162,4 +162,19 @@ TEST_F(RemoteConfigTest, TheGameInitDocumentSetsTheCacheTimeOfTheNextFetch) {
     EXPECT_EQ(RemoteConfigCacheSeconds, 120);
 }
 
+TEST_F(RemoteConfigTest, TheGameInitDocumentIsAskedForOnceTheDownloadCacheCanBeWritten) {
+    files::Write(files::DataPath("root/maker/games/init"),
+                 R"({"result": {"extras": {"remote_config_cache_seconds": 120}}})");
+    // A file where the cache folder belongs: the cache cannot be set up.
+    files::Write(files::DataPath("VNL"), "");
+    const services::GameServer server({.root = files::DataPath("root")});
+    LaunchAndRead({server.BaseUrl() + "/maker", false, {}});
+    RunFor(1);
+    EXPECT_EQ(RemoteConfigCacheSeconds, 30);
+
+    files::Remove(files::DataPath("VNL"));
+    RunFor(1);
+    EXPECT_EQ(RemoteConfigCacheSeconds, 120);
+}
+
 }  // namespace

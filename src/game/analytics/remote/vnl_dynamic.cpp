@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/net/intake.h"
+#include "game/analytics/links/content_link.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
@@ -12,7 +13,12 @@ constexpr const char* kKind = "dynamicLink";
 }  // namespace
 
 void VNLDynamic::OnCreate() {
-    if (!KeepFirstInstance(instance, *this) || !VNLGameConstants::IsInternetAvailable()) return;
+    if (KeepFirstInstance(instance, *this)) Start(AskForCacheTime());
+}
+
+Routine VNLDynamic::AskForCacheTime() {
+    while (!ContentCache::isReady()) co_await NextFrame();
+    if (!VNLGameConstants::IsInternetAvailable()) co_return;
     http::Send(intake::Get(kKind, VNLGameConstants::dynamicDataLink()), {*this, &VNLDynamic::OnDocument});
 }
 

@@ -11,5 +11,6 @@ public:
 private:
     static inline Ref<VNLDynamic> instance;
 
+    Routine AskForCacheTime();
     void OnDocument(const http::Response& response);
 };

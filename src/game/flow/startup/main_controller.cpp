@@ -7,6 +7,7 @@
 #include "engine/ui/dialog.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/date_master.h"
+#include "game/analytics/ga_helper.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/tutorials/onboarding_tutorial.h"
@@ -147,6 +148,7 @@ void MainController::OnCreate() {
     TellOfLostProgress();
     ApplicationVersion = ParseFloat(InstalledVersion).value();
     SessionCounter += 1;
+    GAHelper::StartSession();
     if (!prefs::Has(std::string(KEY_ISCARUNLOCKED) + DefaultCar)) UnlockCar(DefaultCar);
     isPhoneX = platform::ScreenSize().x >= 2 * platform::ScreenSize().y;
     prefs::SetInt(KEY_COINBALANCE, ScoreManager::GetCoinBalance());
