@@ -165,7 +165,7 @@ void GameManager::Order(const CarOrder& order) {
         numbered.templatePath.clear();  // Placing without a model falls back to the built-in car.
         Place(numbered);
     };
-    AssetBundleDownloadManager::LoadCarInGarage(order.carName, {*this, arrived}, {*this, failed});
+    AssetBundleDownloadManager::LoadCarAsset(order.carName, {*this, arrived}, {*this, failed});
 }
 
 void GameManager::InstantiateAssetBundleCar(const std::string& templatePath) {
