@@ -53,6 +53,7 @@ struct GameManager::CarOrder {
     Action placed;  ///< Passenger rides: called once the car stands, before `OnCarSpawned`.
     std::string templatePath;
     bool downloaded = false;  ///< The model came from a bundle.
+    bool foundAgain = true;   ///< Its lives are logged: all but the level's own built-in car found in the list.
     int number = 0;
 };
 
@@ -73,7 +74,9 @@ void GameManager::SpawnCurrentCar() {
     CarOrder order;
     order.pose = *spot;
     order.carName = CurrentCar.Get();
+    order.foundAgain = false;
     if (!CarDynamicData::Find(order.carName)) {
+        order.foundAgain = true;
         LogInfo("Car Not found");
         CurrentCar = std::string(DefaultCar);
         order.carName = DefaultCar;
@@ -162,7 +165,7 @@ void GameManager::Order(const CarOrder& order) {
         numbered.templatePath.clear();  // Placing without a model falls back to the built-in car.
         Place(numbered);
     };
-    AssetBundleDownloadManager::LoadCarInGarage(order.carName, {*this, arrived}, {*this, failed});
+    AssetBundleDownloadManager::LoadCarAsset(order.carName, {*this, arrived}, {*this, failed});
 }
 
 void GameManager::InstantiateAssetBundleCar(const std::string& templatePath) {
@@ -213,7 +216,7 @@ void GameManager::Place(const CarOrder& order) {
     if (used) {
         maxDamage = used->_Health;
         if (myCar) myCar->maxSpeed = used->_Speed;
-        LogInfo(Format("Max damage {0}", maxDamage));
+        if (order.foundAgain || order.downloaded) LogInfo(Format("Max damage {0}", maxDamage));
     }
     if (order.kind == CarOrder::Kind::LevelStart) {
         OnCarSpawned(*car, true);

@@ -99,9 +99,11 @@ void GameManager::Win() {
     }
 
     Level_win_lose = true;
-    // Raised only above what it reads as, its default of 2 included: the first level's win leaves it unwritten.
+    // Read as 0 while none is stored, not as the stored value's own default of 2, so that the first win of a chapter
+    // stores its next level for the readers that take another default.
     const Stored<int>& lastUnlocked = isMissionMode ? LastUnlockedLevelMission : LastUnlockedLevel;
-    if (lastUnlocked.Get() < nextLevelNumber) lastUnlocked = nextLevelNumber;
+    if (prefs::GetInt(lastUnlocked.Key(), 0) < nextLevelNumber) lastUnlocked = nextLevelNumber;
+    prefs::Save();
 
     const bool graceStars = IsLessonUpTo(Grace_plays_star);
     const int stars = graceStars ? 3 : StarCalculatorBasedOnRulesFollowedPercent();

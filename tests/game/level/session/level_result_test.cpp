@@ -126,13 +126,13 @@ TEST_F(LevelTest, EachChapterKeepsItsOwnProgressAndTables) {
     EXPECT_EQ(lastUnlockedLevelGA.Get(), "CHALLENGES : Level 8");
 }
 
-// The last unlocked level reads as 2 until a win raises it above that; it never goes down.
-TEST_F(LevelTest, AWinRaisesTheLastUnlockedLevelOnlyAboveWhatItReadsAs) {
+// A win reads the last unlocked level as 0 while none is stored, whatever its own default, so the first win of a
+// chapter stores its next level; it never goes down.
+TEST_F(LevelTest, AWinRaisesTheLastUnlockedLevelAboveWhatIsStored) {
     const struct {
         std::optional<int> stored;
-        int next;
-        std::optional<int> after;  ///< Nothing: still unwritten, so still read as 2.
-    } cases[] = {{std::nullopt, 2, std::nullopt}, {std::nullopt, 3, 3}, {5, 3, 5}, {5, 6, 6}};
+        int next, after;
+    } cases[] = {{std::nullopt, 2, 2}, {std::nullopt, 3, 3}, {5, 3, 5}, {5, 6, 6}};
     for (const bool mission : {false, true}) {
         for (const auto& [stored, next, after] : cases) {
             curMode = mission ? ChapterMode::CHALLENGES : ChapterMode::SCOLVAR;
@@ -146,8 +146,7 @@ TEST_F(LevelTest, AWinRaisesTheLastUnlockedLevelOnlyAboveWhatItReadsAs) {
             });
             Win();
             const std::string what = Format("{0} stored {1} next {2}", last.Key(), stored.value_or(0), next);
-            EXPECT_EQ(prefs::Has(last.Key()), after.has_value()) << what;
-            EXPECT_EQ(last.Get(), after.value_or(2)) << what;
+            EXPECT_EQ(prefs::GetInt(last.Key(), -1), after) << what;
         }
     }
 }

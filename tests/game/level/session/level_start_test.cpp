@@ -146,6 +146,18 @@ TEST_F(LevelTest, ALockedOrUnknownCarGivesWayToOneThePlayerMayDrive) {
     EXPECT_EQ(Level().curCar->carName, DefaultCar);
 }
 
+// The level's own built-in car is placed without logging its lives: only a car found again (not in the list,
+// downloaded, or a replacement) logs them.
+TEST_F(LevelTest, TheLevelsOwnBuiltInCarStartsWithoutLoggingItsLives) {
+    SetLogging(true);
+    CurrentCar = std::string(DefaultCar);
+    testing::internal::CaptureStderr();
+    LoadLevel();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(Level().curCar);
+    EXPECT_EQ(log.find("Max damage"), std::string::npos) << log;
+}
+
 TEST_F(LevelTest, ADownloadedCarThatCannotBeLoadedLeavesTheBuiltInOne) {
     const std::string downloaded = LockedCar();
     ASSERT_FALSE(downloaded.empty());
