@@ -13,7 +13,7 @@
 
 #include <mutex>
 
-namespace VNL::Downloader {
+namespace VNL::Downloader::Cache {
 namespace {
 
 constexpr uint64_t kMaxEntries = 100000;
@@ -431,7 +431,7 @@ void CacheManager::StartSave() {
         if (Jobs().save->Get()) {
             Log("info saved");
         } else {
-            Log(Format("info save error: {0}", CacheInfoPath()));
+            ::LogInfo(Format("info save error: {0}", CacheInfoPath()));
         }
         inSaveThread = false;
         if (saveAgain) StartSave();
@@ -449,4 +449,4 @@ void CacheManager::WaitForBackgroundWork() {
         Log("info saved");
 }
 
-}  // namespace VNL::Downloader
+}  // namespace VNL::Downloader::Cache

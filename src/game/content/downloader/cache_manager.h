@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace VNL::Downloader {
+namespace VNL::Downloader::Cache {
 
 /// What the cache knows of one download address: where its file lies, how many bytes were processed, the expected
 /// length and whether the download finished.
@@ -133,4 +133,4 @@ private:
     static inline std::string loadedFrom;
 };
 
-}  // namespace VNL::Downloader
+}  // namespace VNL::Downloader::Cache
