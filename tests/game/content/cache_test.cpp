@@ -168,6 +168,8 @@ TEST_F(CacheTest, AServerOnThisMachineKeepsItsFilesAcrossItsPorts) {
         {"https://cdn.example:8443/content/a", "https://cdn.example:8443/content/a"},
         {"http://10.0.0.2:80/a", "http://10.0.0.2:80/a"},
         {"http://127.0.0.1", "http://127.0.0.1"},
+        // A file of the app package is keyed by a file address, which the index can read back.
+        {"/app/assets/AssetBundles/Android/car_shared4", "file:///app/assets/AssetBundles/Android/car_shared4"},
     };
     for (const auto& [address, key] : cases) EXPECT_EQ(CacheManager::CanonicalAddress(address), key) << address;
 

@@ -281,6 +281,8 @@ std::string CacheManager::LegacyKeyOf(const std::string& uri) {
 }
 
 std::string CacheManager::CanonicalAddress(const std::string& uri) {
+    // A file of the app package is keyed by its absolute path as a file address, which the index reads back.
+    if (uri.starts_with('/')) return "file://" + uri;
     const size_t scheme = uri.find("://");
     if (scheme == std::string::npos) return uri;
     const size_t start = scheme + 3;
