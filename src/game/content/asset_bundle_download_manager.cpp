@@ -138,7 +138,7 @@ void AssetBundleDownloadManager::OnCreate() {
     Self().KeepAcrossLoads();
     timeTaken = static_cast<float>(clocks::UnscaledTime());
     RegisterBundleContent();
-    Log("cache path : " + VNL::Downloader::CacheManager::CacheFolder());
+    Log("cache path : " + VNL::Downloader::Cache::CacheManager::CacheFolder());
 }
 
 void AssetBundleDownloadManager::OnDestroy() {
@@ -215,7 +215,7 @@ void AssetBundleDownloadManager::OnInitialisationDone() {
     if (!IsCarDownloaded(kWashingtonCar)) DownloadCar(kWashingtonCar);
     if (!ISWASINGTON_Cached) {
         // A map bundle is kept only once the map has been entered.
-        const std::string path = VNL::Downloader::CacheManager::CacheFolder() + "/washington";
+        const std::string path = VNL::Downloader::Cache::CacheManager::CacheFolder() + "/washington";
         Log("Washington File Path " + path);
         if (files::Exists(path)) files::Remove(path);
     } else {
@@ -446,7 +446,7 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete)
 }
 
 bool AssetBundleDownloadManager::IsBundleCacheReady() {
-    const bool isReady = VNL::Downloader::CacheManager::IsReady();
+    const bool isReady = VNL::Downloader::Cache::CacheManager::IsReady();
     Log(isReady ? "MT1 Caching Ready" : "MT1 Caching Not Ready");
     return isReady;
 }

@@ -87,7 +87,7 @@ void DeleteOldCars::DeleteOldFiles() {
 
 void DeleteOldCars::ClearBundleCache() {
     // The downloaded bundles of the old layout go with their folder; the downloader makes it anew when it starts.
-    const std::string folder = VNL::Downloader::CacheManager::CacheFolder();
+    const std::string folder = VNL::Downloader::Cache::CacheManager::CacheFolder();
     if (files::Exists(folder) && !files::Remove(folder)) LogError("DeleteOldCars==> cannot clear " + folder);
 }
 

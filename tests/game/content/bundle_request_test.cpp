@@ -2,6 +2,8 @@
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
 #include "game/content/agents/delivery_agents.h"
+#include "game/content/downloader/cache_manager.h"
+#include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_delivery_requests.h"
 #include "game/content/handler/asset_handler.h"
 #include "support/engine_test.h"
@@ -90,6 +92,32 @@ TEST_F(BundleRequestTest, ALocalRequestOpensTheFileOrFailsNamingTheBundle) {
         ASSERT_TRUE(RunUntil([&awaited] { return awaited.has_value(); }, 5)) << name;
         EXPECT_EQ(*awaited != nullptr, expected.empty()) << name;
     }
+}
+
+TEST_F(BundleRequestTest, AContentRequestForABundleOfTheAppPackageGoesThroughTheDownloader) {
+    // The downloader resolves the app's own bundles: it completes at once, with no started notice, and keeps an entry
+    // under the file's client address.
+    std::optional<bool> ready;
+    AssetHandler::GetContentDeliveryAgent("")->Initialise({Forever(), [&ready](bool got) { ready = got; }});
+    ASSERT_TRUE(RunUntil([&ready] { return ready.has_value(); }, 5));
+    const std::string address = VNL::Downloader::DownloadManager::Instance().AddressOf("car_shared4", true);
+    ASSERT_FALSE(VNL::Downloader::Cache::CacheManager::HasEntity(address));
+
+    const auto sent = std::make_shared<ContentDeliveryBundleRequest>("car_shared4", true, true);
+    const auto heard = Listen(*sent);
+    sent->Send();
+    EXPECT_EQ(sent->Status, BundleRequest::State::COMPLETED) << "the downloader finds the file before Send returns";
+    ASSERT_TRUE(RunUntil([heard] { return heard->ended; }, 5));
+    EXPECT_EQ(heard->events, std::vector<std::string>{"completed"});
+    ASSERT_TRUE(heard->bundle);
+    EXPECT_EQ(heard->bundle->Name(), "car_shared4");
+    EXPECT_TRUE(VNL::Downloader::Cache::CacheManager::HasEntity(address));
+
+    std::optional<AssetBundlePtr> awaited;
+    std::make_shared<ContentDeliveryBundleRequest>("car_shared4", true, false)
+        ->GetBundleAsync({Forever(), [&awaited](const AssetBundlePtr& got) { awaited = got; }});
+    ASSERT_TRUE(RunUntil([&awaited] { return awaited.has_value(); }, 5));
+    EXPECT_TRUE(*awaited);
 }
 
 TEST_F(BundleRequestTest, OverMobileDataTheStoreAsksAgainAfterARefusalAndGoesOnOnceAllowed) {

@@ -3,13 +3,14 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_manager.h"
 #include "support/engine_test.h"
 
-using VNL::Downloader::CacheInfo;
-using VNL::Downloader::CacheManager;
+using VNL::Downloader::Cache::CacheInfo;
+using VNL::Downloader::Cache::CacheManager;
 
 namespace {
 
@@ -167,6 +168,8 @@ TEST_F(CacheTest, AServerOnThisMachineKeepsItsFilesAcrossItsPorts) {
         {"https://cdn.example:8443/content/a", "https://cdn.example:8443/content/a"},
         {"http://10.0.0.2:80/a", "http://10.0.0.2:80/a"},
         {"http://127.0.0.1", "http://127.0.0.1"},
+        // A file of the app package is keyed by a file address, which the index can read back.
+        {"/app/assets/AssetBundles/Android/car_shared4", "file:///app/assets/AssetBundles/Android/car_shared4"},
     };
     for (const auto& [address, key] : cases) EXPECT_EQ(CacheManager::CanonicalAddress(address), key) << address;
 
@@ -314,10 +317,17 @@ TEST_F(CacheTest, ASaveThatCannotWriteLeavesTheLastGoodIndexWhole) {
     ASSERT_TRUE(files::MakeFolders(IndexPath() + ".tmp"));
     Put("car_b", "2");
     CacheManager::Store("http://x/b", "car_b").FileDownloaded(true);
+    SetLogging(true);
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
     RunFrames(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogging(false);
     EXPECT_FALSE(CacheManager::InSaveThread());
     EXPECT_EQ(files::Read(IndexPath()).value(), good);
+    // The failure is a plain line of its own, not one of the cache's prefixed lines.
+    EXPECT_NE(log.find("info save error: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("CACHE_MANAGER:- info save error"), std::string::npos) << log;
 
     std::filesystem::remove(IndexPath() + ".tmp");
     ASSERT_TRUE(CacheManager::SaveCacheInfo());

@@ -16,8 +16,8 @@
 #include "support/engine_test.h"
 
 using namespace VNL::AssetBundleHandler;
-using VNL::Downloader::CacheManager;
 using VNL::Downloader::DownloadManager;
+using VNL::Downloader::Cache::CacheManager;
 
 namespace {
 
@@ -626,7 +626,7 @@ TEST_F(DeliveryTest, AHandlerThatGoesAwaySavesTheIndexAsItQuitsItsAgent) {
     CacheManager::Store("http://127.0.0.1/late", "late").FileDownloaded(true);
     AssetHandler::Instance().Self().SetActive(false);
     // No frame runs after the handler has gone, as at quit.
-    std::map<std::string, VNL::Downloader::CacheInfo> read;
+    std::map<std::string, VNL::Downloader::Cache::CacheInfo> read;
     ASSERT_TRUE(CacheManager::Decode(files::Read(CacheManager::CacheInfoPath()).value_or(""), read));
     EXPECT_TRUE(read.contains("http://127.0.0.1/late"));
     EXPECT_TRUE(std::ranges::any_of(read, [](const auto& entry) { return entry.second.filePath == "ts_suv_006"; }));

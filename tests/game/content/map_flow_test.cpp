@@ -71,7 +71,7 @@ TEST_F(MapFlowTest, TheFacadeGoingStopsItsDownload) {
 
 TEST_F(MapFlowTest, WhereNoDownloadCanBeKeptTheMapDownloadDoesNotStart) {
     // Measured, then a file where the cache folder should be: nothing downloaded could be kept.
-    const std::string folder = VNL::Downloader::CacheManager::CacheFolder();
+    const std::string folder = VNL::Downloader::Cache::CacheManager::CacheFolder();
     ASSERT_TRUE(files::Remove(folder));
     ASSERT_TRUE(files::Write(folder, "not a folder"));
     bool done = false;

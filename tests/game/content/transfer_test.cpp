@@ -15,6 +15,7 @@
 #include "support/engine_test.h"
 
 using namespace VNL::Downloader;
+using namespace VNL::Downloader::Cache;
 using Request::Providers::WebRequestDownload;
 
 namespace {

@@ -12,8 +12,8 @@
 
 namespace VNL::AssetBundleHandler {
 
-using Downloader::CacheManager;
 using Downloader::DownloadManager;
+using Downloader::Cache::CacheManager;
 using namespace AssetDeliveryRequests;
 
 namespace {

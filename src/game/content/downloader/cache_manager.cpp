@@ -13,7 +13,7 @@
 
 #include <mutex>
 
-namespace VNL::Downloader {
+namespace VNL::Downloader::Cache {
 namespace {
 
 constexpr uint64_t kMaxEntries = 100000;
@@ -281,6 +281,8 @@ std::string CacheManager::LegacyKeyOf(const std::string& uri) {
 }
 
 std::string CacheManager::CanonicalAddress(const std::string& uri) {
+    // A file of the app package is keyed by its absolute path as a file address, which the index reads back.
+    if (uri.starts_with('/')) return "file://" + uri;
     const size_t scheme = uri.find("://");
     if (scheme == std::string::npos) return uri;
     const size_t start = scheme + 3;
@@ -431,7 +433,7 @@ void CacheManager::StartSave() {
         if (Jobs().save->Get()) {
             Log("info saved");
         } else {
-            Log(Format("info save error: {0}", CacheInfoPath()));
+            ::LogInfo(Format("info save error: {0}", CacheInfoPath()));
         }
         inSaveThread = false;
         if (saveAgain) StartSave();
@@ -449,4 +451,4 @@ void CacheManager::WaitForBackgroundWork() {
         Log("info saved");
 }
 
-}  // namespace VNL::Downloader
+}  // namespace VNL::Downloader::Cache

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace VNL::Downloader {
+namespace VNL::Downloader::Cache {
 
 /// What the cache knows of one download address: where its file lies, how many bytes were processed, the expected
 /// length and whether the download finished.
@@ -78,7 +78,8 @@ public:
     static std::string CacheFilePath(const std::string& relativePath);
 
     /// The address as the cache keys it: the full address, except that the port of a server on this machine is left
-    /// out, since the game's own server takes a free port at every launch and its files must outlive that.
+    /// out, since the game's own server takes a free port at every launch and its files must outlive that. An absolute
+    /// file path becomes its "file://" address.
     static std::string CanonicalAddress(const std::string& uri);
     /// The key of an entry of the earlier index: the address without its scheme and host. Entries are now kept by
     /// the full address.
@@ -133,4 +134,4 @@ private:
     static inline std::string loadedFrom;
 };
 
-}  // namespace VNL::Downloader
+}  // namespace VNL::Downloader::Cache

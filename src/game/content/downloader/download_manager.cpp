@@ -80,36 +80,36 @@ void DownloadProcess::Initialize(bool loadfromClient) {
     Status = State::READY;
 }
 
-CacheInfo* DownloadProcess::Entry() const {
-    return CacheManager::GetCacheInfo(uri);
+Cache::CacheInfo* DownloadProcess::Entry() const {
+    return Cache::CacheManager::GetCacheInfo(uri);
 }
 
 int64_t DownloadProcess::DownloadLength() const {
-    const CacheInfo* entry = Entry();
+    const Cache::CacheInfo* entry = Entry();
     return entry ? entry->DownloadLength : 0;
 }
 
 void DownloadProcess::DownloadLength(int64_t bytes) {
-    if (CacheInfo* entry = Entry()) entry->DownloadLength = bytes;
+    if (Cache::CacheInfo* entry = Entry()) entry->DownloadLength = bytes;
 }
 
 int64_t DownloadProcess::ProcessedBytes() const {
-    const CacheInfo* entry = Entry();
+    const Cache::CacheInfo* entry = Entry();
     return entry ? entry->ProcessedBytes : 0;
 }
 
 void DownloadProcess::ProcessedBytes(int64_t bytes) {
-    if (CacheInfo* entry = Entry()) entry->ProcessedBytes = bytes;
+    if (Cache::CacheInfo* entry = Entry()) entry->ProcessedBytes = bytes;
 }
 
 bool DownloadProcess::FileDownloaded() const {
     if (isLoadFromClient) return true;
-    const CacheInfo* entry = Entry();
+    const Cache::CacheInfo* entry = Entry();
     return entry && entry->FileDownloaded();
 }
 
 void DownloadProcess::FileDownloaded(bool downloaded) {
-    if (CacheInfo* entry = Entry()) entry->FileDownloaded(downloaded);
+    if (Cache::CacheInfo* entry = Entry()) entry->FileDownloaded(downloaded);
 }
 
 std::string DownloadProcess::DownloadedDataPath() const {
@@ -123,14 +123,14 @@ std::string DownloadProcess::DownloadedDataPath() const {
 
 void DownloadProcess::SetupCache() {
     // An address already in the cache keeps its entry as it is.
-    CacheManager::Store(uri, RelativeFilePath);
+    Cache::CacheManager::Store(uri, RelativeFilePath);
 }
 
 void DownloadProcess::SetupRequest() {
     Log(Format("Setting up request {0}", uri));
     if (request) request->Dispose();
     request.reset();
-    const CacheInfo* entry = Entry();
+    const Cache::CacheInfo* entry = Entry();
     // A path that could leave the cache folder has no file to go to, and so no transfer.
     if (!entry || entry->CacheFilePath().empty()) return;
     const std::string& file = entry->CacheFilePath();
@@ -231,7 +231,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     const std::shared_ptr<DownloadProcess> keep = shared_from_this();
     // A failed attempt before a successful retry took the entry out of the cache; the file that did arrive is entered
     // again, or it would count as not downloaded and be fetched once more.
-    CacheManager::Store(uri, RelativeFilePath);
+    Cache::CacheManager::Store(uri, RelativeFilePath);
     FileDownloaded(true);
     Log(RelativeFilePath + " file downloaded");
     Status = State::COMPLETED;
@@ -243,7 +243,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
 
 void DownloadProcess::DataDownloaded(int64_t bytes) {
     Log(" " + RelativeFilePath + " data downloaded");
-    if (CacheInfo* entry = Entry()) entry->ProcessedBytes += bytes;
+    if (Cache::CacheInfo* entry = Entry()) entry->ProcessedBytes += bytes;
 }
 
 void DownloadProcess::UpdateProgress(const std::string& filePath, float fraction) {
@@ -429,12 +429,12 @@ std::string DownloadManager::AddressOf(const std::string& relativeFilePath, bool
 }
 
 bool DownloadManager::IsFileDownloaded(const std::string& relativeFilePath) const {
-    const CacheInfo* entry = CacheManager::GetCacheInfo(AddressOf(relativeFilePath));
+    const Cache::CacheInfo* entry = Cache::CacheManager::GetCacheInfo(AddressOf(relativeFilePath));
     return entry && entry->FileDownloaded();
 }
 
 bool DownloadManager::DeleteFile(const std::string& relativeFilePath) const {
-    return CacheManager::DeleteCacheFile(AddressOf(relativeFilePath));
+    return Cache::CacheManager::DeleteCacheFile(AddressOf(relativeFilePath));
 }
 
 void DownloadManager::StopDownloads() {
@@ -457,11 +457,11 @@ void DownloadManager::OnQuit() {
 }
 
 void DownloadManager::ClearAllCache() {
-    CacheManager::ClearCache();
+    Cache::CacheManager::ClearCache();
 }
 
 void DownloadManager::SaveCacheInfo() {
-    CacheManager::SaveCacheInfo();
+    Cache::CacheManager::SaveCacheInfo();
 }
 
 }  // namespace VNL::Downloader

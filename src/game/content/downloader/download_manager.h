@@ -107,7 +107,7 @@ protected:
     /// Ends the process with one of its own failures.
     void Fail(DownloadErrorResult result);
     /// The cache entry of the address, looked up afresh: a failed transfer removes it from the cache.
-    CacheInfo* Entry() const;
+    Cache::CacheInfo* Entry() const;
 
     std::string uri;
     float downloadProgress = 0;

@@ -92,7 +92,7 @@ void DownloadRequest::OnProgressCallback(float value) {
     const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     if (value > progress) timeWhenProgressUpdated = clocks::UnscaledTime();
     if (SecondsWithoutProgress() > progressCheckInterval) {
-        CacheManager::DeleteCacheFile(uri);
+        Cache::CacheManager::DeleteCacheFile(uri);
         Status = State::TIMED_OUT;
         return OnErrorCallback(DownloadErrorResult::ProgressStuck);
     }
@@ -173,7 +173,7 @@ void WebRequestDownload::OnRequestFinished() {
         // The body went straight into the file: no buffer travels with the count.
         return DataDownloaded.Raise(nullptr, received);
     }
-    CacheManager::DeleteCacheFile(uri);
+    Cache::CacheManager::DeleteCacheFile(uri);
     DownloadErrorResult result = DownloadErrorResult::Error;
     if (response.outcome == http::Outcome::TimedOut || Contains(response.error, "Request timeout")) {
         Status = State::TIMED_OUT;
@@ -208,7 +208,7 @@ void WebRequestDownload::Stop() {
     const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     if (pendingRetry.IsRunning()) {
         pendingRetry.Stop();
-        CacheManager::DeleteCacheFile(uri);
+        Cache::CacheManager::DeleteCacheFile(uri);
         Status = State::ABORTED;
         return OnFailed.Raise(EnumName(DownloadErrorResult::Aborted));
     }

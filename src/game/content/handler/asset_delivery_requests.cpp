@@ -25,19 +25,10 @@ int64_t ContentDeliveryBundleRequest::DownloadedBytes() const {
     return bundleDownloadProcess ? bundleDownloadProcess->ProcessedBytes() : downloadedBytes;
 }
 
-std::string ContentDeliveryBundleRequest::ClientFile() const {
-    return AssetHandler::ClientPath(bundleName);
-}
-
 void ContentDeliveryBundleRequest::SetupBundleDownloadProcess() {
-    const auto self = std::static_pointer_cast<ContentDeliveryBundleRequest>(shared_from_this());
-    if (loadFromClient) {
-        // A bundle of the app package is already on the device: nothing to download.
-        const std::string file = ClientFile();
-        if (file.empty()) return BundleDownloadError("File not found on local: " + bundleName);
-        routine = StartRoutine(Forever(), Complete(self, file));
-        return;
-    }
+    // A name that could leave the app's folder names no file of it.
+    if (loadFromClient && !files::IsSafeName(bundleName))
+        return BundleDownloadError("File not found on local: " + bundleName);
     if (!DownloadManager::Instance().IsInitialized())
         return BundleDownloadError("the downloader is not ready for " + bundleName);
     bundleDownloadProcess = DownloadManager::Instance().Download(bundleName, loadFromClient);
@@ -112,15 +103,12 @@ Routine ContentDeliveryBundleRequest::Await([[maybe_unused]] std::shared_ptr<Con
                                             Callback<const AssetBundlePtr&> done) {
     std::string path;
     Status = State::PROCESSING;
-    if (loadFromClient) {
-        path = ClientFile();
-        if (path.empty()) {
-            BundleDownloadError("File not found on local: " + bundleName);
-            co_return done(nullptr);
-        }
+    if (loadFromClient && !files::IsSafeName(bundleName)) {
+        BundleDownloadError("File not found on local: " + bundleName);
+        co_return done(nullptr);
     }
     const auto opened = std::make_shared<Opened>();
-    while (!loadFromClient) {
+    while (true) {
         if (!DownloadManager::Instance().IsInitialized()) {
             BundleDownloadError("the downloader is not ready for " + bundleName);
             co_return done(nullptr);
@@ -143,7 +131,7 @@ Routine ContentDeliveryBundleRequest::Await([[maybe_unused]] std::shared_ptr<Con
             co_return done(nullptr);
         }
         path = bundleDownloadProcess->DownloadedDataPath();
-        if (transferred || downloadedAgain) break;
+        if (loadFromClient || transferred || downloadedAgain) break;
         // A file that was already on the device may have been spoilt there: it is fetched again, once.
         co_await LoadBundleFromFile(path, opened);
         if (opened->bundle) break;

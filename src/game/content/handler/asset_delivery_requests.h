@@ -12,8 +12,9 @@ class DownloadProcess;
 
 namespace VNL::AssetBundleHandler::AssetDeliveryRequests {
 
-/// A bundle file through the downloader and its cache (or from the app package), then opened from the local file. A
-/// file that does not open as this bundle is deleted from the cache, so that the next attempt downloads it again.
+/// A bundle file through the downloader and its cache, or, for a bundle of the app package, from the app's folder as
+/// the downloader resolves it; then opened from the local file. A downloaded file that does not open as this bundle is
+/// deleted from the cache, so that the next attempt downloads it again.
 class ContentDeliveryBundleRequest : public BundleRequest {
 public:
     using BundleRequest::BundleRequest;
@@ -30,8 +31,6 @@ private:
     /// Opens the downloaded file and completes; the request is COMPLETED from the start of it.
     Routine Complete(std::shared_ptr<ContentDeliveryBundleRequest> self, std::string path);
     Routine Await(std::shared_ptr<ContentDeliveryBundleRequest> self, Callback<const AssetBundlePtr&> done);
-    /// The file of a bundle that ships with the app; empty when it does not.
-    std::string ClientFile() const;
 
     /// Stops hearing the process, which others may still hear.
     void LeaveProcess();

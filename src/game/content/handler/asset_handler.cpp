@@ -149,7 +149,7 @@ void AssetHandler::OnDisable() {
     if (deliveryAgent) deliveryAgent->Quit(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
     StopHearingPacks();
     // The index save that the quit starts must reach the file before the app goes.
-    Downloader::CacheManager::WaitForBackgroundWork();
+    Downloader::Cache::CacheManager::WaitForBackgroundWork();
 }
 
 void AssetHandler::Initialize(std::string url) {
@@ -257,7 +257,7 @@ Routine AssetHandler::InitializeAsync() {
     }
 
     // The download cache reads its index once the downloader is ready.
-    Downloader::CacheManager::Setup();
+    Downloader::Cache::CacheManager::Setup();
     const bool combined = kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY;
     if (succeeded) {
         isInitialised = true;
@@ -293,7 +293,7 @@ bool AssetHandler::Load(std::string& error) {
     assetBundleManifest = std::move(dependencies);
     Log("DownloadManifestFromLocal manifest loaded");
     deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
-    Downloader::CacheManager::Setup();
+    Downloader::Cache::CacheManager::Setup();
     isInitialised = true;
     return true;
 }
