@@ -198,6 +198,8 @@ TEST_F(Chapter, TheLastVideoUnlocksAndFurtherOnesCountForNothing) {
     }
     EXPECT_EQ(Reported("chapter_unlock_video_watched"), 10u);
     EXPECT_TRUE(ui::ShowsText("Congratulations"));
+    // Only a coin unlock reports its congratulations as shown.
+    EXPECT_EQ(Reported("chapter_conrgats_popup_shown"), 0u);
 }
 
 TEST_F(Chapter, TheNightDriveNowOpensAGridThatStartsNightDrives) {
@@ -222,6 +224,7 @@ TEST_F(Chapter, TheFreeDriveLockCountsTheLevelsOfEveryChapter) {
     chapterUnlockFreeDriveByAdsCountCurrent = 1;
     EXPECT_TRUE(ChapterSelect::_inst->AttemptToUnlockFreeDrive());
     EXPECT_TRUE(ui::ShowsText("Free drive is now open"));
+    EXPECT_EQ(Reported("chapter_conrgats_popup_shown"), 0u);
 }
 
 // The lock popups write their prices as the numbers stand (free drive's stands behind its entry pass), and a later on
@@ -251,8 +254,10 @@ TEST_F(Chapter, TheLockPopupsShowPlainPricesAndLeaveTheLaterReportPending) {
         RunFrames(3);
         EXPECT_EQ((hub.*chapter.priceText)->text, chapter.price);
 
+        const size_t before = Reported("chapter_conrgats_popup_shown");
         (hub.*chapter.unlock)();
         const size_t shown = Reported("chapter_conrgats_popup_shown");
+        EXPECT_EQ(shown, before + 1) << chapter.price;
         (hub.*chapter.later)();
         EXPECT_EQ(Reported("chapter_conrgats_popup_shown"), shown) << chapter.price;
         AnalyticsEvent("screen_view").Add("source", "home").Send();

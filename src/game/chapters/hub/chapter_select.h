@@ -188,7 +188,8 @@ private:
     void UpdateChallangesLock(bool unlocked);
     void ShowChallengeLockScreen();
     void UnlockWithCoins(ChapterMode mode);
-    void FinishUnlock(ChapterMode mode);
+    /// Opens the chapter and its congratulations; only a coin unlock reports the popup as shown.
+    void FinishUnlock(ChapterMode mode, bool isShowingReported);
     bool CountVideo(ChapterMode mode, const Action& onAttempt, const Action& onUnlocked);
 
     RoutineHandle tilesShown;  ///< The other games' tiles, while their pictures decode.

@@ -66,7 +66,7 @@ AnalyticsEvent Congratulations(const LockedChapter& chapter, const std::string& 
     return AnalyticsEvent("chapter_conrgats_popup_shown").Add("content_name", chapter.word).Add("action", action);
 }
 
-/// The popup's showing goes out at once; its closing waits for the next event to begin.
+/// A coin unlock's popup reports its showing at once; its closing waits for the next event to begin.
 void ReportCongratulations(const LockedChapter& chapter) {
     Congratulations(chapter, "shown").Send();
 }
@@ -244,17 +244,20 @@ void ChapterSelect::UnlockWithCoins(ChapterMode mode) {
     if (!CanAfford(chapter)) return OfferCoinsFor(chapter);
     ScoreManager::UpdateCoinBalance(-chapter.price, ConsumableChangeType::Spent);
     ReportCoinUnlock(chapter);
-    FinishUnlock(mode);
+    FinishUnlock(mode, true);
 }
 
-void ChapterSelect::FinishUnlock(ChapterMode mode) {
-    LockedChapter::Of(mode).Unlock();
+void ChapterSelect::FinishUnlock(ChapterMode mode, bool isShowingReported) {
+    const LockedChapter& chapter = LockedChapter::Of(mode);
+    chapter.Unlock();
     curMode = mode;
     if (mode == ChapterMode::FREE) {
         ShowFreeDriveUCongratsPopup();
+        if (isShowingReported) ReportCongratulations(chapter);
     } else {
         OnChallengesLocked.Raise(true);
         ShowChallengeCongratsPopup();
+        if (isShowingReported) ReportCongratulations(chapter);
         OnChallengesLocked.Raise(true);  // Listeners hear of the unlock before and after its popup.
     }
     MissionSystem::MissionEventTracker::ChapterUnlock(curMode);
@@ -310,7 +313,7 @@ bool ChapterSelect::CountVideo(ChapterMode mode, const Action& onAttempt, const 
 
     onUnlocked();
     if (mode == ChapterMode::FREE) levelFromSource = levelFromSourceFromChapterScreen = "ow_unlock_forever_video_home";
-    FinishUnlock(mode);
+    FinishUnlock(mode, false);
     return true;
 }
 
@@ -318,13 +321,11 @@ void ChapterSelect::ShowChallengeCongratsPopup() {
     ChallengeLockedPopUp->SetActive(false);
     ChallengeUnLockedPopUp->SetActive(false);
     ChallengeCongratsPopUp->SetActive(true);
-    ReportCongratulations(Challenges());
 }
 
 void ChapterSelect::ShowFreeDriveUCongratsPopup() {
     FreeDriveLockedPopUp->SetActive(false);
     CongratsPopUp->SetActive(true);
-    ReportCongratulations(FreeDrive());
 }
 
 void ChapterSelect::ChallengeLaterCongrats() {
