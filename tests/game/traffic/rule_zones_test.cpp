@@ -126,13 +126,19 @@ TEST_F(RuleZonesTest, ASpeedLimitFinesOncePerPassAndOnlyAboveItsRuleSpeed) {
     EXPECT_EQ(Fined(), 2 * kFine);
 }
 
-// A speed zone counts the break and reports it before it keeps the break's books; a latched zone then shows the
-// damage, and the zones without a latch show none.
+// A speed zone counts the break and reports it before it keeps the break's books, which mark the rule ignored before
+// they set the notice's time; a latched zone then shows the damage, and the zones without a latch show none. The
+// window shows the amount it took once it has taken it.
 TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
     std::vector<std::string> heard;
+    int balance = 0;
     Object& listener = Object::Create("listener");
     TrafficLevel::ruleBroken.Add(listener, [&heard] { heard.emplace_back("broken"); });
     TrafficLevel::ruleIgnored.Add(listener, [&heard] { heard.emplace_back("ignored"); });
+    TrafficLevel::noticeTimeSet.Add(listener, [&heard](int) { heard.emplace_back("time"); });
+    TrafficHud::amountShown.Add(listener, [&](int, const std::string&) {
+        heard.emplace_back(ScoreManager::GetCoinBalance() == balance ? "amount before the fine" : "amount");
+    });
     TrafficHud::healthShown.Add(listener, [&heard] { heard.emplace_back("health"); });
     const struct {
         const char* name;
@@ -140,21 +146,28 @@ TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
         float mph;
         std::vector<std::string> heard;  ///< In the first frame of the pass.
     } cases[] = {
-        {"maximum", [&]() -> Object& { return AddZone<SpeedLimits>().Self(); }, 60, {"broken", "ignored", "health"}},
+        {"maximum",
+         [&]() -> Object& { return AddZone<SpeedLimits>().Self(); },
+         60,
+         {"broken", "ignored", "time", "health"}},
         {"minimum",
          [&]() -> Object& { return AddZone<MinSpeedLimit>().Self(); },
          1,
-         {"broken", "ignored", "health", "health"}},
+         {"broken", "ignored", "time", "health", "health"}},
         {"window",
          [&]() -> Object& { return AddZone<MinMaxSpeedLimit>().Self(); },
          50,
-         {"broken", "ignored", "health", "health"}},
-        {"day and night", [&]() -> Object& { return AddZone<MultipleSpeedLimit>().Self(); }, 80, {"broken", "ignored"}},
+         {"amount", "broken", "ignored", "time", "health", "health"}},
+        {"day and night",
+         [&]() -> Object& { return AddZone<MultipleSpeedLimit>().Self(); },
+         80,
+         {"broken", "ignored", "time"}},
     };
     for (const auto& zone : cases) {
         Object& volume = zone.add();
         RunFrames();
         heard.clear();
+        balance = ScoreManager::GetCoinBalance();
         car->speed = zone.mph;
         car->Self().SetPosition(kSite);
         for (int frame = 0; frame < 10 && heard.empty(); ++frame) RunFrames();
@@ -166,6 +179,8 @@ TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
     }
     for (auto* signal : {&TrafficLevel::ruleBroken, &TrafficLevel::ruleIgnored, &TrafficHud::healthShown})
         signal->Remove(listener);
+    TrafficLevel::noticeTimeSet.Remove(listener);
+    TrafficHud::amountShown.Remove(listener);
 }
 
 TEST_F(RuleZonesTest, TheSpeedWindowComparesTwiceTheReadOut) {
