@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/inspect.h"
@@ -13,6 +14,7 @@
 #include "game/traffic/course/course_rules.h"
 #include "game/traffic/level_link.h"
 #include "game/traffic/scenery/scenery_switches.h"
+#include "game/traffic/zones/area_zones.h"
 #include "game/traffic/zones/car_zone.h"
 #include "game/traffic/zones/lane_zones.h"
 #include "game/traffic/zones/signal_zones.h"
@@ -264,6 +266,38 @@ TEST_F(RuleZonesTest, ACarFromTheWrongSideEarnsNoPraiseUntilItHasLeftTheSign) {
     Leave();
     Enter(0, Vec3(0), 4);
     EXPECT_TRUE(sign.rewarded);
+}
+
+// What the log shows of two zones: the wrong side's test of the car's rotation, and a no-parking lane's line between
+// the notice of a break and its report to the police.
+TEST_F(RuleZonesTest, TheWrongSideLogsTheRotationAndAParkedCarIsLoggedBeforeItIsReported) {
+    Object& listener = Object::Create("listener");
+    TrafficHud::noticeShown.Add(listener, [](const auto&) { std::fputs("<notice>\n", stderr); });
+    TrafficLevel::ruleBroken.Add(listener, [] { std::fputs("<report>\n", stderr); });
+    const auto logged = [&](const std::function<void()>& run) {
+        SetLogging(true);
+        testing::internal::CaptureStderr();
+        run();
+        std::string log = testing::internal::GetCapturedStderr();
+        SetLogging(false);
+        return log;
+    };
+
+    AddZone<WrongSide>().msg = "Notification.WrongSide.Text";
+    car->Self().SetEulerAngles({0, 90, 0});
+    std::string log = logged([&] { Enter(0, Vec3(0), 2); });
+    EXPECT_NE(log.find("rotation's y is 0.707"), std::string::npos) << log;
+    Leave();
+
+    AddZone<NoParkingLane>(nullptr, {0, 0, 30});
+    log = logged([&] { Enter(0, {0, 0, 30}, 1); });
+    const size_t notice = log.find("<notice>"), parked = log.find("Parked in a no-parking lane"),
+                 report = log.find("<report>");
+    ASSERT_NE(parked, std::string::npos) << log;
+    EXPECT_LT(notice, parked);
+    EXPECT_LT(parked, report);
+    TrafficHud::noticeShown.Remove(listener);
+    TrafficLevel::ruleBroken.Remove(listener);
 }
 
 TEST_F(RuleZonesTest, TheOlderStopLineLetsAStoppedCarByAndEndsTheLevelOfOneThatRolledOver) {

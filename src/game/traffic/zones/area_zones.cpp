@@ -15,7 +15,9 @@ void NoParkingLane::OnStart() {
 void NoParkingLane::OnCarStay() {
     if (!rule_steps::TakeCar(vCar) || vCar->speed > kStandingMph) return;
     rule_steps::Fine();
-    rule_steps::CountBreak(reason);
+    rule_steps::CountBreak(reason, rule_steps::Wording::Key, rule_steps::Report::Separately);
+    LogInfo(Format("Parked in a no-parking lane ({0})", Self().name));
+    rule_steps::ReportBreak();
 }
 
 void RestrictedArea::OnCollisionEnter(const Collision& collision) {
