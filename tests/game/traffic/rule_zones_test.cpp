@@ -268,9 +268,9 @@ TEST_F(RuleZonesTest, ACarFromTheWrongSideEarnsNoPraiseUntilItHasLeftTheSign) {
     EXPECT_TRUE(sign.rewarded);
 }
 
-// What the log shows of two zones: the wrong side's test of the car's rotation, and a no-parking lane's line between
-// the notice of a break and its report to the police.
-TEST_F(RuleZonesTest, TheWrongSideLogsTheRotationAndAParkedCarIsLoggedBeforeItIsReported) {
+// What the log shows of three zones: the wrong side's test of the car's rotation, a no-parking lane's line between
+// the notice of a break and its report to the police, and a fire house exit's line after the report.
+TEST_F(RuleZonesTest, TheWrongSideLogsTheRotationAndStandingCarsAreLoggedAroundTheirReport) {
     Object& listener = Object::Create("listener");
     TrafficHud::noticeShown.Add(listener, [](const auto&) { std::fputs("<notice>\n", stderr); });
     TrafficLevel::ruleBroken.Add(listener, [] { std::fputs("<report>\n", stderr); });
@@ -296,6 +296,15 @@ TEST_F(RuleZonesTest, TheWrongSideLogsTheRotationAndAParkedCarIsLoggedBeforeItIs
     ASSERT_NE(parked, std::string::npos) << log;
     EXPECT_LT(notice, parked);
     EXPECT_LT(parked, report);
+    Leave();
+
+    // A fire house exit logs the standing car after the report.
+    AddZone<FireHouse_Trigger>(nullptr, {0, 0, 60});
+    log = logged([&] { Enter(0, {0, 0, 60}, 1); });
+    const size_t fireReport = log.find("<report>"), standing = log.find("Standing in the fire house exit");
+    ASSERT_NE(standing, std::string::npos) << log;
+    EXPECT_LT(log.find("<notice>"), fireReport);
+    EXPECT_LT(fireReport, standing);
     TrafficHud::noticeShown.Remove(listener);
     TrafficLevel::ruleBroken.Remove(listener);
 }

@@ -20,6 +20,14 @@ void NoParkingLane::OnCarStay() {
     rule_steps::ReportBreak();
 }
 
+void FireHouse_Trigger::OnCarStay() {
+    if (!rule_steps::TakeCar(vCar) || vCar->speed > kStandingMph) return;
+    rule_steps::Fine();
+    rule_steps::CountBreak(reason, rule_steps::Wording::Key, rule_steps::Report::Separately);
+    rule_steps::ReportBreak();
+    LogInfo(Format("Standing in the fire house exit ({0})", Self().name));
+}
+
 void RestrictedArea::OnCollisionEnter(const Collision& collision) {
     if (collision.other.HasTag("Car"))
         rule_steps::ShowRemark("Notification.RestrictedArea.Text", rule_steps::Face::Happy);

@@ -24,6 +24,10 @@ protected:
 class FireHouse_Trigger : public NoParkingLane {
 public:
     FireHouse_Trigger() { reason = "Fire House"; }
+
+protected:
+    /// Logs the car once the police have heard of it.
+    void OnCarStay() override;
 };
 
 /// An area, or as a solid its fence, where the player has no business.
