@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnCarStay() override;
+    /// Tells the police of a counted break, with a line in the log before it.
+    virtual void Report();
 };
 
 /// The exit of a fire house: the same rule with other words.
@@ -27,7 +29,7 @@ public:
 
 protected:
     /// Logs the car once the police have heard of it.
-    void OnCarStay() override;
+    void Report() override;
 };
 
 /// An area, or as a solid its fence, where the player has no business.
