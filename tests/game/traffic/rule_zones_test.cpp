@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/inspect.h"
@@ -13,6 +14,7 @@
 #include "game/traffic/course/course_rules.h"
 #include "game/traffic/level_link.h"
 #include "game/traffic/scenery/scenery_switches.h"
+#include "game/traffic/zones/area_zones.h"
 #include "game/traffic/zones/car_zone.h"
 #include "game/traffic/zones/lane_zones.h"
 #include "game/traffic/zones/signal_zones.h"
@@ -126,13 +128,19 @@ TEST_F(RuleZonesTest, ASpeedLimitFinesOncePerPassAndOnlyAboveItsRuleSpeed) {
     EXPECT_EQ(Fined(), 2 * kFine);
 }
 
-// A speed zone counts the break and reports it before it keeps the break's books; a latched zone then shows the
-// damage, and the zones without a latch show none.
+// A speed zone counts the break and reports it before it keeps the break's books, which mark the rule ignored before
+// they set the notice's time; a latched zone then shows the damage, and the zones without a latch show none. The
+// window shows the amount it took once it has taken it.
 TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
     std::vector<std::string> heard;
+    int balance = 0;
     Object& listener = Object::Create("listener");
     TrafficLevel::ruleBroken.Add(listener, [&heard] { heard.emplace_back("broken"); });
     TrafficLevel::ruleIgnored.Add(listener, [&heard] { heard.emplace_back("ignored"); });
+    TrafficLevel::noticeTimeSet.Add(listener, [&heard](int) { heard.emplace_back("time"); });
+    TrafficHud::amountShown.Add(listener, [&](int, const std::string&) {
+        heard.emplace_back(ScoreManager::GetCoinBalance() == balance ? "amount before the fine" : "amount");
+    });
     TrafficHud::healthShown.Add(listener, [&heard] { heard.emplace_back("health"); });
     const struct {
         const char* name;
@@ -140,21 +148,28 @@ TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
         float mph;
         std::vector<std::string> heard;  ///< In the first frame of the pass.
     } cases[] = {
-        {"maximum", [&]() -> Object& { return AddZone<SpeedLimits>().Self(); }, 60, {"broken", "ignored", "health"}},
+        {"maximum",
+         [&]() -> Object& { return AddZone<SpeedLimits>().Self(); },
+         60,
+         {"broken", "ignored", "time", "health"}},
         {"minimum",
          [&]() -> Object& { return AddZone<MinSpeedLimit>().Self(); },
          1,
-         {"broken", "ignored", "health", "health"}},
+         {"broken", "ignored", "time", "health", "health"}},
         {"window",
          [&]() -> Object& { return AddZone<MinMaxSpeedLimit>().Self(); },
          50,
-         {"broken", "ignored", "health", "health"}},
-        {"day and night", [&]() -> Object& { return AddZone<MultipleSpeedLimit>().Self(); }, 80, {"broken", "ignored"}},
+         {"amount", "broken", "ignored", "time", "health", "health"}},
+        {"day and night",
+         [&]() -> Object& { return AddZone<MultipleSpeedLimit>().Self(); },
+         80,
+         {"broken", "ignored", "time"}},
     };
     for (const auto& zone : cases) {
         Object& volume = zone.add();
         RunFrames();
         heard.clear();
+        balance = ScoreManager::GetCoinBalance();
         car->speed = zone.mph;
         car->Self().SetPosition(kSite);
         for (int frame = 0; frame < 10 && heard.empty(); ++frame) RunFrames();
@@ -166,6 +181,8 @@ TEST_F(RuleZonesTest, ASpeedZoneReportsTheBreakBeforeItKeepsItsBooks) {
     }
     for (auto* signal : {&TrafficLevel::ruleBroken, &TrafficLevel::ruleIgnored, &TrafficHud::healthShown})
         signal->Remove(listener);
+    TrafficLevel::noticeTimeSet.Remove(listener);
+    TrafficHud::amountShown.Remove(listener);
 }
 
 TEST_F(RuleZonesTest, TheSpeedWindowComparesTwiceTheReadOut) {
@@ -249,6 +266,47 @@ TEST_F(RuleZonesTest, ACarFromTheWrongSideEarnsNoPraiseUntilItHasLeftTheSign) {
     Leave();
     Enter(0, Vec3(0), 4);
     EXPECT_TRUE(sign.rewarded);
+}
+
+// What the log shows of three zones: the wrong side's test of the car's rotation, a no-parking lane's line between
+// the notice of a break and its report to the police, and a fire house exit's line after the report.
+TEST_F(RuleZonesTest, TheWrongSideLogsTheRotationAndStandingCarsAreLoggedAroundTheirReport) {
+    Object& listener = Object::Create("listener");
+    TrafficHud::noticeShown.Add(listener, [](const auto&) { std::fputs("<notice>\n", stderr); });
+    TrafficLevel::ruleBroken.Add(listener, [] { std::fputs("<report>\n", stderr); });
+    const auto logged = [&](const std::function<void()>& run) {
+        SetLogging(true);
+        testing::internal::CaptureStderr();
+        run();
+        std::string log = testing::internal::GetCapturedStderr();
+        SetLogging(false);
+        return log;
+    };
+
+    AddZone<WrongSide>().msg = "Notification.WrongSide.Text";
+    car->Self().SetEulerAngles({0, 90, 0});
+    std::string log = logged([&] { Enter(0, Vec3(0), 2); });
+    EXPECT_NE(log.find("rotation's y is 0.707"), std::string::npos) << log;
+    Leave();
+
+    AddZone<NoParkingLane>(nullptr, {0, 0, 30});
+    log = logged([&] { Enter(0, {0, 0, 30}, 1); });
+    const size_t notice = log.find("<notice>"), parked = log.find("Parked in a no-parking lane"),
+                 report = log.find("<report>");
+    ASSERT_NE(parked, std::string::npos) << log;
+    EXPECT_LT(notice, parked);
+    EXPECT_LT(parked, report);
+    Leave();
+
+    // A fire house exit logs the standing car after the report.
+    AddZone<FireHouse_Trigger>(nullptr, {0, 0, 60});
+    log = logged([&] { Enter(0, {0, 0, 60}, 1); });
+    const size_t fireReport = log.find("<report>"), standing = log.find("Standing in the fire house exit");
+    ASSERT_NE(standing, std::string::npos) << log;
+    EXPECT_LT(log.find("<notice>"), fireReport);
+    EXPECT_LT(fireReport, standing);
+    TrafficHud::noticeShown.Remove(listener);
+    TrafficLevel::ruleBroken.Remove(listener);
 }
 
 TEST_F(RuleZonesTest, TheOlderStopLineLetsAStoppedCarByAndEndsTheLevelOfOneThatRolledOver) {

@@ -1,11 +1,14 @@
 #include "game/traffic/walkers/walkers.h"
 
 #include "game/traffic/ai/ai_controller.h"
+#include "game/traffic/ai/ai_looks.h"
 #include "game/traffic/scenery/movers.h"
 
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -96,6 +99,29 @@ TEST_F(Walkers, APathFollowersWheelsTakeTheShortWayRoundWhenItsHeadingCrossesNor
 
     EXPECT_FLOAT_EQ(acrossNorth.setWheelDir, elsewhere.setWheelDir);
     EXPECT_LT(std::abs(acrossNorth.setWheelDir), 3) << "not turned towards full lock the other way";
+}
+
+// A traffic car's paint goes into its slot first and the decal after it, so that a car whose decal shares the
+// paint's slot shows the decal; the spare last paint is never picked.
+TEST_F(Walkers, ATrafficCarsDecalGoesOnAfterItsPaint) {
+    Object& car = Object::Create("traffic car");
+    car.SetActive(false);
+    MeshRenderer& body = car.Add<MeshRenderer>();
+    body.materials = {std::make_shared<Material>(), std::make_shared<Material>()};
+    AiColorSwitch& paint = car.Add<AiColorSwitch>();
+    paint.body = body;
+    paint.myMaterials = {std::make_shared<Material>(), std::make_shared<Material>()};
+    paint.myDecalMaterials = {std::make_shared<Material>(), std::make_shared<Material>()};
+    paint.myDecalMaterialNum = 1;
+    for (const bool shared : {false, true}) {
+        paint.myMaterialNumInOrder = shared ? 1 : 0;
+        car.SetActive(true);
+        EXPECT_EQ(body.materials.at(1), paint.myDecalMaterials.at(0)) << shared;
+        if (!shared) {
+            EXPECT_EQ(body.materials.at(0), paint.myMaterials.at(0));
+        }
+        car.SetActive(false);
+    }
 }
 
 TEST_F(Walkers, AWalkerThatACarStopsTwiceWalksOnAfterTheSecondWait) {

@@ -57,8 +57,8 @@ void AiColorSwitch::ToggleHeadlights(bool on) {
 
 void AiColorSwitch::Paint(int index) {
     const MaterialPtr& paint = myMaterials.at(index);
-    if (!myDecalMaterials.empty()) body->materials.at(myDecalMaterialNum) = myDecalMaterials.at(index);
     body->materials.at(myMaterialNumInOrder) = paint;
+    if (!myDecalMaterials.empty()) body->materials.at(myDecalMaterialNum) = myDecalMaterials.at(index);
     if (leftDoor) leftDoor->materials.at(leftDoorMaterilNum) = paint;
     if (rightDoor) rightDoor->materials.at(rightDoorMaterialNum) = paint;
 }

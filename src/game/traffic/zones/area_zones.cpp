@@ -15,7 +15,18 @@ void NoParkingLane::OnStart() {
 void NoParkingLane::OnCarStay() {
     if (!rule_steps::TakeCar(vCar) || vCar->speed > kStandingMph) return;
     rule_steps::Fine();
-    rule_steps::CountBreak(reason);
+    rule_steps::CountBreak(reason, rule_steps::Wording::Key, rule_steps::Report::Separately);
+    Report();
+}
+
+void NoParkingLane::Report() {
+    LogInfo(Format("Parked in a no-parking lane ({0})", Self().name));
+    rule_steps::ReportBreak();
+}
+
+void FireHouse_Trigger::Report() {
+    rule_steps::ReportBreak();
+    LogInfo(Format("Standing in the fire house exit ({0})", Self().name));
 }
 
 void RestrictedArea::OnCollisionEnter(const Collision& collision) {

@@ -18,12 +18,18 @@ public:
 
 protected:
     void OnCarStay() override;
+    /// Tells the police of a counted break, with a line in the log before it.
+    virtual void Report();
 };
 
 /// The exit of a fire house: the same rule with other words.
 class FireHouse_Trigger : public NoParkingLane {
 public:
     FireHouse_Trigger() { reason = "Fire House"; }
+
+protected:
+    /// Logs the car once the police have heard of it.
+    void Report() override;
 };
 
 /// An area, or as a solid its fence, where the player has no business.

@@ -133,7 +133,9 @@ void WrongSide::OnCarEnter() {
     const Object* car = player_car::FindObject();
     if (isMsgShowed || !car) return;
     const float yaw = YawOf(car->Forward());
-    LogInfo(Format("Wrong side? The car's yaw is {0}", yaw));
+    LogInfo(Format("Wrong side? The rotation's y is {0}, the yaw {1}", car->Rotation().y, yaw));
+    // The yaw rather than the sign of the rotation's y: a rotation and its negative turn the car alike, so that sign
+    // says nothing of the way the car faces.
     if (yaw > 180) return;
     isMsgShowed = true;
     rule_steps::SetNoticeTime(2);

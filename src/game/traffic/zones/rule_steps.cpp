@@ -147,9 +147,9 @@ void CountBreakOnHud(const std::string& key, Report report) {
 }
 
 void NoteBreak() {
+    TrafficLevel::ruleIgnored.Raise();
     ++GameConstants::signaldemage;
     SetNoticeTime(kBreakNoticeTime);
-    TrafficLevel::ruleIgnored.Raise();
 }
 
 void ChooseLifeLossTexts(LifeLossTexts& texts) {

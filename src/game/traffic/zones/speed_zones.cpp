@@ -25,12 +25,14 @@ struct Penalty {
     InGameNotificationType reminder = InGameNotificationType::NONE;
     rule_steps::Report report = rule_steps::Report::AfterNotice;
     bool showsDamage = false;  ///< A latched zone shows the damage before the reminder; its caller tests the health.
+    bool showsAmount = false;  ///< Shows the amount taken, once it has been taken, before the notice.
 };
 
 /// The fine, the count, notice and report, then the break's bookkeeping, and the night reminder last.
 void PenaliseSpeed(const HeadlightTexts& zone, const VehicleControl& car, const std::string& reason,
                    Penalty penalty = {}) {
     rule_steps::Fine();
+    if (penalty.showsAmount) rule_steps::ShowAmount(-rule_steps::RoadSignFine(), reason);
     rule_steps::CountBreakOnHud(reason, penalty.report);
     rule_steps::NoteBreak();
     if (penalty.showsDamage && TrafficHud::shown()) rule_steps::RefreshHealth();
@@ -84,8 +86,7 @@ bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
 
 void MinMaxSpeedLimit::Penalise() {
     if (isDontBlockRoad) return PenaliseSpeed(*this, *car, "Notification.DontBlockRoad.Text", kLatched);
-    rule_steps::ShowAmount(-rule_steps::RoadSignFine(), reason);
-    PenaliseSpeed(*this, *car, reason, kLatched);
+    PenaliseSpeed(*this, *car, reason, {.showsDamage = true, .showsAmount = true});
 }
 
 void MultipleSpeedLimit::OnStart() {
