@@ -185,11 +185,12 @@ void AssetBundleDownloadManager::Initialise() {
     AwaitInitialisation(handler, {Forever(), [] { OnInitialisationDone(); }}, {});
 }
 
-void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
+void AssetBundleDownloadManager::Initialise(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler,
+                                            Action onInitialised) {
     AwaitInitialisation(std::move(handler), std::move(onInitialised), {});
 }
 
-void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler,
+void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler,
                                                      Action onInitialised, Action onFailed) {
     // The first outcome after the call ends this pair of listeners; they keep what they need alive until then.
     const auto pair = std::make_shared<Owner>();
@@ -224,7 +225,7 @@ void AssetBundleDownloadManager::OnInitialisationDone() {
     }
 }
 
-void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
+void AssetBundleDownloadManager::InitialiseAssetHandler(VNL::Downloader::IDownloadPopup* popup) {
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [popup] { InitialiseAssetHandler(popup); }});
     AwaitInitialisation(handler, {}, {});

@@ -7,7 +7,9 @@
 #include "engine/base/callback.h"
 #include "game/content/bundles/asset_bundle.h"
 
+namespace VNL::Downloader {
 class IDownloadPopupHandler;
+}  // namespace VNL::Downloader
 
 namespace VNL::AssetBundleHandler {
 class AssetRequest;
@@ -21,7 +23,7 @@ public:
     using Bundle = VNL::AssetBundleHandler::AssetBundlePtr;
     using Bundles = std::vector<Bundle>;
 
-    explicit BundleRequestProcessor(std::shared_ptr<IDownloadPopupHandler> handler = nullptr)
+    explicit BundleRequestProcessor(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler = nullptr)
         : downloadPopupHandler(std::move(handler)) {}
 
     void ProcessDownloadRequest(const std::shared_ptr<VNL::AssetBundleHandler::AssetRequest>& request,
@@ -34,5 +36,5 @@ public:
                                      Callback<int64_t> OnRequestSuccess, Action OnRequestFailed);
 
 private:
-    std::shared_ptr<IDownloadPopupHandler> downloadPopupHandler;
+    std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> downloadPopupHandler;
 };

@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/dialog.h"
 
+namespace VNL::Downloader {
+
 /// A download dialog, as the popup handlers see it.
 class IDownloadPopup : public Component {
 public:
@@ -21,8 +23,10 @@ public:
     virtual void CloseAfterCompletion() = 0;
 };
 
+}  // namespace VNL::Downloader
+
 /// The download dialog: a title, one of its hint lines at random, the bar with its percentage and a cancel button.
-class ShowDownloadWallPopup : public IDownloadPopup {
+class ShowDownloadWallPopup : public VNL::Downloader::IDownloadPopup {
 public:
     static inline Ref<ShowDownloadWallPopup> instance;
     static Ref<ShowDownloadWallPopup>& Instance() { return instance; }

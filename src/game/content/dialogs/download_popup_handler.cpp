@@ -41,7 +41,7 @@ Routine RetryWhenOnline(CancellationSource cancellation, std::shared_ptr<bool> h
 
 }  // namespace
 
-DownloadPopupHandler::DownloadPopupHandler(IDownloadPopup* popup) : downloadPopup(popup) {}
+DownloadPopupHandler::DownloadPopupHandler(VNL::Downloader::IDownloadPopup* popup) : downloadPopup(popup) {}
 
 void DownloadPopupHandler::OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request,
                                                     int64_t size) {
@@ -108,7 +108,7 @@ void DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const 
 
 // Retrying.
 
-DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(IDownloadPopup* popup, Action retry)
+DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(VNL::Downloader::IDownloadPopup* popup, Action retry)
     : DownloadPopupHandler(popup), RetryAction(std::move(retry)) {}
 
 void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& message) {
