@@ -430,7 +430,7 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete)
     ShowFetchDownloadSizePopup* wait = MakePopup<ShowFetchDownloadSizePopup>("MapDownloadWaitPopup");
     const Action again{Forever(), [map, OnDownloadComplete] { DownloadMap(map, OnDownloadComplete); }};
     if (wait) wait->OnDownloadCancelNoPressed = again;
-    const auto handler = std::make_shared<MapDownloadPopupHandler>(wait, again);
+    const auto handler = std::make_shared<MapExtension::UI::Popups::MapDownloadPopupHandler>(wait, again);
     if (!isInitialised) {
         if (wait) wait->Show();
         // The flow starts again from the top once the library is ready; this wait dialog has done its part.
@@ -456,9 +456,10 @@ void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadC
     if (!IsBundleCacheReady()) return;
     Log(Format("Start download of Map of Size {0}", size));
     const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadBundlePackRequest(PackageOf(map));
-    MapDownloadPopup* popup = MakePopup<MapDownloadPopup>("MapDownloadPopup");
+    MapExtension::UI::Popups::MapDownloadPopup* popup =
+        MakePopup<MapExtension::UI::Popups::MapDownloadPopup>("MapDownloadPopup");
     if (popup) popup->OnDownloadCancelNoPressed = {};
-    const auto handler = std::make_shared<MapDownloadPopupHandler>(
+    const auto handler = std::make_shared<MapExtension::UI::Popups::MapDownloadPopupHandler>(
         popup,
         Action{Forever(), [map, OnDownloadComplete, size] { StartDownloadingMap(map, OnDownloadComplete, size); }});
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(

@@ -114,11 +114,15 @@ public:
     void OnEnable() override { ShowLogo(); }
 };
 
+namespace MapExtension::UI::Popups {
+
 /// The city map's download dialog: a cancel asks first, and No brings the dialog back with the download running.
 class MapDownloadPopup : public ShowDownloadWallPopup {
 protected:
     void OnDownloadCancelPressed() override;
 };
+
+}  // namespace MapExtension::UI::Popups
 
 /// The dialog shown while a download's size is fetched.
 class ShowFetchDownloadSizePopup : public ShowDownloadWallPopup {

@@ -144,6 +144,8 @@ void DownloadPopupHandlerWithRetry::ShowDownloadErrorPopup(const std::string& me
     RetryOnAnswer(ui::DialogResult::Ok);
 }
 
+namespace MapExtension::UI::Popups {
+
 void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
     LogWarning("Map Download Error " + message);
     // The map's error dialog has its own button, its retry, which answers Cancel.
@@ -151,3 +153,5 @@ void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message)
                     ui::DialogButtons::Cancel);
     RetryOnAnswer(ui::DialogResult::Cancel);
 }
+
+}  // namespace MapExtension::UI::Popups

@@ -83,6 +83,8 @@ protected:
     std::shared_ptr<bool> hasRetried = std::make_shared<bool>(true);
 };
 
+namespace MapExtension::UI::Popups {
+
 /// The city map's handler: its own error dialog, whose Cancel asks for the retry.
 class MapDownloadPopupHandler : public DownloadPopupHandlerWithRetry {
 public:
@@ -91,3 +93,5 @@ public:
 protected:
     void ShowDownloadErrorPopup(const std::string& message) override;
 };
+
+}  // namespace MapExtension::UI::Popups
