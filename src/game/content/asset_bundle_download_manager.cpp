@@ -185,11 +185,12 @@ void AssetBundleDownloadManager::Initialise() {
     AwaitInitialisation(handler, {Forever(), [] { OnInitialisationDone(); }}, {});
 }
 
-void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
+void AssetBundleDownloadManager::Initialise(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler,
+                                            Action onInitialised) {
     AwaitInitialisation(std::move(handler), std::move(onInitialised), {});
 }
 
-void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler,
+void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler,
                                                      Action onInitialised, Action onFailed) {
     // The first outcome after the call ends this pair of listeners; they keep what they need alive until then.
     const auto pair = std::make_shared<Owner>();
@@ -224,7 +225,7 @@ void AssetBundleDownloadManager::OnInitialisationDone() {
     }
 }
 
-void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
+void AssetBundleDownloadManager::InitialiseAssetHandler(VNL::Downloader::IDownloadPopup* popup) {
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [popup] { InitialiseAssetHandler(popup); }});
     AwaitInitialisation(handler, {}, {});
@@ -429,7 +430,7 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete)
     ShowFetchDownloadSizePopup* wait = MakePopup<ShowFetchDownloadSizePopup>("MapDownloadWaitPopup");
     const Action again{Forever(), [map, OnDownloadComplete] { DownloadMap(map, OnDownloadComplete); }};
     if (wait) wait->OnDownloadCancelNoPressed = again;
-    const auto handler = std::make_shared<MapDownloadPopupHandler>(wait, again);
+    const auto handler = std::make_shared<MapExtension::UI::Popups::MapDownloadPopupHandler>(wait, again);
     if (!isInitialised) {
         if (wait) wait->Show();
         // The flow starts again from the top once the library is ready; this wait dialog has done its part.
@@ -455,9 +456,10 @@ void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadC
     if (!IsBundleCacheReady()) return;
     Log(Format("Start download of Map of Size {0}", size));
     const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadBundlePackRequest(PackageOf(map));
-    MapDownloadPopup* popup = MakePopup<MapDownloadPopup>("MapDownloadPopup");
+    MapExtension::UI::Popups::MapDownloadPopup* popup =
+        MakePopup<MapExtension::UI::Popups::MapDownloadPopup>("MapDownloadPopup");
     if (popup) popup->OnDownloadCancelNoPressed = {};
-    const auto handler = std::make_shared<MapDownloadPopupHandler>(
+    const auto handler = std::make_shared<MapExtension::UI::Popups::MapDownloadPopupHandler>(
         popup,
         Action{Forever(), [map, OnDownloadComplete, size] { StartDownloadingMap(map, OnDownloadComplete, size); }});
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(

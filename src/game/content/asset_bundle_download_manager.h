@@ -9,8 +9,10 @@
 #include "engine/storage/stored.h"
 #include "game/content/maps/city_map.h"
 
+namespace VNL::Downloader {
 class IDownloadPopup;
 class IDownloadPopupHandler;
+}  // namespace VNL::Downloader
 namespace VNL::AssetBundleHandler {
 class BatchBundleRequest;
 }
@@ -49,7 +51,7 @@ public:
 
     static void Initialise();
     /// The garage's on-demand initialiser; `popup` may be null.
-    static void InitialiseAssetHandler(IDownloadPopup* popup = nullptr);
+    static void InitialiseAssetHandler(VNL::Downloader::IDownloadPopup* popup = nullptr);
 
     // Content that the first start fetches before play; nothing asks for it while the manifest ships with the app.
     static void GetSizeOfDownloadContent(const std::string& package, Callback<int64_t> OnContentSizeReceived,
@@ -103,7 +105,7 @@ public:
     /// Asked of the bundle library directly, also before the facade has initialised.
     static bool IsMapDownloaded(const std::string& assetName);
     /// The initialiser of the map flow: `handler` hears of a failure, `onInitialised` of success.
-    static void Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised);
+    static void Initialise(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler, Action onInitialised);
 
     static void StartBackgroundDownloadingDLCCars();
     static void StopBackgroundDownloadingDLCCars();
@@ -117,8 +119,8 @@ private:
     /// A map's download starts only where its files can be kept; says which in the log.
     static bool IsBundleCacheReady();
     static void OnInitialisationDone();
-    static void AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised,
-                                    Action onFailed);
+    static void AwaitInitialisation(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler,
+                                    Action onInitialised, Action onFailed);
     static void RegisterBundleContent();
 };
 

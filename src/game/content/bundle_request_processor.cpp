@@ -7,7 +7,7 @@
 
 namespace {
 
-using Handler = std::shared_ptr<IDownloadPopupHandler>;
+using Handler = std::shared_ptr<VNL::Downloader::IDownloadPopupHandler>;
 
 /// The step every failure takes. The words are matched as written: a lower-case "aborted" is a real failure.
 void Failed(const Handler& handler, const Action& failed, const std::string& message) {

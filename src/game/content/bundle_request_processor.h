@@ -8,7 +8,9 @@
 #include "game/content/bundles/asset_bundle.h"
 #include "game/content/handler/bundle_requests.h"
 
+namespace VNL::Downloader {
 class IDownloadPopupHandler;
+}  // namespace VNL::Downloader
 
 /// Ties a bundle request to the caller's callbacks and to a dialog's handler, then sends it. A stopped request only
 /// closes the dialog; any other failure reaches the caller first and then the handler.
@@ -17,7 +19,7 @@ public:
     using Bundle = VNL::AssetBundleHandler::AssetBundlePtr;
     using Bundles = std::vector<Bundle>;
 
-    explicit BundleRequestProcessor(std::shared_ptr<IDownloadPopupHandler> handler = nullptr)
+    explicit BundleRequestProcessor(std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> handler = nullptr)
         : downloadPopupHandler(std::move(handler)) {}
 
     void ProcessDownloadRequest(const std::shared_ptr<VNL::AssetBundleHandler::AssetRequest>& request,
@@ -30,5 +32,5 @@ public:
                                      Callback<int64_t> OnRequestSuccess, Action OnRequestFailed) override;
 
 private:
-    std::shared_ptr<IDownloadPopupHandler> downloadPopupHandler;
+    std::shared_ptr<VNL::Downloader::IDownloadPopupHandler> downloadPopupHandler;
 };

@@ -35,7 +35,8 @@ void RegisterContent() {
         root.Require<ShowFetchDownloadSizePopup>().showFileName = true;
     });
     RegisterTemplate("MapDownloadPopup", [](Object& root) {
-        BuildDownloadPopup<MapDownloadPopup>(root, "Download.Map.Title", "Download.Map.Text", true);
+        BuildDownloadPopup<MapExtension::UI::Popups::MapDownloadPopup>(root, "Download.Map.Title", "Download.Map.Text",
+                                                                       true);
     });
     RegisterTemplate("MapDownloadCancelPopup", [](Object& root) {
         BuildCancelQuestion(root, Tr("Download.MapCancel.Title"), Tr("Download.MapCancel.Text"));
@@ -43,7 +44,7 @@ void RegisterContent() {
     RegisterTemplate("MapDownloadErrorPopup", [](Object& root) {
         BuildRetryError(root, Tr("Download.MapError.Title"), Tr("Download.MapError.Text"));
     });
-    RegisterTemplate(MapLoadingPanel::ResourcePath, BuildMapLoadingPanel);
+    RegisterTemplate(MapExtension::UI::MapLoadingPanel::ResourcePath, MapExtension::UI::BuildMapLoadingPanel);
     RegisterPopup<MapExtension::UI::Popups::MapOptionsPopup>(MapExtension::UI::Popups::MapOptionsPopup::ResourcePath,
                                                              MapExtension::UI::Popups::BuildMapOptionsPopup);
     RegisterTemplate("LowMemoryPopup", [](Object& root) {

@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/dialog.h"
 
+namespace VNL::Downloader {
+
 /// A download dialog, as the popup handlers see it.
 class IDownloadPopup : public Component {
 public:
@@ -21,8 +23,10 @@ public:
     virtual void CloseAfterCompletion() = 0;
 };
 
+}  // namespace VNL::Downloader
+
 /// The download dialog: a title, one of its hint lines at random, the bar with its percentage and a cancel button.
-class ShowDownloadWallPopup : public IDownloadPopup {
+class ShowDownloadWallPopup : public VNL::Downloader::IDownloadPopup {
 public:
     static inline Ref<ShowDownloadWallPopup> instance;
     static Ref<ShowDownloadWallPopup>& Instance() { return instance; }
@@ -110,11 +114,15 @@ public:
     void OnEnable() override { ShowLogo(); }
 };
 
+namespace MapExtension::UI::Popups {
+
 /// The city map's download dialog: a cancel asks first, and No brings the dialog back with the download running.
 class MapDownloadPopup : public ShowDownloadWallPopup {
 protected:
     void OnDownloadCancelPressed() override;
 };
+
+}  // namespace MapExtension::UI::Popups
 
 /// The dialog shown while a download's size is fetched.
 class ShowFetchDownloadSizePopup : public ShowDownloadWallPopup {

@@ -16,6 +16,7 @@
 #include "services/backends/ad_network.h"
 #include "support/services_test.h"
 
+using MapExtension::UI::MapLoadingPanel;
 using MapExtension::UI::Popups::MapOptionsPopup;
 using VNL::AssetBundleHandler::AssetHandler;
 

@@ -52,7 +52,7 @@ TEST_F(PopupHandlerTest, AFailureIsRetriedOnceByTheReturningConnectionOrByThePla
     EXPECT_EQ(retries, 3);
 
     // The map's error dialog retries on its one button, which answers Cancel.
-    MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("NoConnectionToServer");
+    MapExtension::UI::Popups::MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("NoConnectionToServer");
     RunFrames(2);
     Tap("cancel");
     EXPECT_EQ(retries, 4);
@@ -74,7 +74,7 @@ TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialogWhoseOneButtonRetries) {
     EXPECT_TRUE(ui::ShowsText("Not enough space"));
     Tap("ok");
     EXPECT_EQ(retries, 1);
-    MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("LowMemory");
+    MapExtension::UI::Popups::MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("LowMemory");
     RunFrames(2);
     EXPECT_TRUE(ui::ShowsText("Not enough space"));
     EXPECT_FALSE(ui::FindTappable("ok").has_value()) << "the map's retry answers Cancel";

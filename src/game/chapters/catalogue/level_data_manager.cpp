@@ -151,8 +151,8 @@ void LevelDataManager::StartFreeDrive(bool isEntryPass, bool withPromo) {
 
     LoadChapterLevelData(ChapterMode::FREE, 1);
     if (lastPlayedMap == MAPS::WASHINGTON && !prefs::Has("ftue_Washington_loading")) {
-        MapLoadingPanel::ShowArrival(Tr("MapDownloads.Congratulations.Text"),
-                                     Tr("MapDownloads.AboutArriveWashington.Text"));
+        MapExtension::UI::MapLoadingPanel::ShowArrival(Tr("MapDownloads.Congratulations.Text"),
+                                                       Tr("MapDownloads.AboutArriveWashington.Text"));
     }
     LastPlayedChapter = curMode = ChapterMode::FREE;
     gameState = GameStates::GAME_PLAY;

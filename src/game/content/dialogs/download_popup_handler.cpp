@@ -41,7 +41,7 @@ Routine RetryWhenOnline(CancellationSource cancellation, std::shared_ptr<bool> h
 
 }  // namespace
 
-DownloadPopupHandler::DownloadPopupHandler(IDownloadPopup* popup) : downloadPopup(popup) {}
+DownloadPopupHandler::DownloadPopupHandler(VNL::Downloader::IDownloadPopup* popup) : downloadPopup(popup) {}
 
 void DownloadPopupHandler::OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request,
                                                     int64_t size) {
@@ -108,7 +108,7 @@ void DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const 
 
 // Retrying.
 
-DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(IDownloadPopup* popup, Action retry)
+DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(VNL::Downloader::IDownloadPopup* popup, Action retry)
     : DownloadPopupHandler(popup), RetryAction(std::move(retry)) {}
 
 void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& message) {
@@ -144,6 +144,8 @@ void DownloadPopupHandlerWithRetry::ShowDownloadErrorPopup(const std::string& me
     RetryOnAnswer(ui::DialogResult::Ok);
 }
 
+namespace MapExtension::UI::Popups {
+
 void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
     LogWarning("Map Download Error " + message);
     // The map's error dialog has its own button, its retry, which answers Cancel.
@@ -151,3 +153,5 @@ void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message)
                     ui::DialogButtons::Cancel);
     RetryOnAnswer(ui::DialogResult::Cancel);
 }
+
+}  // namespace MapExtension::UI::Popups

@@ -10,11 +10,13 @@
 #include "game/content/downloader/network_connectivity.h"
 #include "game/core/lib/request.h"
 
-class IDownloadPopup;
-
 namespace VNL::Processes {
 class RequestBase;
 }
+
+namespace VNL::Downloader {
+
+class IDownloadPopup;
 
 /// What a download request's processor tells the dialog's handler.
 class IDownloadPopupHandler : public Owner {
@@ -29,11 +31,13 @@ public:
     virtual void OnDownloadRequestStopped() = 0;
 };
 
+}  // namespace VNL::Downloader
+
 /// The plain handler: opens the dialog when the request starts, feeds it, closes it; a failure also shows the error
 /// dialog, or the low-space one.
-class DownloadPopupHandler : public IDownloadPopupHandler {
+class DownloadPopupHandler : public VNL::Downloader::IDownloadPopupHandler {
 public:
-    explicit DownloadPopupHandler(IDownloadPopup* popup);
+    explicit DownloadPopupHandler(VNL::Downloader::IDownloadPopup* popup);
 
     void OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request, int64_t size = 0) override;
     void OnDownloadRequestProgress(const std::string& fileName, float fraction) override;
@@ -54,7 +58,7 @@ protected:
     void ShowErrorDialog(std::string_view templateName, const std::string& message, ui::DialogOptions options,
                          ui::DialogButtons retryButton);
 
-    Ref<IDownloadPopup> downloadPopup;
+    Ref<VNL::Downloader::IDownloadPopup> downloadPopup;
     Ref<ui::Dialog> downloadErrorPopup;
 };
 
@@ -62,7 +66,7 @@ protected:
 /// dialog, and then runs its retry action once. A failure while a retry waits joins it.
 class DownloadPopupHandlerWithRetry : public DownloadPopupHandler {
 public:
-    DownloadPopupHandlerWithRetry(IDownloadPopup* popup, Action retry);
+    DownloadPopupHandlerWithRetry(VNL::Downloader::IDownloadPopup* popup, Action retry);
 
     void OnDownloadRequestFailed(const std::string& message) override;
     /// Runs the retry, then closes the error dialog without counting that as the player's answer.
@@ -79,6 +83,8 @@ protected:
     std::shared_ptr<bool> hasRetried = std::make_shared<bool>(true);
 };
 
+namespace MapExtension::UI::Popups {
+
 /// The city map's handler: its own error dialog, whose Cancel asks for the retry.
 class MapDownloadPopupHandler : public DownloadPopupHandlerWithRetry {
 public:
@@ -87,3 +93,5 @@ public:
 protected:
     void ShowDownloadErrorPopup(const std::string& message) override;
 };
+
+}  // namespace MapExtension::UI::Popups

@@ -193,6 +193,8 @@ void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
 
 // The map's dialog.
 
+namespace MapExtension::UI::Popups {
+
 void MapDownloadPopup::OnDownloadCancelPressed() {
     // The answer may come after the download has ended and this dialog has gone.
     const Ref<MapDownloadPopup> self = this;
@@ -213,3 +215,5 @@ void MapDownloadPopup::OnDownloadCancelPressed() {
         VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "cancel",
                                                     "tap");
 }
+
+}  // namespace MapExtension::UI::Popups

@@ -40,7 +40,8 @@ void BuildDownloadPopup(Object& root, std::string_view titleKey, const std::stri
 template void BuildDownloadPopup<ShowDownloadCarPopup>(Object&, std::string_view, const std::string&, bool);
 template void BuildDownloadPopup<ShowDownloadWallPopup>(Object&, std::string_view, const std::string&, bool);
 template void BuildDownloadPopup<ShowFetchDownloadSizePopup>(Object&, std::string_view, const std::string&, bool);
-template void BuildDownloadPopup<MapDownloadPopup>(Object&, std::string_view, const std::string&, bool);
+template void BuildDownloadPopup<MapExtension::UI::Popups::MapDownloadPopup>(Object&, std::string_view,
+                                                                             const std::string&, bool);
 
 void BuildCancelQuestion(Object& root, std::string_view title, std::string_view message) {
     ui::Dialog& dialog = theme::DialogTemplate(root, title, message);

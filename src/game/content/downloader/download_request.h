@@ -35,6 +35,7 @@ public:
 
     bool isLogOn = false;  ///< Whether its log lines are written; errors that reach the owner are logged there.
     /// The data received, or none when it went straight into the file, and its bytes; once the transfer has succeeded.
+    /// The count is 64-bit: in 32 bits it would wrap, and turn negative, for a file past 2 GiB.
     Signal<const std::string*, int64_t> DataDownloaded;
     Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
     int64_t ContentLength = 0;              ///< Bytes; nothing sets it, the size travels by the signal.
@@ -70,8 +71,10 @@ protected:
     /// Runs `next` a frame later; stopping the request meanwhile calls it off.
     void NextFrameThen(void (DownloadRequest::*next)());
 
-    const float progressCheckInterval;   ///< Seconds.
-    double timeWhenProgressUpdated = 0;  ///< Unscaled clock seconds; the stall clock.
+    const float progressCheckInterval;  ///< Seconds.
+    /// The stall clock, in unscaled run seconds rather than the device's wall clock: a clock the player moves by hand
+    /// must neither fake a stall nor hide one.
+    double timeWhenProgressUpdated = 0;
     RoutineHandle pendingRetry;
 
 private:

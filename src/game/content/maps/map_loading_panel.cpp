@@ -10,6 +10,7 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 
+namespace MapExtension::UI {
 namespace {
 
 constexpr const char* kFirstArrivalKey = "ftue_Washington_loading";
@@ -70,3 +71,5 @@ void MapLoadingPanel::Dispose() {
     if (instance.Get() == this) instance = nullptr;
     Destroy(Self());
 }
+
+}  // namespace MapExtension::UI

@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/graphics.h"
 
+namespace MapExtension::UI {
+
 /// Greets the player on the way into a city, over the loading screen, with a bar that fills in a few seconds.
 class MapLoadingPanel : public Component {
 public:
@@ -34,3 +36,5 @@ private:
 
 /// The panel's layout: the city's name, a line about it, the free car's hint, and the bar.
 void BuildMapLoadingPanel(Object& root);
+
+}  // namespace MapExtension::UI

@@ -3,6 +3,8 @@
 #include "game/content/car_paths.h"
 #include "game/theme/theme.h"
 
+namespace MapExtension::UI {
+
 void BuildMapLoadingPanel(Object& root) {
     using namespace theme;
     MapLoadingPanel& loading = root.Add<MapLoadingPanel>();
@@ -23,3 +25,5 @@ void BuildMapLoadingPanel(Object& root) {
     loading.loadingBar = &bar.fill;
     loading.percentageText = Label(row, "0%").MinSize(72);
 }
+
+}  // namespace MapExtension::UI

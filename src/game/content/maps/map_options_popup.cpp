@@ -103,6 +103,7 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
             levelFromSource = "ftue";
         }
     }
+    curMode = ChapterMode::FREE;
     gameState = GameStates::GAME_PLAY;
     LastPlayedChapter = ChapterMode::FREE;
     EntryPassTimerHandler::isVideoWatched = false;

@@ -74,6 +74,7 @@ void LoadingTips::OnCreate() {
 }
 
 void LoadingTips::OnDestroy() {
+    using MapExtension::UI::MapLoadingPanel;
     if (MapLoadingPanel::instance) MapLoadingPanel::instance->Dispose();
 }
 

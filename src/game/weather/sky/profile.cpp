@@ -10,13 +10,13 @@
 namespace WaToD_ResourceManager {
 namespace {
 
-constexpr std::string_view kExtension = ".json";
+constexpr std::string_view kProfilePattern = "*.json";
 /// Pictures in the order a skybox list gives them, then our own described skies.
-constexpr std::string_view kSkyBoxExtensions[] = {".tga", ".exr", ".png", ".jpg", ".jpeg", ".json"};
+constexpr std::string_view kSkyBoxPatterns[] = {"*.tga", "*.exr", "*.png", "*.jpg", "*.jpeg", "*.json"};
 
 std::string PathOf(const std::string& profileName) {
     if (!files::IsSafeName(profileName)) throw std::invalid_argument("not a profile's name: " + profileName);
-    return PROFILE_FILE_PATH() + "/" + profileName + std::string(kExtension);
+    return PROFILE_FILE_PATH() + "/" + profileName + std::string(kProfilePattern.substr(1));
 }
 
 WaToD_Entry EntryFrom(const Json& json) {
@@ -39,8 +39,10 @@ Json JsonOf(const WaToD_Entry& entry) {
     return json;
 }
 
-/// Adds the files of `folder` that end in `extension`, without it, in the order the folder lists them.
-void AddNamesIn(const std::string& folder, std::string_view extension, std::vector<std::string>& names) {
+/// Adds the files of `folder` that match `pattern` ("*" and an extension), without the extension, in the order the
+/// folder lists them.
+void AddNamesIn(const std::string& folder, std::string_view pattern, std::vector<std::string>& names) {
+    const std::string_view extension = pattern.substr(1);
     for (const std::string& file : files::List(folder)) {
         if (file.ends_with(extension)) names.push_back(file.substr(0, file.size() - extension.size()));
     }
@@ -86,13 +88,13 @@ void Write_WaToD_Profile(const WaToD_Profile& container, const std::string& prof
 
 std::vector<std::string> GetListOfProfiles() {
     std::vector<std::string> names;
-    AddNamesIn(PROFILE_FILE_PATH(), kExtension, names);
+    AddNamesIn(PROFILE_FILE_PATH(), kProfilePattern, names);
     return names;
 }
 
 std::vector<std::string> GetListOfSkyBoxes() {
     std::vector<std::string> names;
-    for (const std::string_view extension : kSkyBoxExtensions) AddNamesIn(SKYBOX_FILE_PATH(), extension, names);
+    for (const std::string_view pattern : kSkyBoxPatterns) AddNamesIn(SKYBOX_FILE_PATH(), pattern, names);
     return names;
 }
 

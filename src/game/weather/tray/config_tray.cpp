@@ -50,7 +50,7 @@ bool WaToDConfigTray::CheckIfFTUEAndSetFlag() {
 }
 
 void WaToDConfigTray::TrayInteractionEvent() {
-    timeOfLastInteraction = clocks::Time();
+    timeOfLastInteraction = static_cast<float>(clocks::Time());
 }
 
 void WaToDConfigTray::ToggleTrayState(bool isOpen) {

@@ -45,7 +45,7 @@ public:
     void OnStart() override;
 
 private:
-    static inline double timeOfLastInteraction = 0;
+    static inline float timeOfLastInteraction = 0;  ///< Game seconds.
 
     void OnLoadingDoneCallback();
     Routine CloseWhenIdle();
