@@ -14,7 +14,7 @@
 
 void RegisterContent() {
     JoinContentToDevice();
-    ContentCache::isReady.Join(VNL::Downloader::CacheManager::IsReady);
+    ContentCache::isReady.Join(VNL::Downloader::Cache::CacheManager::IsReady);
     RegisterTemplate("DownloadCarPopup", [](Object& root) {
         BuildDownloadPopup<ShowDownloadCarPopup>(root, "Download.Car.Title", "Download.Car.Text", true);
     });
