@@ -70,6 +70,23 @@ TEST_F(Popups, AnOverlayThatClosedOutOfTurnDoesNotBlockTheBackKey) {
     }
 }
 
+TEST_F(Popups, AnOverlaySaysWhereItGoesBeforeItShows) {
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    AskOverlay("x", 5);
+    AskOverlay("y", 10);
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogging(false);
+    const std::vector<std::string> expected = {"immediate", "showed", "not immediate", "showed"};
+    std::vector<std::string> lines;
+    for (size_t at = log.find("special offer popup "); at != std::string::npos;
+         at = log.find("special offer popup ", at + 1)) {
+        const size_t from = at + std::string("special offer popup ").size();
+        lines.push_back(log.substr(from, log.find('\n', from) - from));
+    }
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(Popups, TheCanvasBelowTakesOverInWhateverOrderScreensLeave) {
     Object& store = Object::Create("Store").Add<PopupCanvas>("Store").Self();
     Object& settings = Object::Create("Settings").Add<PopupCanvas>("Settings").Self();

@@ -85,9 +85,9 @@ void PopupManager::SetPopupCanvas(PopupCanvas* canvas) {
 }
 
 Popup& PopupManager::ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode) {
-    LogInfo("special offer popup showed");
     const auto activate = [](Object& root) { root.SetActive(true); };
     Popup& shown = Instantiate(popup.build, popup.name, &popupCanvas->Self(), activate).Require<Popup>();
+    // An overlay's priority is known once it is made: where it goes is told before it is told shown.
     if (auto* overlay = dynamic_cast<OverlayPopup*>(&shown)) {
         const auto isNotAbove = [&](const Ref<OverlayPopup>& other) {
             return other->Priority() <= overlay->Priority();
@@ -99,6 +99,7 @@ Popup& PopupManager::ShowPopup(const PopupTemplate& popup, PopupOpenMode openMod
     } else {
         currentPopup = shown;
     }
+    LogInfo("special offer popup showed");
     shown.Init(popup.popupData);
     return shown;
 }
@@ -110,6 +111,7 @@ void PopupManager::PopupEnabled() {
 
 void PopupManager::PopupDisabled(const Popup& popup) {
     hasActivePopup = --popupCount > 0;
+    // Taken out wherever it stands: a closed overlay left at the front would keep the back key from the open ones.
     std::erase_if(overlayQueue, [&](const Ref<OverlayPopup>& overlay) { return !overlay || overlay.Get() == &popup; });
 }
 
