@@ -194,7 +194,7 @@ void BaseGarage::IAP_AllInOnePackPurchaseNonConsumableProductResult(const std::s
 void BaseGarage::RefreshAfterPack() {
     IAPPacksPurchased();
     ReInitNow();
-    _UIRefreshed.Raise();
+    UIRefreshed.Raise();
 }
 
 void BaseGarage::IAPPacksPurchased() {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kWorldClockPath[] = "/feeds/utcnow?e=1";
+constexpr char worldClockUrl[] = "/feeds/utcnow?e=1";
 constexpr float kMillisecondsPerDay = 86'400'000;
 
 int64_t m_now = 0;
@@ -74,7 +74,7 @@ void ServerTimeManager::RequestTime() {
         serverClockStruct.currentDateTime = time;
         TakeTime(time);
     };
-    http::Send(intake::Get("time", services::Url(kWorldClockPath)), {*this, answered});
+    http::Send(intake::Get("time", services::Url(worldClockUrl)), {*this, answered});
 }
 
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
