@@ -51,7 +51,7 @@ public:
     static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
 
     VehicleEvent _vehicleChanged;
-    UIRefreshEvent UIRefreshed;               ///< Raised once the screen has been refreshed for a pack grant.
+    UIRefreshEvent _UIRefreshed;              ///< Raised once the screen has been refreshed for a pack grant.
     std::vector<CarRecord> LocalGarageOrder;  ///< The list being browsed.
     int CurrentListSize = 0;                  ///< How many catalogue records a refresh walks.
 

@@ -194,7 +194,7 @@ void BaseGarage::IAP_AllInOnePackPurchaseNonConsumableProductResult(const std::s
 void BaseGarage::RefreshAfterPack() {
     IAPPacksPurchased();
     ReInitNow();
-    UIRefreshed.Raise();
+    _UIRefreshed.Raise();
 }
 
 void BaseGarage::IAPPacksPurchased() {
