@@ -167,6 +167,21 @@ TEST_F(OlderCameraTest, TheButtonSitsTheCameraInsideThenOnTheBonnetThenBehind) {
     }
 }
 
+// Without a car the button still leaves the far chase and the cabin, and only the position steps wait for a car.
+TEST_F(OlderCameraTest, TheButtonWithoutACarLeavesTheFarChaseAndMovesNothing) {
+    StartLesson();
+    follow->isFarCam = true;
+    Destroy(car->Self());
+    RunFrames(2);
+    const int stored = GameConstants::camCounter;
+    const size_t taps = services::Analytics().Sent("screen_button_tap").size();
+    follow->BackCam();
+    EXPECT_FALSE(follow->isFarCam);
+    EXPECT_EQ(follow->mycamera, CarCameras::Cameras::SmoothLookAt);
+    EXPECT_EQ(GameConstants::camCounter.Get(), stored);
+    EXPECT_EQ(services::Analytics().Sent("screen_button_tap").size(), taps);
+}
+
 TEST_F(OlderCameraTest, ALevelOpensInTheStoredPositionAndRainAlwaysInside) {
     GameConstants::camCounter = 2;
     StartLesson();

@@ -283,13 +283,17 @@ void CarCameras::FaceTheCar() {
 
 void CarCameras::BackCam() {
     Cars* model = car();
-    if (!model) return;
     isFarCam = false;
     if (!fogScreen) fogScreen = FindWithTag("Fog");
     if (mycamera == Cameras::Interior || mycamera == Cameras::Temp) {
         Stop(&CarCameras::FlyAround);
         Self().SetParent(nullptr);
         mycamera = Cameras::SmoothLookAt;
+    }
+    // Without a car there is no position to step to, but whoever waits for the camera to settle still hears it.
+    if (!model) {
+        if (Cars::instance) Cars::instance->OnCamPosSet();
+        return;
     }
     if (canUseFrontCamera) {
         StepFrontCamera();
