@@ -221,10 +221,10 @@ bool CrateSystemManager::IsFreeCrateReady() const {
     return owed < 1;
 }
 
-int64_t CrateSystemManager::GetRemainingTime() const {
+std::chrono::milliseconds CrateSystemManager::GetRemainingTime() const {
     const int64_t interval = _freeCrateRewardsData.RewardIntervalTimeInMilliseconds(_freeCrateOpenCount());
     const int64_t elapsed = RewardSystem::ServerNow() - _lastClaimedTime();
-    return interval - elapsed;
+    return std::chrono::milliseconds(interval - elapsed);
 }
 
 void CrateSystemManager::OnFreeCrateCollected() {

@@ -54,8 +54,8 @@ public:
     static int _freeCrateUnlockByVideoCount();
 
     bool IsFreeCrateReady() const;
-    /// Milliseconds until the free crate is ready by time; negative once it is.
-    int64_t GetRemainingTime() const;
+    /// How long until the free crate is ready by time; negative once it is.
+    std::chrono::milliseconds GetRemainingTime() const;
     bool IsVIPCrateReady() const { return _vipCrateUnlockByVideoCount() < 1; }
     bool isVIPCrateAvailable() const;
     bool IsCrateAvailable() const { return IsFreeCrateReady() || IsVIPCrateReady(); }

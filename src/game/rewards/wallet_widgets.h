@@ -33,6 +33,7 @@ public:
     void UpdateCoinBalance(int amount);
 };
 
+// In a namespace of its own: the engine's input already names its keyboard keys `Key`.
 namespace VNL {
 
 /// A key lying in the world. Driven through, it is collected for good under its number; a key collected before is

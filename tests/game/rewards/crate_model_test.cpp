@@ -191,12 +191,12 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
     freeCrateNoAdsWatched = 1;
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - pre + 5000);
     EXPECT_FALSE(model.IsFreeCrateReady());
-    EXPECT_GT(model.GetRemainingTime(), 0);
+    EXPECT_GT(model.GetRemainingTime().count(), 0);
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - pre);
     EXPECT_TRUE(model.IsFreeCrateReady());
     // A claim stamped in the future (a clock moved back) waits longer than the interval.
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
-    EXPECT_GT(model.GetRemainingTime(), pre);
+    EXPECT_GT(model.GetRemainingTime().count(), pre);
     EXPECT_FALSE(model.IsFreeCrateReady());
     // One stamped years ahead, under a clock set forward and back again, hands out no crate: once the time service
     // has answered it counts from now and the crate waits one whole interval; on the device's clock alone it waits.
@@ -211,8 +211,8 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
         const int64_t stamp = ServerTimeManager::NOW() + 1100LL * 86'400'000;
         CrateSystemManager::UpdateFreeCrateClaimTime(stamp);
         EXPECT_FALSE(model.IsFreeCrateReady());
-        EXPECT_GT(model.GetRemainingTime(), 0);
-        EXPECT_EQ(model.GetRemainingTime() <= pre, ahead.restamped);
+        EXPECT_GT(model.GetRemainingTime().count(), 0);
+        EXPECT_EQ(model.GetRemainingTime().count() <= pre, ahead.restamped);
         EXPECT_EQ(CrateSystemManager::_lastClaimedTime() < stamp, ahead.restamped);
     }
     ServerTimeManager::isServiceTime = serviceTime;

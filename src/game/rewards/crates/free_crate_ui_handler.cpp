@@ -51,7 +51,7 @@ Routine FreeCrateUIHandler::Countdown() {
 }
 
 void FreeCrateUIHandler::SetRemainingTime() {
-    const int64_t left = CrateSystemManager::Instance().GetRemainingTime();
+    const int64_t left = CrateSystemManager::Instance().GetRemainingTime().count();
     if (!FreeCrateTimerText) return;
     if (left <= 0) {
         FreeCrateTimerText->text = fmt::format("{:02}:{:02}:{:02}", 0, 0, 0);
