@@ -37,7 +37,8 @@ public:
     static constexpr char DEBUG_TAG[] = "[GameManager]:";
 
     static inline Ref<GameManager> Instance;
-    static inline CrateSystemManager& crateSystemManager = CrateSystemManager::Instance();
+    /// The crate model of the process.
+    static inline ::CrateSystemManager& CrateSystemManager = ::CrateSystemManager::Instance();
     static inline GameURLList URLList;  ///< Loaded as the manager starts.
 
     static inline ServerTimeManager serverTimeManager;
@@ -58,7 +59,7 @@ public:
 private:
     void Init();
     Routine Load();
-    void InitCrates() { crateSystemManager.Init(); }
+    void InitCrates() { CrateSystemManager.Init(); }
     void SceneUnloaded(const std::string& scene);
     void SaveFailed();
 
