@@ -37,7 +37,9 @@ public:
     static constexpr char DEBUG_TAG[] = "[GameManager]:";
 
     static inline Ref<GameManager> Instance;
-    static inline CrateSystemManager& crateSystemManager = CrateSystemManager::Instance();
+    static inline ::CrateSystemManager& crateSystemManager = ::CrateSystemManager::Instance();
+    /// The crate model, for the crate screens, the level results and the store.
+    static ::CrateSystemManager& CrateSystemManager() { return crateSystemManager; }
     static inline GameURLList URLList;  ///< Loaded as the manager starts.
 
     static inline ServerTimeManager serverTimeManager;
