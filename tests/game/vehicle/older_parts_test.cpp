@@ -205,6 +205,11 @@ TEST_F(OlderPartsTest, ADisplayStandEnlargesMostCarsButNotTheLongestAndMakesNoth
     EXPECT_EQ(shown.back()->Parent(), &spot);
     EXPECT_EQ(shown.back()->LocalScale(), Vec3(1)) << "at the template's size";
     EXPECT_EQ(stand.Self().LocalScale(), Vec3(1.8f)) << "the stand keeps its own";
+    EXPECT_FALSE(stand.carToDisplay) << "a built-in car shown with a callback is the caller's to keep";
+
+    Object* returned = stand.InstantiateVehiclePrefab(std::string("Ford_Mustang"));
+    ASSERT_NE(returned, nullptr);
+    EXPECT_EQ(stand.carToDisplay.Get(), returned);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 void ReleasePedals() {
     MyCarControl* car = vehicle::PlayerCar();
     if (!car) return;
+    // Out of reverse first: in the manual reverse gear the back pedal is the brake, and releasing it there would
+    // press the brake and light the tail lamps instead of letting go.
     car->reverseGearActive = false;
     car->CarAccelBack(0);
     car->CarAccelForward(0);

@@ -18,7 +18,7 @@ void InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name, Callb
     const CarRecord record = CarDynamicData::Find(name);
     if (!record) return;
     if (record->isAssetBundle) return GetVehiclePrefabAssetbundle(name, std::move(created));
-    Object* car = InstantiateVehicleObject(CarTemplatePath(name));
+    Object* car = Create(CarTemplatePath(name));
     if (!car) return;
     if (!spawnpoint) Self().SetLocalScale(Vec3(std::ranges::count(kShownAtOwnSize, name) ? 1 : kDisplayScale));
     created(*car);
@@ -27,7 +27,7 @@ void InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name, Callb
 Object* InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name) {
     const CarRecord record = CarDynamicData::Find(name);
     if (!record) return nullptr;
-    if (!record->isAssetBundle) return InstantiateVehicleObject(CarTemplatePath(name));
+    if (!record->isAssetBundle) return (carToDisplay = Create(CarTemplatePath(name))).Get();
     GetVehiclePrefabAssetbundle(name, {});
     return nullptr;
 }
@@ -43,9 +43,13 @@ void InstantiateVehicle::GetVehiclePrefabAssetbundle(const std::string& name, Ca
 }
 
 Object* InstantiateVehicle::InstantiateVehicleObject(const std::string& templatePath) {
-    carToDisplay = Instantiate(templatePath, spawnpoint ? spawnpoint.Get() : &Self());
-    if (carToDisplay) Start(ShowUpsellCamera());
-    return carToDisplay.Get();
+    return (carToDisplay = Create(templatePath)).Get();
+}
+
+Object* InstantiateVehicle::Create(const std::string& templatePath) {
+    Object* car = Instantiate(templatePath, spawnpoint ? spawnpoint.Get() : &Self());
+    if (car) Start(ShowUpsellCamera());
+    return car;
 }
 
 Routine InstantiateVehicle::ShowUpsellCamera() {
