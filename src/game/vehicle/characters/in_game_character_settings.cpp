@@ -44,6 +44,8 @@ Routine InGameCharacterSettings::WakeAnimators() {
     EnableAnimators(false);
     co_await Seconds(0.5f);
     EnableAnimators(true);
+    // An instructor who has meanwhile gone to wait at a target stands in the world: the car's start point would put
+    // them somewhere near the world's origin.
     if (Root().Parent()) SetStartEntryPositons();
 }
 

@@ -36,13 +36,14 @@ void InstantiateVehicle::GetVehiclePrefabAssetbundle(const std::string& name, Ca
     LogInfo("ASSETBUNDLE-->  GetVehiclePrefabAssetbundle Car " + name);
     VNLGameConstants::cacheingType = VNLGameConstants::CacheingType::Revive;
     const auto arrived = [this, created](const std::string& templatePath) {
-        LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + templatePath);
         if (Object* car = InstantiateVehicleObject(templatePath)) created(*car);
     };
     AssetBundleDownloadManager::LoadCarAsset(name, {*this, arrived});
 }
 
 Object* InstantiateVehicle::InstantiateVehicleObject(const std::string& templatePath) {
+    if (templatePath.empty()) return nullptr;
+    LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + templatePath);
     return (carToDisplay = Create(templatePath)).Get();
 }
 
