@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -205,6 +206,22 @@ TEST_F(OlderPartsTest, ADisplayStandEnlargesMostCarsButNotTheLongestAndMakesNoth
     EXPECT_EQ(shown.back()->Parent(), &spot);
     EXPECT_EQ(shown.back()->LocalScale(), Vec3(1)) << "at the template's size";
     EXPECT_EQ(stand.Self().LocalScale(), Vec3(1.8f)) << "the stand keeps its own";
+    EXPECT_FALSE(stand.carToDisplay) << "a built-in car shown with a callback is the caller's to keep";
+
+    Object* returned = stand.InstantiateVehiclePrefab(std::string("Ford_Mustang"));
+    ASSERT_NE(returned, nullptr);
+    EXPECT_EQ(stand.carToDisplay.Get(), returned);
+
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(stand.InstantiateVehicleObject(""), nullptr);
+    EXPECT_NE(stand.InstantiateVehicleObject(CarTemplatePath("Ford_Mustang")), nullptr);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    SetLogging(false);
+    const std::string line = "ASSETBUNDLE-->  InstantiateVehicleObject Car " + CarTemplatePath("Ford_Mustang");
+    const size_t first = logged.find("InstantiateVehicleObject");
+    EXPECT_EQ(first, logged.find(line) + line.find("InstantiateVehicleObject")) << "only the car's, once: " << logged;
+    EXPECT_EQ(logged.find("InstantiateVehicleObject", first + 1), std::string::npos) << logged;
 }
 
 }  // namespace
