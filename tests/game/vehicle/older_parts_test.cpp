@@ -103,7 +103,8 @@ TEST_F(OlderPartsTest, TheStandAloneChaseCameraSitsBehindAndWidensWithSpeed) {
     EXPECT_LT(car->Self().PointToLocal(eye.Position()).z, -3);
 }
 
-TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInDeveloperBuildsOnly) {
+// Only the reload key R is kept to developer builds; C, the viewpoint key, is the player's own.
+TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInEveryBuild) {
     SpawnSettled();
     Object& eye = Object::Create("Eye");
     eye.Add<Camera>();
@@ -112,13 +113,12 @@ TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInDeveloperBuildsOnly) {
     for (const char* name : {"Gate", "Tower"}) chase.cameraSwitchView.emplace_back(Object::Create(name));
     for (const bool developer : {false, true}) {
         platform::SetDeveloper(developer);
+        chase.Switch = 0;
         input::PostKey(Key::C, true);
         input::PostKey(Key::C, false);
         RunFrames(2);
-        EXPECT_EQ(chase.Switch, developer ? 1 : 0) << developer;
-        if (developer) {
-            EXPECT_EQ(eye.Position(), chase.cameraSwitchView[0]->Position()) << "at the first viewpoint";
-        }
+        EXPECT_EQ(chase.Switch, 1) << developer;
+        EXPECT_EQ(eye.Position(), chase.cameraSwitchView[0]->Position()) << "at the first viewpoint";
     }
 }
 
