@@ -232,6 +232,11 @@ TEST_F(OlderPartsTest, ADemoCarShiftsEarlyOnASecondSetOfWheelsThatJoinsNoLayer) 
         EXPECT_EQ(shown.collider->spring, driven.collider->spring);
         EXPECT_EQ(shown.collider->Self().Layer(), 0);
         EXPECT_EQ(driven.collider->Self().Layer(), car->Self().Layer());
+        // Every demonstration wheel has the same tyres: the extra rear grip is for a car that is driven.
+        const FrictionCurve& sideways = shown.collider->sidewaysFriction;
+        EXPECT_EQ(sideways.extremumValue, FrictionCurve().extremumValue) << i;
+        EXPECT_EQ(sideways.asymptoteValue, 7500) << i;
+        EXPECT_EQ(sideways.asymptoteSlip, 2) << i;
     }
 }
 

@@ -40,7 +40,7 @@ WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting
         if (options.uniformScale) set[i].collider->Self().SetLocalScale(Vec3(1));
         set[i].maxSteer = isFront ? setting.maxSteerAngle : 0;
         set[i].drive = isFront ? visible.frontWheelDrive : visible.backWheelDrive;
-        if (!isFront) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;
+        if (!isFront && options.forDriving) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;
     }
     return set;
 }
