@@ -232,6 +232,9 @@ TEST_F(OlderPartsTest, ADemoCarShiftsEarlyOnASecondSetOfWheelsThatJoinsNoLayer) 
         EXPECT_EQ(shown.collider->spring, driven.collider->spring);
         EXPECT_EQ(shown.collider->Self().Layer(), 0);
         EXPECT_EQ(driven.collider->Self().Layer(), car->Self().Layer());
+        EXPECT_LT(glm::distance(shown.collider->Self().Position(), shown.wheel->Position()), 1e-4f)
+            << i << ": at its visible wheel";
+        EXPECT_EQ(shown.startPos, shown.collider->Self().LocalPosition()) << i;
         // Every demonstration wheel has the same tyres: the extra rear grip is for a car that is driven.
         const FrictionCurve& sideways = shown.collider->sidewaysFriction;
         EXPECT_EQ(sideways.extremumValue, FrictionCurve().extremumValue) << i;

@@ -14,8 +14,10 @@ WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size
     Object& hub = car.AddChild(visible.name + "WheelCollider");
     if (!forDriving) hub.SetLayer(0);
     Wheel& wheel = hub.Add<Wheel>();
-    // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel.
-    hub.SetLocalPosition(car.PointToLocal(visible.Position()) + kUp * size.Distance * (1 - wheel.targetPosition));
+    // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel. A display set,
+    // which nothing drives, stands where the visible wheels are.
+    const Vec3 travel = forDriving ? kUp * size.Distance * (1 - wheel.targetPosition) : Vec3(0);
+    hub.SetLocalPosition(car.PointToLocal(visible.Position()) + travel);
     wheel.suspensionDistance = size.Distance;
     wheel.radius = size.Radius;
     wheel.mass = size.Weight;
