@@ -12,6 +12,7 @@ struct TweenState {
     bool reusable = false;
     std::string tag;
     Action done;
+    Action gone;  ///< Once killed, completed or not.
 
     double position = 0;  ///< In loops: 1.5 is halfway through the second.
     int direction = 1;    ///< 0 while paused.
@@ -46,6 +47,7 @@ void KillState(TweenState& tween, bool complete) {
     if (!tween.IsAlive()) return;
     tween.killed = true;
     if (complete && tween.loops != Tween::kEndless) tween.Complete();
+    tween.gone();
 }
 
 void KillWhere(const auto& matches, bool complete) {
@@ -167,6 +169,11 @@ Tween Tween::Tag(std::string_view tag) const {
 
 Tween Tween::OnComplete(Action done) const {
     if (const auto tween = state.lock()) tween->done = std::move(done);
+    return *this;
+}
+
+Tween Tween::OnKill(Action gone) const {
+    if (const auto tween = state.lock()) tween->gone = std::move(gone);
     return *this;
 }
 

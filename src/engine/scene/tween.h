@@ -45,6 +45,8 @@ public:
     Tween Reusable() const;
     Tween Tag(std::string_view tag) const;
     Tween OnComplete(Action done) const;
+    /// Runs when the tween is killed, after its completion when it is killed completing.
+    Tween OnKill(Action gone) const;
 
     bool IsPlaying() const;
     void Pause() const;

@@ -116,9 +116,18 @@ CrateRewardData CrateSystemManager::BuiltInDocumentFallback(CrateType type) {
     return MinimalDocument(type);
 }
 
+std::string CrateSystemManager::GetFilePathFromType(CrateType crateType) {
+    switch (crateType) {
+        case CrateType::FREE: return "FreeCrateCollection";
+        case CrateType::VIP: return "VipCrateCollection";
+    }
+    return {};
+}
+
 std::string CrateSystemManager::BuiltInDocumentText(CrateType type) {
-    const std::string path = fmt::format("{}/{}.json", CrateRewardData::AssetPath,
-                                         type == CrateType::VIP ? "VipCrateCollection" : "FreeCrateCollection");
+    const std::string name = GetFilePathFromType(type);
+    if (name.empty()) return {};
+    const std::string path = fmt::format("{}/{}.json", CrateRewardData::AssetPath, name);
     const Json asset = assets::ReadJson(path);
     // The asset holds the document as its `CrateRewards`.
     return asset.Has("CrateRewards") ? asset["CrateRewards"].Dump() : std::string();

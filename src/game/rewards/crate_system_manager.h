@@ -107,6 +107,8 @@ public:
     static std::optional<CrateRewardData> SetCrateRewardData(const std::string& data, const std::string& fileName);
     /// The text of the built-in document; empty when it cannot be read.
     static std::string BuiltInDocumentText(CrateType type);
+    /// The name of a crate's built-in document: "FreeCrateCollection", "VipCrateCollection", or empty.
+    static std::string GetFilePathFromType(CrateType crateType);
     /// Skip videos still owed for the current free-crate wait.
     static int FreeVideosOwed();
 

@@ -228,6 +228,17 @@ TEST_F(Widgets, HalfWayThroughABlendThePicturesShareTheImage) {
     EXPECT_NEAR(outgoing + incoming, 1, 1e-4f) << "the old picture fades out as the new one fades in";
 }
 
+TEST_F(Widgets, ABlendStoppedHalfWayTakesItsOverlayWithIt) {
+    const ui::Node picture = ui::Picture(*canvas, "picture", "a");
+    const Tween blend = ImageCrossfade::StartCrossfade(picture.As<ui::Image>(), "b", 2);
+    RunFor(1);
+    ASSERT_EQ(picture->ChildCount(), 1);
+    blend.Kill();
+    RunFor(0.1f);
+    EXPECT_EQ(picture->ChildCount(), 0) << "no \"TempCloneChild\" is left over the picture";
+    EXPECT_EQ(picture.As<ui::Image>().sprite, "a");
+}
+
 TEST_F(Widgets, TheCrossFaderMarksOnlyTheDotsItHasAndStopsBetweenBlends) {
     const ui::Node picture = ui::Picture(*canvas, "picture", "a");
     UIImageCrossFader* fader = nullptr;

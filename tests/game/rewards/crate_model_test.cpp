@@ -57,6 +57,10 @@ TEST(CrateDocumentTest, ReadsEnumerationsNumbersAndDefaults) {
     EXPECT_EQ(document->RewardIntervalTimeInMilliseconds(1), 30000);
     EXPECT_EQ(document->CrateOpenByMaxCountLimit(2), 4);
     EXPECT_EQ(document->CrateOpenByMaxCountLimit(3), 10);
+    // The wait is worked out in single precision: 0.7 minutes are 42000 ms, not the 41999 of a double product.
+    const auto short_wait = CrateRewardData::Parse(R"({"CrateRewardsCollection":[],"RewardIntervalTimePre":0.7})");
+    ASSERT_TRUE(short_wait);
+    EXPECT_EQ(short_wait->RewardIntervalTimeInMilliseconds(0), 42000);
 
     for (const char* broken : {"[]", "{}", R"({"CrateRewardsCollection":[{}]})", R"({"CrateRewardsCollection":[3]})",
                                R"({"CrateRewardsCollection":[],"UseProbability":"yes"})", "{not json"}) {

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -103,7 +104,8 @@ TEST_F(OlderPartsTest, TheStandAloneChaseCameraSitsBehindAndWidensWithSpeed) {
     EXPECT_LT(car->Self().PointToLocal(eye.Position()).z, -3);
 }
 
-TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInDeveloperBuildsOnly) {
+// Only the reload key R is kept to developer builds; C, the viewpoint key, is the player's own.
+TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInEveryBuild) {
     SpawnSettled();
     Object& eye = Object::Create("Eye");
     eye.Add<Camera>();
@@ -112,13 +114,12 @@ TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInDeveloperBuildsOnly) {
     for (const char* name : {"Gate", "Tower"}) chase.cameraSwitchView.emplace_back(Object::Create(name));
     for (const bool developer : {false, true}) {
         platform::SetDeveloper(developer);
+        chase.Switch = 0;
         input::PostKey(Key::C, true);
         input::PostKey(Key::C, false);
         RunFrames(2);
-        EXPECT_EQ(chase.Switch, developer ? 1 : 0) << developer;
-        if (developer) {
-            EXPECT_EQ(eye.Position(), chase.cameraSwitchView[0]->Position()) << "at the first viewpoint";
-        }
+        EXPECT_EQ(chase.Switch, 1) << developer;
+        EXPECT_EQ(eye.Position(), chase.cameraSwitchView[0]->Position()) << "at the first viewpoint";
     }
 }
 
@@ -205,6 +206,22 @@ TEST_F(OlderPartsTest, ADisplayStandEnlargesMostCarsButNotTheLongestAndMakesNoth
     EXPECT_EQ(shown.back()->Parent(), &spot);
     EXPECT_EQ(shown.back()->LocalScale(), Vec3(1)) << "at the template's size";
     EXPECT_EQ(stand.Self().LocalScale(), Vec3(1.8f)) << "the stand keeps its own";
+    EXPECT_FALSE(stand.carToDisplay) << "a built-in car shown with a callback is the caller's to keep";
+
+    Object* returned = stand.InstantiateVehiclePrefab(std::string("Ford_Mustang"));
+    ASSERT_NE(returned, nullptr);
+    EXPECT_EQ(stand.carToDisplay.Get(), returned);
+
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(stand.InstantiateVehicleObject(""), nullptr);
+    EXPECT_NE(stand.InstantiateVehicleObject(CarTemplatePath("Ford_Mustang")), nullptr);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    SetLogging(false);
+    const std::string line = "ASSETBUNDLE-->  InstantiateVehicleObject Car " + CarTemplatePath("Ford_Mustang");
+    const size_t first = logged.find("InstantiateVehicleObject");
+    EXPECT_EQ(first, logged.find(line) + line.find("InstantiateVehicleObject")) << "only the car's, once: " << logged;
+    EXPECT_EQ(logged.find("InstantiateVehicleObject", first + 1), std::string::npos) << logged;
 }
 
 }  // namespace
@@ -232,6 +249,14 @@ TEST_F(OlderPartsTest, ADemoCarShiftsEarlyOnASecondSetOfWheelsThatJoinsNoLayer) 
         EXPECT_EQ(shown.collider->spring, driven.collider->spring);
         EXPECT_EQ(shown.collider->Self().Layer(), 0);
         EXPECT_EQ(driven.collider->Self().Layer(), car->Self().Layer());
+        EXPECT_LT(glm::distance(shown.collider->Self().Position(), shown.wheel->Position()), 1e-4f)
+            << i << ": at its visible wheel";
+        EXPECT_EQ(shown.startPos, shown.collider->Self().LocalPosition()) << i;
+        // Every demonstration wheel has the same tyres: the extra rear grip is for a car that is driven.
+        const FrictionCurve& sideways = shown.collider->sidewaysFriction;
+        EXPECT_EQ(sideways.extremumValue, FrictionCurve().extremumValue) << i;
+        EXPECT_EQ(sideways.asymptoteValue, 7500) << i;
+        EXPECT_EQ(sideways.asymptoteSlip, 2) << i;
     }
 }
 

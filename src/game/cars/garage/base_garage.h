@@ -29,8 +29,8 @@ struct BrowsedCar {
 
 /// Shows (true) or hides the panel that stands past the last owned car.
 using AddCarPanelEvent = Signal<bool>;
-/// Tells the category buttons which category the garage opened with.
-using SetCategoryForFirstTime = Signal<VehicleCategory>;
+/// Tells of a car category, such as the one the garage opened with.
+using VehicleCategoryEvent = Signal<VehicleCategory>;
 
 /// Tells of a car record, such as the one now on show.
 using VehicleEvent = Signal<const CarRecord&>;
@@ -41,7 +41,7 @@ class BaseGarage : public Component {
 public:
     static inline Ref<BaseGarage> _inst;
     static inline AddCarPanelEvent OnAddCarPanelEvent;  ///< The panel that stands past the last owned car.
-    static inline SetCategoryForFirstTime OnSetCategoryForFirstTime;
+    static inline VehicleCategoryEvent OnSetCategoryForFirstTime;
     static void AddCarPanelEventTrigger(bool isShow) { OnAddCarPanelEvent.Raise(isShow); }
     static void OnSetCategoryForFirstTimeTrigger(VehicleCategory category) {
         OnSetCategoryForFirstTime.Raise(category);

@@ -6,6 +6,6 @@
 
 void JoinFlowToLevel() {
     LevelRewards::levelsCompleted.Add(Forever(), [](int levels) {
-        if (Game::GameManager::Instance) Game::GameManager::CrateSystemManager.VIPCrateUnlockByCountIncrease(levels);
+        if (Game::GameManager::Instance) Game::GameManager::CrateSystemManager().VIPCrateUnlockByCountIncrease(levels);
     });
 }

@@ -37,8 +37,9 @@ public:
     static constexpr char DEBUG_TAG[] = "[GameManager]:";
 
     static inline Ref<GameManager> Instance;
-    /// The crate model of the process.
-    static inline ::CrateSystemManager& CrateSystemManager = ::CrateSystemManager::Instance();
+    static inline ::CrateSystemManager& crateSystemManager = ::CrateSystemManager::Instance();
+    /// The crate model, for the crate screens, the level results and the store.
+    static ::CrateSystemManager& CrateSystemManager() { return crateSystemManager; }
     static inline GameURLList URLList;  ///< Loaded as the manager starts.
 
     static inline ServerTimeManager serverTimeManager;
@@ -59,7 +60,7 @@ public:
 private:
     void Init();
     Routine Load();
-    void InitCrates() { CrateSystemManager.Init(); }
+    void InitCrates() { crateSystemManager.Init(); }
     void SceneUnloaded(const std::string& scene);
     void SaveFailed();
 

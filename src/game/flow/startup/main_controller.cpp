@@ -107,9 +107,9 @@ void GrantFirstBalance(const char* key, int amount, const Stored<int>& granted) 
 }
 
 void WelcomeNewPlayer() {
-    LogInfo("New Users");
     kIsExistingPlayer = true;
     prefs::SetBool("UnlockOlderCar", true);
+    LogInfo("New Users");
     AutoParkingOn = true;
     isNewUser = true;
     if (!IsInternetAvailable() || VNLFirebaseRemoteConfig::IsSettled()) {

@@ -19,7 +19,9 @@ using namespace VNLGameConstants;
 
 namespace {
 
-/// The feedback panel closes first, then the new-car popup; otherwise the press returns to the level select.
+/// The feedback panel closes first, then the new-car popup; otherwise the press returns to the level select. That is
+/// the grid of the chapter just played, as with the screen's own levels button: a night drive sent to the lessons'
+/// grid would lose the player their place.
 bool LeaveLevelEnd() {
     if (scenes::Active() != sceneNameGameOver) return false;
     if (GameOver::_inst && GameOver::_inst->CloseOpenPopup()) return true;

@@ -72,10 +72,12 @@ struct CrateRewardData {
     }
     /// The free crate's wait after `openCount` free crates.
     int64_t RewardIntervalTimeInMilliseconds(int openCount) const {
-        const double milliseconds = (openCount == 0 ? RewardIntervalTimePre : RewardIntervalTimePost) * 60'000.0;
+        // Worked out in single precision, as the documents' waits always were: 0.7 minutes are 42000 ms.
+        const float minutes = openCount == 0 ? RewardIntervalTimePre : RewardIntervalTimePost;
+        const float milliseconds = minutes * 60.0f * 1000.0f;
         // A negative wait is none; a wait of millennia (a hostile document's) still counts in whole milliseconds.
         if (!(milliseconds > 0)) return 0;
-        return static_cast<int64_t>(std::min(milliseconds, 1e15));
+        return static_cast<int64_t>(std::min(static_cast<double>(milliseconds), 1e15));
     }
 };
 

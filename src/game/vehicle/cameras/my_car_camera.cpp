@@ -66,6 +66,7 @@ void MyCarCamera::Follow(MyCarControl& car) {
     LogInfo(Format("Camera Setting Far Clip Distance {0}", CameraSettings::FarClipDistance));
 }
 
+// A view kept from a rig that has since lost it would switch every camera off and leave the screen black.
 CarViews MyCarCamera::LastCarView() const {
     const auto kept = static_cast<CarViews>(prefs::GetInt(KeyOfKeptView(Self()), 0));
     return GetVirtualGameCamera(kept) ? kept : CarViews::DEFAULT;
@@ -207,6 +208,8 @@ Routine MyCarCamera::StartActiveCamera() {
     // The caller's routine runs this one, and may outlive the rig.
     const Ref<MyCarCamera> rig = this;
     co_await Seconds(1);
+    // The rig's first view may still be blending in, and a switch asked for then is dropped: the player would start
+    // the level without the view they chose.
     if (rig) co_await WaitWhileCameraIsChanged();
     if (rig) ChangeCamera(LastCarView());
     co_await EndOfFrame();

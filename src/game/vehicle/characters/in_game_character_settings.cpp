@@ -17,6 +17,8 @@ namespace {
 void ReleasePedals() {
     MyCarControl* car = vehicle::PlayerCar();
     if (!car) return;
+    // Out of reverse first: in the manual reverse gear the back pedal is the brake, and releasing it there would
+    // press the brake and light the tail lamps instead of letting go.
     car->reverseGearActive = false;
     car->CarAccelBack(0);
     car->CarAccelForward(0);
@@ -42,6 +44,8 @@ Routine InGameCharacterSettings::WakeAnimators() {
     EnableAnimators(false);
     co_await Seconds(0.5f);
     EnableAnimators(true);
+    // An instructor who has meanwhile gone to wait at a target stands in the world: the car's start point would put
+    // them somewhere near the world's origin.
     if (Root().Parent()) SetStartEntryPositons();
 }
 

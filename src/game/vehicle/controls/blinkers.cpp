@@ -16,6 +16,7 @@ void Blinkers::StartBlinker() {
         blinkerOn = true;
         return;
     }
+    myChild->SetActive(true);
     if (otherBlinker) otherBlinker->StopBlinker();
     blinkerOn = false;
     if (otherBlinker) otherBlinker->blinkerOn = false;

@@ -14,8 +14,10 @@ WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size
     Object& hub = car.AddChild(visible.name + "WheelCollider");
     if (!forDriving) hub.SetLayer(0);
     Wheel& wheel = hub.Add<Wheel>();
-    // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel.
-    hub.SetLocalPosition(car.PointToLocal(visible.Position()) + kUp * size.Distance * (1 - wheel.targetPosition));
+    // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel. A display set,
+    // which nothing drives, stands where the visible wheels are.
+    const Vec3 travel = forDriving ? kUp * size.Distance * (1 - wheel.targetPosition) : Vec3(0);
+    hub.SetLocalPosition(car.PointToLocal(visible.Position()) + travel);
     wheel.suspensionDistance = size.Distance;
     wheel.radius = size.Radius;
     wheel.mass = size.Weight;
@@ -40,7 +42,7 @@ WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting
         if (options.uniformScale) set[i].collider->Self().SetLocalScale(Vec3(1));
         set[i].maxSteer = isFront ? setting.maxSteerAngle : 0;
         set[i].drive = isFront ? visible.frontWheelDrive : visible.backWheelDrive;
-        if (!isFront) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;
+        if (!isFront && options.forDriving) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;
     }
     return set;
 }

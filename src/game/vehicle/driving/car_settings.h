@@ -85,7 +85,9 @@ using WheelSet = std::array<WheelComponent, 4>;
 /// How the simulated wheels join a car.
 struct WheelSetOptions {
     bool uniformScale = false;  ///< Each gets a unit scale of its own.
-    bool forDriving = true;     ///< A driven car's wheels share its layer and say so in the log; a display set doesn't.
+    /// A driven car's wheels hang from the top of their travel, share its layer, say so in the log and grip more
+    /// behind; a display set stands at the visible wheels and does none of the rest.
+    bool forDriving = true;
 };
 
 /// Gives a car four simulated wheels where its visible ones are.

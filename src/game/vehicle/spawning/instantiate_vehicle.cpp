@@ -18,7 +18,7 @@ void InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name, Callb
     const CarRecord record = CarDynamicData::Find(name);
     if (!record) return;
     if (record->isAssetBundle) return GetVehiclePrefabAssetbundle(name, std::move(created));
-    Object* car = InstantiateVehicleObject(CarTemplatePath(name));
+    Object* car = Create(CarTemplatePath(name));
     if (!car) return;
     if (!spawnpoint) Self().SetLocalScale(Vec3(std::ranges::count(kShownAtOwnSize, name) ? 1 : kDisplayScale));
     created(*car);
@@ -27,7 +27,7 @@ void InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name, Callb
 Object* InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name) {
     const CarRecord record = CarDynamicData::Find(name);
     if (!record) return nullptr;
-    if (!record->isAssetBundle) return InstantiateVehicleObject(CarTemplatePath(name));
+    if (!record->isAssetBundle) return (carToDisplay = Create(CarTemplatePath(name))).Get();
     GetVehiclePrefabAssetbundle(name, {});
     return nullptr;
 }
@@ -36,16 +36,21 @@ void InstantiateVehicle::GetVehiclePrefabAssetbundle(const std::string& name, Ca
     LogInfo("ASSETBUNDLE-->  GetVehiclePrefabAssetbundle Car " + name);
     VNLGameConstants::cacheingType = VNLGameConstants::CacheingType::Revive;
     const auto arrived = [this, created](const std::string& templatePath) {
-        LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + templatePath);
         if (Object* car = InstantiateVehicleObject(templatePath)) created(*car);
     };
     AssetBundleDownloadManager::LoadCarAsset(name, {*this, arrived});
 }
 
 Object* InstantiateVehicle::InstantiateVehicleObject(const std::string& templatePath) {
-    carToDisplay = Instantiate(templatePath, spawnpoint ? spawnpoint.Get() : &Self());
-    if (carToDisplay) Start(ShowUpsellCamera());
-    return carToDisplay.Get();
+    if (templatePath.empty()) return nullptr;
+    LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + templatePath);
+    return (carToDisplay = Create(templatePath)).Get();
+}
+
+Object* InstantiateVehicle::Create(const std::string& templatePath) {
+    Object* car = Instantiate(templatePath, spawnpoint ? spawnpoint.Get() : &Self());
+    if (car) Start(ShowUpsellCamera());
+    return car;
 }
 
 Routine InstantiateVehicle::ShowUpsellCamera() {

@@ -11,7 +11,7 @@ public:
     std::string carbundle;
 
     Ref<Object> spawnpoint;    ///< Without one the car stands on the spawner, enlarged.
-    Ref<Object> carToDisplay;  ///< The last one made.
+    Ref<Object> carToDisplay;  ///< The last one made from a downloaded car or by the variant without a callback.
 
     /// `created` runs at once for a built-in car, later for a downloaded one, and never for an unknown one.
     void InstantiateVehiclePrefab(const std::string& name, Callback<Object&> created);
@@ -21,5 +21,7 @@ public:
     Object* InstantiateVehicleObject(const std::string& templatePath);
 
 private:
+    /// Stands the car on the spot, or on the spawner, at its template's size.
+    Object* Create(const std::string& templatePath);
     Routine ShowUpsellCamera();
 };

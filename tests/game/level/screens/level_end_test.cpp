@@ -125,6 +125,28 @@ TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {
     EXPECT_FALSE(services::Ads().IsBannerVisible());
 }
 
+// The back key leaves for the grid of the chapter just played, as the screen's own levels button does.
+TEST_F(LevelEndTest, TheBackKeyReturnsToTheGridOfTheChapterPlayed) {
+    struct Case {
+        ChapterMode mode;
+        bool missionMode;
+        const char* grid;
+    };
+    for (const Case& played :
+         {Case{ChapterMode::SCOLVAR, false, "LevelSelect"}, Case{ChapterMode::CHALLENGES, true, "LevelSelect_missions"},
+          Case{ChapterMode::NIGHT, false, "LevelSelect_night"}}) {
+        EndLesson(3, 3);
+        curMode = played.mode;
+        isMissionMode = played.missionMode;
+        Open("GameOver", 0.5f);
+        RunFor(3);
+        PressBack();
+        RunFrames(3);
+        EXPECT_EQ(scenes::Active(), played.grid);
+        EXPECT_EQ(gameState, GameStates::LEVEL_SELECT) << played.grid;
+    }
+}
+
 // After a chapter's last level the gate of the grace plays is not passed at all, so a refusal earlier in the run is
 // not taken as answered by a connection.
 TEST_F(LevelEndTest, AfterTheLastLevelNextLeadsToTheHubEvenOffline) {

@@ -37,7 +37,10 @@ Tween ImageCrossfade::StartCrossfade(ui::Image& image, const std::string& sprite
         RemoveTempChildImage(overlay);
         onComplete();
     };
-    return Tween(duration, {*overlay, blend}).OnComplete({image, handOver});
+    // A blend stopped before its end takes its overlay with it.
+    return Tween(duration, {*overlay, blend}).OnComplete({image, handOver}).OnKill({image, [overlay] {
+                                                                                        RemoveTempChildImage(overlay);
+                                                                                    }});
 }
 
 void UIImageCrossFader::OnCreate() {

@@ -9,7 +9,7 @@
 void VehicleCamera::Update() {
     if (platform::IsDeveloper() && input::KeyDown(Key::R)) scenes::Load(scenes::Active());
     Self().Require<Camera>().fieldOfView = Clamp(target->Require<VehicleControl>().speed / 10 + 60, 60, 90);
-    if (platform::IsDeveloper() && input::KeyDown(Key::C)) CameraSwitch();
+    if (input::KeyDown(Key::C)) CameraSwitch();
     if (Switch == 0) return Chase();
     const Object& viewpoint = *cameraSwitchView.at(Switch - 1);
     Self().SetPose({viewpoint.Position(), Slerp(Self().Rotation(), viewpoint.Rotation(), clocks::DeltaTime() * 5)});
