@@ -39,6 +39,16 @@ protected:
         RunFrames(1);
         return piece;
     }
+
+    /// The new-car screen with its two popups, its car stand and its coins line.
+    static NewCarUnlocked& PutNewCarScreen() {
+        return Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
+            made.popup1 = object.AddChild("popup1").SetActive(false);
+            made.popup2 = object.AddChild("popup2").SetActive(false);
+            made.CarPos_Ros = object.AddChild("stand");
+            made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
+        });
+    }
 };
 
 TEST_F(LegacyTest, StarThresholdsAnswerTheNearestBelowAndAbove) {
@@ -182,12 +192,7 @@ TEST_F(LegacyTest, AnOfferShowsTwiceARunCountingEveryAskingAndItsDriveToFreeDriv
 }
 
 TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
-    NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
-        made.popup1 = object.AddChild("popup1").SetActive(false);
-        made.popup2 = object.AddChild("popup2").SetActive(false);
-        made.CarPos_Ros = object.AddChild("stand");
-        made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
-    });
+    NewCarUnlocked& screen = PutNewCarScreen();
     ASSERT_TRUE(screen.CarToDisplay);
     EXPECT_EQ(screen.CarToDisplay->LocalScale(), Vec3(0.3f));
     const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
@@ -211,12 +216,7 @@ TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
 }
 
 TEST_F(LegacyTest, TheNewCarScreenCanStartTheGameOverFromItsFirstScene) {
-    NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
-        made.popup1 = object.AddChild("popup1").SetActive(false);
-        made.popup2 = object.AddChild("popup2").SetActive(false);
-        made.CarPos_Ros = object.AddChild("stand");
-        made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
-    });
+    NewCarUnlocked& screen = PutNewCarScreen();
     const std::string first = scenes::BuildList().at(0);
     ASSERT_FALSE(scenes::IsLoaded(first));
     screen.Start(screen.StartLevelDelayedMain());
@@ -226,12 +226,7 @@ TEST_F(LegacyTest, TheNewCarScreenCanStartTheGameOverFromItsFirstScene) {
 
 // The screen sells its car for coins; a player who owns it already drives it without paying again.
 TEST_F(LegacyTest, DriveNowChargesTheCoinPriceOnlyForACarNotYetOwned) {
-    NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
-        made.popup1 = object.AddChild("popup1").SetActive(false);
-        made.popup2 = object.AddChild("popup2").SetActive(false);
-        made.CarPos_Ros = object.AddChild("stand");
-        made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
-    });
+    NewCarUnlocked& screen = PutNewCarScreen();
     const CarRecord& car = CarDynamicData::carDynamicData->SortedDynamicCars.at(screen.CarNoToinstantiate);
     ASSERT_FALSE(VNLGameConstants::IsCarUnlocked(car->_CarName)) << "the offered car starts locked";
     car->_CoinValue = 1250;
