@@ -327,7 +327,10 @@ TEST_F(CityTest, BuildingsWithSignsOfTheirOwnAreLetteredAndTheRestOfTheTownStays
 /// it, so the rounds end where the first one did.
 TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
     constexpr int kRounds = 20;
-    constexpr float kMemorySlack = 0.05f;  // Of the first round's resident memory.
+    // Of the first round's resident memory. On a loaded machine one round's figure moves by up to 6 % either way with
+    // what the driver's threads and the allocator hold at that moment, and a city left behind each round would add
+    // tens of megabytes a round: the bound sits between, as in the sixty loads of the play tests.
+    constexpr float kMemorySlack = 0.10f;
     window::OpenOffscreen();
     ShowNothing();
     const int objectsBefore = ObjectCount();
