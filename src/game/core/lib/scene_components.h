@@ -5,6 +5,11 @@
 
 class ParticleEmitter;
 
+// AdjustPosition, RotateObject, ToggleGameObjects, ParticleAttractor and ParticleSpawner are kept for scenes that are
+// laid out by hand. No scene of ours carries one: ours are built in code, each object where it stands and switched by
+// its own screen, and the loading spinners are spin effects that turn on real time while the game is paused, which a
+// turn on the scaled frame time would not.
+
 /// Raises its object when it starts.
 class AdjustPosition : public Component {
 public:

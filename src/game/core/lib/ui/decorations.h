@@ -4,6 +4,10 @@
 
 #include "engine/ui/graphics.h"
 
+// PicChageCycle, RandomizeSprite, ResizePanelForTab and Snap are kept for screens that are laid out by hand. No screen
+// of ours carries one: each picture is chosen by its own screen, the layouts fit every window by themselves, and the
+// lists that scroll sideways snap with the engine's scroll view.
+
 /// Shows the next picture each time it is enabled. The turn is shared by all, and the last picture never has one.
 class PicChageCycle : public Component {
 public:

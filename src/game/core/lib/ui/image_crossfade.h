@@ -17,6 +17,9 @@ void RemoveTempChildImage(const Ref<ui::Image>& image);
 }  // namespace ImageCrossfade
 
 /// Shows pictures in turn on the image of its object, for ever, and marks the incoming one in a row of dots.
+///
+/// No screen of ours carries one: the only slideshow, the loading screen's, has a rule of its own (a random first
+/// picture, one round, no dots) and blends with `ImageCrossfade` itself.
 class UIImageCrossFader : public Component {
 public:
     std::vector<std::string> imageList;

@@ -6,6 +6,10 @@ class VehicleCharacterSettings;
 
 /// Fits a car on show into the picture whatever its size. It sits on a camera whose parent is the rig's pivot, pulls
 /// the camera back, lifts the pivot and tilts it down.
+///
+/// No scene of ours carries `AutoAdjustCamera` or `AutoAdjustCameraGameOverNew`: the garage and the showrooms frame
+/// their car with their own stage, which keeps the camera outside the car's bounds, where this rule puts it 1.9 m from
+/// the pivot of a 4.4 m car, inside it.
 class CarFraming : public Component {
 public:
     Ref<Object> CarSpawnPoint;  ///< The car under it is the one framed.
