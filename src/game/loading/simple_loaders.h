@@ -32,6 +32,9 @@ public:
 };
 
 /// Shows its children, and a percentage, while one scene loads. It lasts for the run.
+///
+/// Nothing of ours asks it to load: every scene is loaded by `LoadingMultipleScenes` behind the loading screen, whose
+/// bar shows the progress.
 class Loading : public Component {
 public:
     static inline Ref<Loading> load;

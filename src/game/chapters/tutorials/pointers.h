@@ -36,6 +36,8 @@ private:
 };
 
 /// Puts a pointer on each of several targets.
+///
+/// No tutorial of ours carries one: each points at its single target with `OnboardingPointer::Point` as it shows it.
 class TutorialPointer : public Component {
 public:
     struct PointerTarget {

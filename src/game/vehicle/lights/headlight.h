@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 
 /// The older headlight rig, which switches its own beams.
+///
+/// No car model of ours carries this rig: every car's beams are switched by its vehicle lights and their projectors.
 class Headlight : public Component {
 public:
     enum class State { None, Off, Dim, High, Max };
