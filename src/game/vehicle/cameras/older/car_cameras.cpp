@@ -222,6 +222,8 @@ void CarCameras::LateUpdate() {
     // The cabin seat and the fly-around place the camera themselves; chasing on would undo them every frame.
     if (!followed || mycamera != Cameras::SmoothLookAt) return;
     if (model && model->currentCamPos() == CamPos::bonet) return;
+    // A car with a cabin model but no driver's seat is shown from the chase in the interior position, so it is the
+    // seat, not the cabin, that hands the camera over: standing aside for the cabin would leave the camera still.
     if (model && model->currentCamPos() == CamPos::interior && model->interiorPoint) return;
     if (fog) fog->SetEnabled(IsFoggy());
 
