@@ -10,6 +10,7 @@
 #include "game/flow/links/content_link.h"
 #include "game/flow/links/level_link.h"
 #include "game/flow/links/promotion_link.h"
+#include "game/flow/links/vehicle_link.h"
 #include "game/flow/loading/level_intro.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/flow/startup/app_manager.h"
@@ -50,6 +51,7 @@ void RegisterFlow() {
     JoinFlowToAds();
     JoinFlowToContent();
     JoinFlowToPromotion();
+    JoinFlowToVehicle();
 }
 
 void AddFlowServices(Object& root) {

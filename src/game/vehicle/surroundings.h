@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/lib/answer.h"
 
 class AudioSource;
 class MyCarControl;
@@ -10,6 +11,9 @@ namespace vehicle {
 
 bool InLevel();
 bool InGarage();
+/// Whether the loading screen's introduction of the level is up. The loading screen stands above the car and joins
+/// this; until it does, there is none.
+inline const Answer<bool> loadingTipsShown{[] { return false; }};
 /// Null outside a level, and until its car has been spawned.
 MyCarControl* PlayerCar();
 /// Sends a source to the mixer group of in-game effects, if there is a mixer.

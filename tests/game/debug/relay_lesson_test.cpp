@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/debug/register.h"
 #include "game/debug/utilities/switch_car.h"
@@ -27,6 +28,9 @@ TEST_F(RelayLessonTest, TheSceneHoldsACarForTheStartAndOneBeyondEachCheckpoint) 
         EXPECT_TRUE(level.switchCar) << "the checkpoints hand the wheel on";
         ASSERT_TRUE(Camera::Main());
         EXPECT_TRUE(Camera::Main()->Self().Get<CarCameras>()) << "the lesson camera rides on the main camera";
+        EXPECT_TRUE(Camera::Main()->Self().Get<CameraDuck>()) << "and ducks under what stands in its way";
+        const Collider* reach = Camera::Main()->Self().Get<Collider>();
+        EXPECT_TRUE(reach && reach->IsTrigger());
 
         const SwitchCar* switcher = FindComponent<SwitchCar>();
         ASSERT_TRUE(switcher);

@@ -9,6 +9,7 @@
 #include "game/analytics/vnl_firebase_initialize.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/game_constants.h"
+#include "game/flow/loading/loading_tips.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
@@ -27,7 +28,9 @@ namespace {
 /// the older camera and its obstacle trigger. No camera rig.
 class OlderCameraTest : public ProvingGround {
 protected:
-    void StartLesson(const std::function<void(GameManager&)>& setUp = {}) {
+    /// `firstFrame` looks at the scene after its first frame, before the car comes.
+    void StartLesson(const std::function<void(GameManager&)>& setUp = {},
+                     const std::function<void()>& firstFrame = {}) {
         VNLFirebaseInitialize::IsFirebaseInited = true;  // Reports go out at once.
         LoadScene(
             [&](Object& root) {
@@ -43,6 +46,7 @@ protected:
                 duck = eye.Add<CameraDuck>();
             },
             "OlderLesson");
+        if (firstFrame) firstFrame();
         scenes::Load("roadsigns", scenes::Mode::Additive);
         RunFrames(2);
         const Lane& street = City::Shown()->Roads().lanes.front();
@@ -86,6 +90,7 @@ protected:
 
 TEST_F(OlderCameraTest, TheChaseTakesItsDistanceAndHeightFromTheCarsType) {
     StartLesson();
+    follow->startUpdatingCamera = false;  // Nothing holds the chase back.
     struct Case {
         VehicleTypes type;
         bool far;
@@ -207,6 +212,56 @@ TEST_F(OlderCameraTest, TheFirstChallengeExplainsTheControlsOnceWhereTheHudReads
     prefs::SetInt("istutorialPanel", 1);  // As earlier versions kept it.
     StartLesson(firstLevel);
     EXPECT_FALSE(explains());
+}
+
+// A challenge's camera starts by looking at the car from the front and loads the HUD itself, unless a loading screen
+// introduces the level and hands play over; in rain it is ready in its very first frame.
+TEST_F(OlderCameraTest, AChallengeStartsTheCameraItselfOnlyWithoutALoadingScreenAndInRainAtOnce) {
+    VNLGameConstants::curMode = ChapterMode::OTHER;  // The screen introduces nothing then, and needs no panels.
+    Object& loading = Object::Create("Loading");
+    loading.KeepAcrossLoads();
+    loading.Add<LoadingTips>();
+    VNLGameConstants::curMode = ChapterMode::CHALLENGES;
+    StartLesson({}, [&] {
+        EXPECT_TRUE(follow->isCamReady);
+        EXPECT_EQ(follow->yawAngle, 0);
+    });
+    EXPECT_FALSE(scenes::IsLoaded("HUD")) << "the camera left the start to the loading screen";
+
+    Destroy(loading);
+    RunFrames();
+    StartLesson({}, [&] {
+        EXPECT_FALSE(follow->isCamReady);
+        EXPECT_EQ(follow->yawAngle, 180);
+    });
+    EXPECT_TRUE(scenes::IsLoaded("HUD"));
+    EXPECT_TRUE(follow->isCamReady);
+
+    StartLesson([](GameManager& level) { level.isRainOn = true; },
+                [&] {
+                    EXPECT_TRUE(follow->isCamReady) << "no frame turned away from behind the car";
+                    EXPECT_EQ(follow->yawAngle, 0);
+                });
+}
+
+// On a car without a driver's seat the interior position is a chase from a little aside, which shows while the
+// camera does not stand behind the car (behind it, the button puts it straight again).
+TEST_F(OlderCameraTest, ASeatlessInteriorLooksFromThirtyDegreesAside) {
+    StartLesson();
+    Model().interiorPoint = nullptr;
+    Model().interior = nullptr;
+    for (const bool behind : {true, false}) {
+        GameConstants::camCounter = 0;
+        follow->isBackCam = behind;
+        follow->yawAngle = 0;
+        follow->BackCam();
+        EXPECT_EQ(GameConstants::camCounter.Get(), 1);
+        EXPECT_EQ(follow->yawAngle, behind ? 0 : 30) << behind;
+    }
+    RunFor(4);
+    const Vec3 apart = Eye().Position() - car->Self().Position();
+    const float bearing = Degrees(std::atan2(apart.x, apart.z)) - car->Self().EulerAngles().y;
+    EXPECT_NEAR(std::remainder(bearing, 360.f), -150, 1) << "30 degrees round from straight behind";
 }
 
 TEST_F(OlderCameraTest, ARampTakesTenEqualStepsAndANewOneTakesOver) {

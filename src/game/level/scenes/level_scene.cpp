@@ -66,6 +66,7 @@ void AddCarSpot(Object& root, const Course& course) {
 constexpr float kWaitingAhead = 13;  ///< From a checkpoint to the car that waits for the wheel beyond it.
 constexpr float kSpareBehind = 9;    ///< From the start to the spare car parked behind it.
 constexpr float kWaitingClearance = 9;
+constexpr float kDuckReach = 1.5f;  ///< Round the chasing camera.
 /// The cars that wait at the checkpoints after the first, taken in turn.
 constexpr const char* kRelayCars[] = {"hm_mus_004", "hm_mus_001", "ts_mus_005"};
 constexpr char kSpareCar[] = "ts_spt_015";
@@ -92,6 +93,9 @@ void AddRelayCars(Object& root, GameManager& level, const Course& course) {
     eye.tag = "MainCamera";
     eye.Add<Camera>();
     eye.Add<CarCameras>();
+    // What stands between the camera and the car meets this trigger, and the chase comes down under it.
+    eye.Add<SphereCollider>(kDuckReach).SetTrigger();
+    eye.Add<CameraDuck>();
 
     Object& container = *root.FindDescendant("AllCarsContainer");
     const Pose start = SpawnPose(course);

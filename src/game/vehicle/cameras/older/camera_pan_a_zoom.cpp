@@ -21,7 +21,9 @@ void CameraPanAZoom::Update() {
     renderCam = Camera::Main();
     target = cam->follow;
     if (!target || !renderCam) return;
-    // A desktop's mouse is also a finger, so both ways of handling run; each reads only its own input.
+    // Both ways of handling run, each reading only its own input. The game answers as a touch device everywhere,
+    // its mouse being a finger, so choosing the fingers where there is touch would leave a desktop's wheel and arrow
+    // keys dead, and a single mouse can never pinch: there would be no zoom at all.
     HandleTouch();
     HandleMouse();
 }

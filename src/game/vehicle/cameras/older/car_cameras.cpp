@@ -154,7 +154,8 @@ void CarCameras::OnStart() {
     lens.nearPlane = 0.1f;
     if (IsRaining()) GameConstants::camCounter = kInterior;
     if (const CarRecord car = CarDynamicData::Find(VNLGameConstants::CurrentCar.Get())) curVehicleType = car->_CarType;
-    if (VNLGameConstants::curMode == ChapterMode::CHALLENGES) StartCam();
+    // Behind a loading screen the level is not yet shown, and the screen's own hand-over starts play.
+    if (VNLGameConstants::curMode == ChapterMode::CHALLENGES && !vehicle::loadingTipsShown()) StartCam();
     distance = 6;
     isBackCam = true;
     canUseFrontCamera = false;
@@ -171,7 +172,11 @@ void CarCameras::TurnOnOffFogForReflectProperly() {
 void CarCameras::StartCam() {
     isCamReady = false;
     yawAngle = 180;
-    After(IsRaining() ? 0 : 1, &CarCameras::CamReady);
+    if (IsRaining()) {
+        CamReady();
+    } else {
+        After(1, &CarCameras::CamReady);
+    }
     scenes::Load("HUD", scenes::Mode::Additive);
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowControls(false);
 }
@@ -214,8 +219,11 @@ Cars* CarCameras::car() const {
 void CarCameras::LateUpdate() {
     Object* followed = Target();
     const Cars* model = Cars::Player();
-    if (!followed || !startUpdatingCamera || mycamera != Cameras::SmoothLookAt) return;
+    // The cabin seat and the fly-around place the camera themselves; chasing on would undo them every frame.
+    if (!followed || mycamera != Cameras::SmoothLookAt) return;
     if (model && model->currentCamPos() == CamPos::bonet) return;
+    // A car with a cabin model but no driver's seat is shown from the chase in the interior position, so it is the
+    // seat, not the cabin, that hands the camera over: standing aside for the cabin would leave the camera still.
     if (model && model->currentCamPos() == CamPos::interior && model->interiorPoint) return;
     if (fog) fog->SetEnabled(IsFoggy());
 
@@ -336,6 +344,8 @@ void CarCameras::StepPosition(Cars& model) {
 
     GameConstants::camCounter = next;
     model.SetCurrentCamPos(kPositions[next].first);
+    // Without a driver's seat the interior position is a chase, and it looks at the car from a little aside.
+    if (!model.interiorPoint && from == kChase) yawAngle = 30;
     // Back in the chase, the camera is behind the car again. Left facing it, the next press of the look-back button
     // would only face it once more, and do nothing the player could see.
     if (next == kChase) isBackCam = true;
@@ -393,7 +403,9 @@ Routine CarCameras::FlyAround() {
     const Camera* lens = Self().Get<Camera>();
     const float fieldOfView = lens ? lens->fieldOfView : 60;
     const Bounds body = BodyBounds(*target);
-    // It flies round the car's middle rather than straight from point to point, which could cut over the roof.
+    // It flies round the car's middle rather than straight from point to point. Points taken at random in the box
+    // round the car and reached in a straight line put the camera inside the body now and then (on about one leg in
+    // forty with the usual car), and a view that turns no faster than it drifts loses the car.
     FlightSpot spot = FlightSpot::Of(Self().Position(), target->PointToWorld(body.Centre()));
     FlightSpot goal = NextFlightSpot(spot, body, fieldOfView);
     float legEnds = clocks::TimeSinceSceneLoad() + kFlightLeg;
