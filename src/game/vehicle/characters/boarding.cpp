@@ -99,7 +99,7 @@ float DistanceToDoor(const Object& figure) {
 }
 
 // To the doorway, where the figure walks, and not to the door point: that lies a metre from the car's centre line,
-// inside a bus or a van and at the skin of the other cars, so a figure would have to stand inside the car to reach
+// inside a bus or a truck and at the skin of the other cars, so a figure would have to stand inside the car to reach
 // it, and short of that would wait beside the door for ever.
 float DistanceToDoor(const Object& figure, const VehicleCharacterSettings& car) {
     return glm::length((car.Self().PointToWorld(car.Doorway()) - figure.Position()) * Vec3(1, 0, 1));
