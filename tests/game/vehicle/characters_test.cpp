@@ -5,6 +5,7 @@
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/character_point.h"
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/main_character.h"
@@ -12,6 +13,7 @@
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/register.h"
 #include "proving_ground.h"
+#include "world/figures/figure.h"
 
 namespace {
 
@@ -128,6 +130,46 @@ TEST_F(InstructorTest, GetsOutAtTheDoorAndEndsTheLevelOnlyAtAnExitTargetAfterAWi
     }
 }
 
+TEST_F(InstructorTest, AWaitingInstructorFacesTheDoorWhateverTheFigureIsDoing) {
+    Open("Ford_Mustang", true);
+    ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+    InGameCharacterSettings& instructor = *Anchor()._characterManager;
+    instructor.isWaitingAtPark = true;
+    Object& figure = Walker().Self();
+    const auto toDoor = [&] { return Normalized((Anchor().DoorWorldPos() - figure.Position()) * Vec3(1, 0, 1)); };
+    figure.SetRotation(LookRotation(-toDoor()));
+    RunFrames();
+    EXPECT_GT(glm::dot(figure.Forward(), toDoor()), 0.95f);
+}
+
+/// The parts of a person, with one more child that draws nothing.
+struct Person {
+    explicit Person(Object& parent) : object(parent.AddChild("Person")), figure(BuildFigure(object, {})) {
+        object.AddChild("Extra");
+    }
+    std::vector<MeshRenderer*> Parts() const { return object.GetAllInChildren<MeshRenderer>(true); }
+    bool PartsShown(bool shown) const {
+        return std::ranges::all_of(Parts(), [&](MeshRenderer* part) { return part->Self().IsActiveSelf() == shown; });
+    }
+    bool ExtraShown() const { return object.FindDescendant("Extra")->IsActiveSelf(); }
+
+    Object& object;
+    Figure& figure;
+};
+
+TEST_F(InstructorTest, TheMeshSwitchShowsAndHidesTheFiguresPartsOnly) {
+    Person person(Object::Create("Instructor"));
+    CharacterToggleMesh& toggle = person.object.Add<CharacterToggleMesh>();
+    EXPECT_EQ(toggle.meshes.size(), person.Parts().size());
+    toggle.Toggle(false);
+    EXPECT_TRUE(person.PartsShown(false));
+    EXPECT_FALSE(toggle.IsShown());
+    EXPECT_TRUE(person.ExtraShown());
+    toggle.Toggle(true);
+    EXPECT_TRUE(person.PartsShown(true));
+    EXPECT_TRUE(toggle.IsShown());
+}
+
 class PassengerTest : public ProvingGround {
 protected:
     PassengerTest() {
@@ -214,6 +256,59 @@ TEST_F(PassengerTest, ARefreshedFigureWaitsAgainWhereItStoodAtTheSpot) {
     EXPECT_LT(glm::distance(passenger->Self().Position(), spot), 0.01f);
     EXPECT_TRUE(passenger->isWaitingAtPark);
     EXPECT_TRUE(Visible());
+}
+
+TEST_F(PassengerTest, ThePassengersSwitchWaitsForItsPartsThenShowsThemAndItsChildren) {
+    Object& pool = Object::Create("Pool");
+    pool.SetActive(false);
+    Person person(pool);
+    PassengerToggleMesh& toggle = person.object.Add<PassengerToggleMesh>();
+    // Not yet made: its parts are not collected, so only the switch object itself comes and goes.
+    toggle.ToggleCharacter(false);
+    EXPECT_TRUE(person.PartsShown(true));
+    EXPECT_TRUE(person.ExtraShown());
+    toggle.Hide();
+    EXPECT_FALSE(person.object.IsActiveSelf());
+    toggle.Show();
+    EXPECT_TRUE(person.object.IsActiveSelf());
+
+    pool.SetActive(true);
+    person.figure.hips->SetActive(false);
+    toggle.ToggleCharacter(true);
+    EXPECT_TRUE(person.PartsShown(true)) << "a part hidden on its own comes back";
+    toggle.ToggleCharacter(false);
+    EXPECT_TRUE(person.PartsShown(false));
+    EXPECT_FALSE(person.ExtraShown());
+    toggle.Show();
+    EXPECT_TRUE(person.PartsShown(true));
+    EXPECT_TRUE(person.ExtraShown());
+}
+
+TEST_F(PassengerTest, WithoutALevelControllerTheDoorIsLeftOfTheStartPoint) {
+    for (const VehicleSide side : {VehicleSide::LEFT, VehicleSide::RIGHT}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        FreeDriveCharacterManager::Instance->StartVehicleSide = side;
+        EXPECT_NEAR(Anchor().DoorPos().x, Anchor().InitialPos().x - 3, 1e-4f);
+    }
+}
+
+TEST_F(PassengerTest, SpotsAndTargetsSettleOnTheGroundAlongTheirOwnDown) {
+    const Vec3 at(50, 1, 0);
+    for (const bool instructorsTarget : {false, true}) {
+        SCOPED_TRACE(instructorsTarget);
+        Object& spot = Object::Create("Spot");
+        spot.SetPose({at, Euler(0, 0, 30)});
+        const Vec3 down = -spot.Up();
+        const Vec3 from = at + kUp * 5.f;
+        const Vec3 expected = from + down * (from.y / -down.y) + kUp * 0.1f;
+        if (instructorsTarget) {
+            spot.Add<PSCharacterAnimationSettings>();
+        } else {
+            spot.Add<CharacterPoint>();
+        }
+        RunFrames();
+        EXPECT_LT(glm::distance(spot.Position(), expected), 0.01f) << spot.Position().x;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
@@ -94,8 +95,14 @@ AnimatorState& AddGettingOut(Animator& animator) {
 
 float DistanceToDoor(const Object& figure) {
     const VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
-    if (!car) return std::numeric_limits<float>::max();
-    return glm::length((car->Self().PointToWorld(car->Doorway()) - figure.Position()) * Vec3(1, 0, 1));
+    return car ? DistanceToDoor(figure, *car) : std::numeric_limits<float>::max();
+}
+
+// To the doorway, where the figure walks, and not to the door point: that lies a metre from the car's centre line,
+// inside a bus or a truck and at the skin of the other cars, so a figure would have to stand inside the car to reach
+// it, and short of that would wait beside the door for ever.
+float DistanceToDoor(const Object& figure, const VehicleCharacterSettings& car) {
+    return glm::length((car.Self().PointToWorld(car.Doorway()) - figure.Position()) * Vec3(1, 0, 1));
 }
 
 void Face(Object& figure, Vec3 point) {
@@ -103,11 +110,25 @@ void Face(Object& figure, Vec3 point) {
     if (glm::length(level) > 0.01f) figure.SetRotation(LookRotation(level));
 }
 
-Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers) {
+Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers, Vec3 down) {
     const MyCarControl* car = vehicle::PlayerCar();
     const physics::Filter filter{.layers = layers, .ignore = car ? &car->MyRigidbody() : nullptr};
-    const auto ground = physics::Raycast(point + kUp * 5.f, -kUp, reach, filter);
+    const auto ground = physics::Raycast(point + kUp * 5.f, down, reach, filter);
     return ground ? ground->point + kUp * 0.1f : point;
 }
 
 }  // namespace boarding
+
+void CharacterToggleMesh::OnCreate() {
+    meshes.clear();
+    for (MeshRenderer* mesh : Self().GetAllInChildren<MeshRenderer>()) meshes.emplace_back(*mesh);
+    collected = true;
+}
+
+void CharacterToggleMesh::Toggle(bool on) {
+    for (const Ref<MeshRenderer>& mesh : meshes) mesh->Self().SetActive(on);
+}
+
+bool CharacterToggleMesh::IsShown() const {
+    return std::ranges::any_of(meshes, [](const Ref<MeshRenderer>& mesh) { return mesh->Self().IsActive(); });
+}

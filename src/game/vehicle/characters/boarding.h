@@ -4,6 +4,8 @@
 
 class Animator;
 class AnimatorState;
+class MeshRenderer;
+class VehicleCharacterSettings;
 
 /// The clips with which the `Figure` on an animator's object gets into and out of the player's car. The caller adds
 /// the ways between them.
@@ -14,20 +16,30 @@ AnimatorState& AddWalkToDoor(Animator& animator);
 AnimatorState& AddGettingIn(Animator& animator);
 AnimatorState& AddGettingOut(Animator& animator);
 
-/// Metres along the ground; huge without a car.
+/// Metres along the ground to the player's car's doorway; huge without a car.
 float DistanceToDoor(const Object& figure);
+float DistanceToDoor(const Object& figure, const VehicleCharacterSettings& car);
 /// Turns a figure towards a point, keeping it upright.
 void Face(Object& figure, Vec3 point);
-/// The point on the ground under or a little above `point`, lifted clear of it; `point` itself without ground.
-Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers);
+/// The ground met by a ray from a little above `point` along `down`, lifted clear of it; `point` itself without
+/// ground.
+Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers, Vec3 down = -kUp);
 
 }  // namespace boarding
 
-/// Shows or hides a figure while its animator keeps running.
+/// Shows or hides a figure's meshes while its animator keeps running.
 class CharacterToggleMesh : public Component {
 public:
-    void Toggle(bool on) {
-        for (Object* part : Self().Children()) part->SetActive(on);
-    }
-    bool IsShown() const { return Self().ChildCount() > 0 && Self().Child(0).IsActive(); }
+    /// The renderers of the figure's parts, on its object and its active children.
+    std::vector<Ref<MeshRenderer>> meshes;
+
+    void Toggle(bool on);
+    bool IsShown() const;
+
+    // Taken when the figure is made rather than on its first frame: an instructor who is already seated is hidden in
+    // the very frame that makes them, and would otherwise be seen walking into the car.
+    void OnCreate() override;
+
+protected:
+    bool collected = false;
 };

@@ -5,7 +5,7 @@
 
 void CharacterPoint::OnStart() {
     ParkType = ParkingType::ENTER;
-    Self().SetPosition(boarding::SnapToGround(Self().Position(), 10, Mask));
+    Self().SetPosition(boarding::SnapToGround(Self().Position(), 10, Mask, -Self().Up()));
     ToggleCharacterCollider(true);
 }
 

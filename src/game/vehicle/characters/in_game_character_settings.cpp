@@ -51,9 +51,7 @@ Routine InGameCharacterSettings::WakeAnimators() {
 
 void InGameCharacterSettings::Update() {
     if (!isWaitingAtPark || !car) return;
-    for (const Ref<Animator>& figure : Characters) {
-        if (figure->IsInState("standing") || !figure->IsEnabled()) boarding::Face(figure->Self(), car->DoorWorldPos());
-    }
+    for (const Ref<Animator>& figure : Characters) boarding::Face(figure->Self(), car->DoorWorldPos());
 }
 
 void InGameCharacterSettings::EnableAnimators(bool on) {

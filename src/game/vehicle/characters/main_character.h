@@ -8,7 +8,12 @@ class VehicleCharacterSettings;
 /// The switch on a passenger's figure.
 class PassengerToggleMesh : public CharacterToggleMesh {
 public:
-    void ToggleCharacter(bool value) { Toggle(value); }
+    /// Nothing until the renderers are collected.
+    void ToggleCharacter(bool value) {
+        if (!collected) return;
+        Toggle(value);
+        for (Object* child : Self().Children()) child->SetActive(value);
+    }
     void Show() { Present(true); }
     void Hide() { Present(false); }
     void ReSetPosition() { Self().SetLocalPosition(Vec3(0)); }
@@ -16,7 +21,7 @@ public:
 
 private:
     void Present(bool shown) {
-        Toggle(shown);
+        ToggleCharacter(shown);
         Self().SetActive(shown);
     }
 };

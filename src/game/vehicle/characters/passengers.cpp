@@ -39,8 +39,9 @@ bool InFreeDrive() {
 }
 
 void CharacterEntryTrigger(Animator& animator) {
-    if (!VehicleCharacterSettings::instance) return;
-    const float distance = boarding::DistanceToDoor(animator.Self());
+    const VehicleCharacterSettings* car = FindComponent<VehicleCharacterSettings>();
+    if (!car) return;
+    const float distance = boarding::DistanceToDoor(animator.Self(), *car);
     LogInfo(Format("PASSENGER: Entering into car :{0}", distance));
     if (distance >= _doormaxdist) return;
     LogInfo("PASSENGER: Entered into car");

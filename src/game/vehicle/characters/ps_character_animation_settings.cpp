@@ -17,7 +17,7 @@ bool DrivesABus() {
 }  // namespace
 
 void PSCharacterAnimationSettings::OnStart() {
-    const Vec3 ground = boarding::SnapToGround(Self().Position(), kSnapReach, mask);
+    const Vec3 ground = boarding::SnapToGround(Self().Position(), kSnapReach, mask, -Self().Up());
     if (ground != Self().Position()) LogInfo(Format("Park point {0} {1} {2}", ground.x, ground.y, ground.z));
     Self().SetPosition(ground);
     vehicle::Show(CarParking, !DrivesABus());

@@ -14,6 +14,7 @@
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/passenger_link.h"
 #include "game/vehicle/characters/ps_character_animation_settings.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/surroundings.h"
 #include "world/sounds/sounds.h"
 
@@ -75,10 +76,12 @@ Vec3 VehicleCharacterSettings::InitialPos() const {
 }
 
 Vec3 VehicleCharacterSettings::DoorPos() const {
-    if (InFreeDrive() && !transposer && MyCarCamera::instance && MyCarCamera::instance->topCamera) {
+    // Only a ride follows the passenger's side; anywhere else the door is to the left of the start point.
+    if (!InFreeDrive() || !CarLevel::current()) return InitialPos() - kRight * distanceToDoor;
+    if (!transposer && MyCarCamera::instance && MyCarCamera::instance->topCamera) {
         transposer = MyCarCamera::instance->topCamera;
     }
-    if (InFreeDrive() && transposer && transposer->body) transposer->body->headingBias = Side() > 0 ? -45 : 135;
+    if (transposer && transposer->body) transposer->body->headingBias = Side() > 0 ? -45 : 135;
     return InitialPos() - kRight * Side() * distanceToDoor;
 }
 
