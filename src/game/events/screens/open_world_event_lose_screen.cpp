@@ -410,7 +410,8 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         // goes on where it was.
         if (GameManager* level = GameManager::Current()) level->currentDamage = 1;
         if (const auto hud = UIManager::ui()) hud->UpdateDamage();
-        if (SavePointRespawn::instance) SavePointRespawn::instance->RespawnCar();
+        // An event is driven in its city, whose safe points the city's respawner records.
+        if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->RespawnCar();
         ShowPickupPoints(false);
         // The run goes on without a retry, so nothing else brings the driving controls back.
         ShowDrivingControls(true);
