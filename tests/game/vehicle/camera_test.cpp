@@ -69,14 +69,29 @@ TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
     EXPECT_LT(Eye().z, -5);
 }
 
-// The chase view comes in front of a wall that would hide the car, where a view without that help would stay behind it.
-TEST_F(RigTest, TheChaseViewComesInFrontOfAWallBehindTheCar) {
-    ASSERT_LT(Eye().z, -4);
-    Object& wall = AddSlab(*ground, Vec3(0), {20, 12, 0.5f});
-    wall.SetPose({car->Self().PointToWorld({0, 0, -3}), car->Self().Rotation()});
+// The chase view keeps its distance under an overhang that its line to the car passes through, such as a shop's
+// awning over the pavement: stepping in front of it would put the camera on the car's roof.
+TEST_F(RigTest, TheChaseViewKeepsItsDistanceUnderAnAwning) {
+    ASSERT_LT(Eye().z, -6);
+    Object& awning = AddSlab(*ground, Vec3(0), {20, 0.3f, 9});
+    awning.SetPose({car->Self().PointToWorld({0, 2.3f, -6.5f}), car->Self().Rotation()});
     RunFor(1.5f);
-    EXPECT_GT(Eye().z, -3);
-    EXPECT_LT(Eye().z, 0) << "still behind the car";
+    EXPECT_LT(Eye().z, -6);
+}
+
+// With its views hidden the level's camera still draws, so that a shown car's own view can take the screen: the
+// stage car behind the event-lose screen has no camera of its own.
+TEST_F(RigTest, WithItsViewsHiddenTheLevelCameraShowsAnotherSetsView) {
+    Rig().ToggleCameraStates(false);
+    for (const MyCarCamera::CameraView& view : Rig().MyGameCameras) EXPECT_FALSE(view.GameCamera->Self().IsActive());
+    CarCameraSystem& set = *CarCameraSystem::instance;
+    set.UpsellCam->blendTime = 0;
+    set.EnableUpsellCam();
+    RunFor(0.5f);
+    ASSERT_TRUE(Camera::Main());
+    EXPECT_LT(glm::distance(Camera::Main()->Self().Position(), set.UpsellCam->Self().Position()), 0.01f);
+    Rig().ToggleCameraStates(true);
+    for (const MyCarCamera::CameraView& view : Rig().MyGameCameras) EXPECT_TRUE(view.GameCamera->Self().IsActive());
 }
 
 TEST_F(RigTest, APressDuringABlendIsDropped) {

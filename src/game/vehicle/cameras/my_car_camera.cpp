@@ -57,8 +57,9 @@ void MyCarCamera::Follow(MyCarControl& car) {
         VirtualCamera& camera = *view.GameCamera;
         camera.follow = camera.lookAt = target ? *target : car.Self();
         camera.farPlane = CameraSettings::FarClipDistance;
-        // A view that trails the car comes in front of whatever solid stands between them: a wall, a hedge, a bus.
-        camera.avoidsObstacles = camera.body && camera.body->binding == FollowBody::Binding::Heading;
+        // No view steps in front of what stands between it and the car: under an awning or a tree it would land on
+        // the car's roof, while from inside a wall the car is still seen, the wall's back faces being left undrawn.
+        camera.avoidsObstacles = false;
         if (camera.body) camera.body->damping.z = 0;
         LogInfo(Format("Camera {0} Far Clip Distance {1}", camera.Self().name, camera.farPlane));
     }
