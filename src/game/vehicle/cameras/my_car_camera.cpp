@@ -57,8 +57,8 @@ void MyCarCamera::Follow(MyCarControl& car) {
         VirtualCamera& camera = *view.GameCamera;
         camera.follow = camera.lookAt = target ? *target : car.Self();
         camera.farPlane = CameraSettings::FarClipDistance;
-        // No view steps in front of what stands between it and the car: under an awning or a tree it would land on
-        // the car's roof, while from inside a wall the car is still seen, the wall's back faces being left undrawn.
+        // No view steps in front of what stands between it and the car: under a shop's awning it would land on the
+        // car's roof, while from inside a wall the car is still seen, the wall's back faces being left undrawn.
         camera.avoidsObstacles = false;
         if (camera.body) camera.body->damping.z = 0;
         LogInfo(Format("Camera {0} Far Clip Distance {1}", camera.Self().name, camera.farPlane));
