@@ -38,7 +38,8 @@ Object* FindObject() {
 }
 
 Object* FindCamera() {
-    return MyCarCamera::instance && Camera::Main() ? &Camera::Main()->Self() : nullptr;
+    Camera* camera = MyCarCamera::instance ? MyCarCamera::instance->RenderCamera() : nullptr;
+    return camera ? &camera->Self() : nullptr;
 }
 
 float Speed() {

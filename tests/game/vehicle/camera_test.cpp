@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/animation/camera/camera_director.h"
+#include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/render/frustum.h"
 #include "engine/render/mesh_renderer.h"
@@ -68,14 +69,29 @@ TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
     EXPECT_LT(Eye().z, -5);
 }
 
-// The chase view comes in front of a wall that would hide the car, where a view without that help would stay behind it.
-TEST_F(RigTest, TheChaseViewComesInFrontOfAWallBehindTheCar) {
-    ASSERT_LT(Eye().z, -4);
-    Object& wall = AddSlab(*ground, Vec3(0), {20, 12, 0.5f});
-    wall.SetPose({car->Self().PointToWorld({0, 0, -3}), car->Self().Rotation()});
+// The chase view keeps its distance under an overhang that its line to the car passes through, such as a shop's
+// awning over the pavement: stepping in front of it would put the camera on the car's roof.
+TEST_F(RigTest, TheChaseViewKeepsItsDistanceUnderAnAwning) {
+    ASSERT_LT(Eye().z, -6);
+    Object& awning = AddSlab(*ground, Vec3(0), {20, 0.3f, 9});
+    awning.SetPose({car->Self().PointToWorld({0, 2.3f, -6.5f}), car->Self().Rotation()});
     RunFor(1.5f);
-    EXPECT_GT(Eye().z, -3);
-    EXPECT_LT(Eye().z, 0) << "still behind the car";
+    EXPECT_LT(Eye().z, -6);
+}
+
+// With its views hidden the level's camera still draws, so that a shown car's own view can take the screen: the
+// stage car behind the event-lose screen has no camera of its own.
+TEST_F(RigTest, WithItsViewsHiddenTheLevelCameraShowsAnotherSetsView) {
+    Rig().ToggleCameraStates(false);
+    for (const MyCarCamera::CameraView& view : Rig().MyGameCameras) EXPECT_FALSE(view.GameCamera->Self().IsActive());
+    CarCameraSystem& set = *CarCameraSystem::instance;
+    set.UpsellCam->blendTime = 0;
+    set.EnableUpsellCam();
+    RunFor(0.5f);
+    ASSERT_TRUE(Camera::Main());
+    EXPECT_LT(glm::distance(Camera::Main()->Self().Position(), set.UpsellCam->Self().Position()), 0.01f);
+    Rig().ToggleCameraStates(true);
+    for (const MyCarCamera::CameraView& view : Rig().MyGameCameras) EXPECT_TRUE(view.GameCamera->Self().IsActive());
 }
 
 TEST_F(RigTest, APressDuringABlendIsDropped) {
@@ -113,6 +129,33 @@ TEST_F(RigTest, AClimbShowsTheInclinedViewWithoutMakingItCurrent) {
     EXPECT_FALSE(inclined.IsEnabled());
     EXPECT_TRUE(Rig().GetVirtualGameCamera(CarViews::DEFAULT)->IsEnabled());
     EXPECT_EQ(Rig().LastCarView(), CarViews::DEFAULT) << "the inclined view is never kept";
+}
+
+// Tilts that come while the inclined view blends in wait it out: only the latest may act, whatever the moments at
+// which the waiting ones look again.
+TEST_F(RigTest, OnlyTheLatestTiltActsAfterABlend) {
+    const VirtualCamera& inclined = *Rig().GetVirtualGameCamera(CarViews::INCLINED);
+    car->OnInclinationChanged(1);
+    RunFrames(1);
+    car->OnInclinationChanged(0);
+    RunFrames(2);
+    car->OnInclinationChanged(1);
+    RunFor(2.5f);
+    EXPECT_TRUE(inclined.IsEnabled()) << "the car was last seen tilted";
+    EXPECT_EQ(Rig().CurrentCarView(), CarViews::DEFAULT);
+}
+
+// A level-again tilt that waited out a blend goes back to the chase view, though a view was chosen in between.
+TEST_F(RigTest, ALevelTiltThatWaitedReturnsToTheChaseView) {
+    car->OnInclinationChanged(1);
+    RunFrames(3);
+    car->OnInclinationChanged(0);
+    ASSERT_TRUE(RunUntil([] { return !Rig().IsChangingView(); }, 2));
+    Rig().BackCam();
+    ASSERT_EQ(Rig().CurrentCarView(), CarViews::INTERIOR);
+    RunFor(0.5f);
+    EXPECT_EQ(Rig().CurrentCarView(), CarViews::DEFAULT);
+    EXPECT_TRUE(Rig().GetVirtualGameCamera(CarViews::DEFAULT)->IsEnabled());
 }
 
 TEST_F(RigTest, EveryViewReachesAsFarAsTheDeviceAllows) {
@@ -158,6 +201,62 @@ TEST_F(RigTest, TheChaseViewShowsTheFullCarAtMediumAndTheSimplerOneAtLowWhileSta
 }
 
 using ShowCameraTest = ProvingGround;
+
+// Set-up waits for the rig's start and needs the car: without one the views stay as built (a view made for another
+// state of the car still shows) and nothing hears that the rig is ready; with one it is set up once.
+TEST_F(ShowCameraTest, TheLevelCameraSetsUpOnceAtItsStartAndOnlyWithACar) {
+    int initialised = 0;
+    MyCarCamera::OnInitialised.Add(Forever(), [&] { ++initialised; });
+    const auto rearForAnotherState = [](Object& rig) {
+        rig.Require<MyCarCamera>().MyGameCameras.at(1).CarState = MyCarCamera::ATTACHED;
+    };
+    Instantiate("CAMERA_SET_INGAME", nullptr, rearForAnotherState);
+    RunFrames();
+    MyCarCamera& carless = *MyCarCamera::instance;
+    ASSERT_EQ(carless.MyGameCameras.at(1).CarView, CarViews::REAR);
+    carless.ChangeCamera(CarViews::REAR);
+    EXPECT_TRUE(carless.GetVirtualGameCamera(CarViews::REAR)->IsEnabled());
+    EXPECT_EQ(initialised, 0);
+
+    Spawn();
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    car->Self().Require<Cars>().AddMyCarCamera();
+    RunFrames();
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogging(false);
+    size_t reports = 0;
+    for (size_t at = log.find("Camera Setting Far Clip Distance"); at != std::string::npos;
+         at = log.find("Camera Setting Far Clip Distance", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(MyCarCamera::instance->myactiveCar.Get(), car.Get());
+}
+
+// The touch axis answers for both axes whenever it is asked: still while the free look is off or no finger is down,
+// so that nothing left in the value turns the camera.
+TEST_F(ShowCameraTest, TheTouchAxisGivesNothingWithoutAFingerOrWithTheFreeLookOff) {
+    SpawnSettled();
+    CarCameraSystem& set = *CarCameraSystem::instance;
+    const auto axis = [](std::string_view name) {
+        float value = -7;
+        FreeLookCamera::axisInput(name, value);
+        return value;
+    };
+    EXPECT_EQ(axis("Mouse X"), 0) << "the free look is off";
+    set.EnableFreeLookCamera();
+    RunFrames();
+    EXPECT_EQ(axis("Mouse X"), 0) << "no finger";
+    EXPECT_EQ(axis("Mouse Y"), 0) << "no finger";
+    input::PostPointerDown(0, {100, 100});
+    RunFrames();
+    input::PostPointerMove(0, {120, 130});
+    RunFrames();
+    EXPECT_NEAR(axis("Mouse X"), 2, 1e-4f);
+    EXPECT_NEAR(axis("Mouse Y"), 3, 1e-4f);
+    EXPECT_EQ(axis("Zoom"), 0) << "not an axis of the free look";
+}
 
 TEST_F(ShowCameraTest, CloseUpsCentreTheirPartAndADragOrbits) {
     Object& eye = Object::Create("camera");

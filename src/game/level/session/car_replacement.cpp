@@ -233,9 +233,8 @@ void GameManager::OnPlayerCarSpawned(Object& car, bool needToRespawn) {
     car.SetParent(nullptr);
     if (const auto particles = VNL::WaToD::WeatherParticles::instance) particles->SetParticleParent(car);
     if (auto* model = car.Get<Cars>()) model->AddMyCarCamera();
-    if (const auto garageCameras = CarCameraSystem::instance; garageCameras && !garageCameras->Self().IsUnder(car)) {
-        Destroy(garageCameras->Self());
-    }
+    // In a level the car is driven, not shown: its own show cameras go, the screens that show a car bring their own.
+    if (const auto showCameras = CarCameraSystem::instance) Destroy(showCameras->Self());
     MinimapController::SetMinimapTarget(car);
     // The arrows that point the way back to a target behind the car ride on the car itself.
     tempObject = &AttachDisplayPointer(car);

@@ -23,12 +23,9 @@ void FreeLookTouchAxis::OnDisable() {
 }
 
 void FreeLookTouchAxis::Answer(std::string_view axis, float& value) const {
+    value = 0;
     if (!Self().Require<FreeLookCamera>().IsEnabled()) return;
-    if (axis != "Mouse X" && axis != "Mouse Y") {
-        LogError(Format("Input <{0}> not recognyzed.", axis));
-        value = 0;
-        return;
-    }
+    if (axis != "Mouse X" && axis != "Mouse Y") return LogError(Format("Input <{0}> not recognyzed.", axis));
     // A finger is also the mouse here, so touch and the held button are one case.
     if (input::Pointers().empty()) return;
     const Vec2 moved = FingerMoved();

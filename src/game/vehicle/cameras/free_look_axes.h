@@ -2,7 +2,8 @@
 
 #include "engine/scene/component.h"
 
-/// Turns the free-look camera of its object by the first finger's movement, alongside any other source of input.
+/// Turns the free-look camera of its object by the first finger's movement; still, with no finger or with that camera
+/// off.
 class FreeLookTouchAxis : public Component {
 public:
     float TouchSensitivity_x = 10;  ///< Pixels to a unit of the axis.

@@ -18,10 +18,8 @@ std::string KeyOfKeptView(const Object& rig) {
 
 void MyCarCamera::OnCreate() {
     instance = this;
-    _cameraController = Self().GetInChildren<CameraDirector>();
+    _cameraController = FindComponent<CameraDirector>();
     topCamera = MyGameCameras.at(MyGameCameras.size() - 1).GameCamera;
-    for (CameraView& view : MyGameCameras) view.isActive = (view.CarState & SINGLE) != 0;
-    if (myactiveCar) Follow(*myactiveCar);
 }
 
 void MyCarCamera::OnStart() {
@@ -49,6 +47,7 @@ void MyCarCamera::Follow(MyCarControl& car) {
     car.OnDirectionChanged.Add(*this, &MyCarCamera::SwitchToRear);
     car.OnInclinationChanged.Add(*this, &MyCarCamera::SwitchToInclined);
 
+    for (CameraView& view : MyGameCameras) view.isActive = (view.CarState & SINGLE) != 0;
     _myCar = car.Self().Get<Cars>();
     const Cars& model = *_myCar;
     for (const CameraView& view : MyGameCameras) {
@@ -58,8 +57,9 @@ void MyCarCamera::Follow(MyCarControl& car) {
         VirtualCamera& camera = *view.GameCamera;
         camera.follow = camera.lookAt = target ? *target : car.Self();
         camera.farPlane = CameraSettings::FarClipDistance;
-        // A view that trails the car comes in front of whatever solid stands between them: a wall, a hedge, a bus.
-        camera.avoidsObstacles = camera.body && camera.body->binding == FollowBody::Binding::Heading;
+        // No view steps in front of what stands between it and the car: under a shop's awning it would land on the
+        // car's roof, while from inside a wall the car is still seen, the wall's back faces being left undrawn.
+        camera.avoidsObstacles = false;
         if (camera.body) camera.body->damping.z = 0;
         LogInfo(Format("Camera {0} Far Clip Distance {1}", camera.Self().name, camera.farPlane));
     }
@@ -84,7 +84,12 @@ VirtualCamera* MyCarCamera::GetVirtualGameCamera(CarViews view) const {
 }
 
 Camera* MyCarCamera::RenderCamera() const {
-    if (!renderCamera && _cameraController) renderCamera = _cameraController->Self().Get<Camera>();
+    if (renderCamera) return renderCamera.Get();
+    if (Camera* main = Camera::Main()) {
+        if (main->Self().Get<CameraDirector>()) renderCamera = main;
+    } else if (_cameraController) {
+        renderCamera = _cameraController->Self().Get<Camera>();
+    }
     return renderCamera.Get();
 }
 
@@ -174,7 +179,8 @@ void MyCarCamera::ReportButton(std::string_view pattern) const {
 
 void MyCarCamera::ToggleCameraStates(bool state) {
     LogInfo(state ? "Camera Status True" : "Camera Status False");
-    // The views go; the camera that shows them stays, so that another set's view can take over.
+    // The views go; the camera that shows them stays, so that another set's view can take over: the stage car behind
+    // the event-lose screen has no camera of its own, and with this one gone nothing would draw behind the screen.
     for (Object* child : Self().Children()) {
         if (!child->Get<CameraDirector>()) child->SetActive(state);
     }
@@ -189,6 +195,8 @@ FollowBody* MyCarCamera::ChaseBody() const {
     return chase && chase->body ? &*chase->body : nullptr;
 }
 
+// The director already places its cameras after the frame's updates, where the car stands as it is drawn, and keeps
+// them there: stepped in the physics step instead, a camera would judder against a car drawn between steps.
 void MyCarCamera::SetDampingValues(float value) {
     FollowBody* chase = ChaseBody();
     if (!chase || chase->damping.x == 0) return;
@@ -229,6 +237,8 @@ Routine MyCarCamera::FollowDirection(int direction) {
     co_await RealSeconds(1);
     // Dropping the switch here would leave a car that drives forward with its camera looking back.
     co_await WaitWhileCameraIsChanged();
+    // A reverse that is over within the second, as when the car settles or brakes to a stop, does not swing the view
+    // round while the car drives on.
     if (!myactiveCar || myactiveCar->direction() != direction) co_return;
     if (direction == 1 && _currentCarView == CarViews::REAR) ChangeCamera(LastCarView());
     const bool chases = _currentCarView == CarViews::DEFAULT || _currentCarView == CarViews::ATTACHED;
@@ -240,13 +250,14 @@ void MyCarCamera::SwitchToInclined(int inclinedState) {
     if (!InclinedCameraActive) return;
     LogInfo("Vehicle have: " + EnumName(_currentCarView));
     if (_currentCarView != CarViews::DEFAULT && _currentCarView != CarViews::INCLINED) return;
+    // Only the latest tilt counts. Waiting side by side, each would act at its own poll after a blend, not in the
+    // order of the tilts, and an older one could act last and leave a view that does not suit the slope.
     Stop(&MyCarCamera::FollowInclination);
     Start(&MyCarCamera::FollowInclination, inclinedState);
 }
 
 Routine MyCarCamera::FollowInclination(int inclinedState) {
     while (IsBlending()) co_await RealSeconds(0.1f);
-    if (_currentCarView != CarViews::DEFAULT && _currentCarView != CarViews::INCLINED) co_return;
     if (inclinedState != 1) {
         LogInfo("Vehicle have Normal Camera");
         ChangeCamera(CarViews::DEFAULT);

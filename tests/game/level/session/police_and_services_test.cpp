@@ -5,6 +5,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/level_state.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
+#include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "level_test.h"
 
@@ -160,6 +161,7 @@ TEST_F(LevelTest, AReplacementCarTakesTheSpotAndItsOwnHealth) {
     RunFrames();
     ASSERT_TRUE(MyCarCamera::instance);
     EXPECT_EQ(MyCarCamera::instance->myactiveCar.Get(), Level().myCar.Get()) << "the camera follows the new car";
+    EXPECT_FALSE(Level().myCar->Self().GetInChildren<CarCameraSystem>(true)) << "a driven car has no show cameras";
 
     // A passenger ride swaps the car where it stands, and says so before the others hear of it.
     Level().myCar->Self().SetPosition({40, 0.5f, 40});
