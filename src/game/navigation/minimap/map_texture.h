@@ -13,3 +13,7 @@ struct CityMapPicture {
 
 /// The picture of that city, drawn at the first call.
 const CityMapPicture& MapPictureOf(const City& city);
+
+/// Lets go of the GPU's copy of every city's picture, for when no scene shows a map: each is sent again from its
+/// file's bytes when next drawn.
+void ForgetMapPicturesOnGpu();
