@@ -8,13 +8,12 @@
 
 namespace {
 
-/// A city's map picture is drawn once and kept for the run, since painting it takes long; once no minimap scene
-/// shows it, its copy on the GPU (6 MB for Washington's) goes, to be sent again from its file's bytes by the next
-/// load that draws it.
+/// A city's map picture is painted once and kept for the run, since painting it takes long. Washington's copy on the
+/// GPU (6 MB) goes with Washington's minimap scene, to be sent again from the picture's file bytes by the next load
+/// that draws it (some 90 ms). The lessons' town keeps its copy, as the hub keeps the town ready: every lesson draws
+/// its map.
 void ForgetMapsWithTheirScene(const std::string& scene) {
-    if (EqualsIgnoringCase(scene, "MiniMapScene") || EqualsIgnoringCase(scene, "MiniMapScene_Washington")) {
-        ForgetMapPicturesOnGpu();
-    }
+    if (EqualsIgnoringCase(scene, "MiniMapScene_Washington")) ForgetMapPictureOnGpu("washington");
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(MinimapTest, AMapPictureLetGoOnTheGpuIsSentAgainWhenTheMapIsNextDrawn) {
     const Texture& map = *View().MapTexture;
     EXPECT_TRUE(drawnAfterAMove());
     EXPECT_TRUE(map.gpu.resource);
-    ForgetMapPicturesOnGpu();
+    ForgetMapPictureOnGpu("washington");
     EXPECT_FALSE(map.gpu.resource);
     EXPECT_TRUE(drawnAfterAMove());
     EXPECT_TRUE(map.gpu.resource);

@@ -223,6 +223,7 @@ const CityMapPicture& MapPictureOf(const City& city) {
     return found->second;
 }
 
-void ForgetMapPicturesOnGpu() {
-    for (const auto& [city, picture] : Pictures()) picture.texture->ForgetGpuCopy();
+void ForgetMapPictureOnGpu(const std::string& city) {
+    const auto found = Pictures().find(city);
+    if (found != Pictures().end()) found->second.texture->ForgetGpuCopy();
 }

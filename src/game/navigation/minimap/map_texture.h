@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/texture.h"
 
 class City;
@@ -14,6 +16,6 @@ struct CityMapPicture {
 /// The picture of that city, drawn at the first call.
 const CityMapPicture& MapPictureOf(const City& city);
 
-/// Lets go of the GPU's copy of every city's picture, for when no scene shows a map: each is sent again from its
-/// file's bytes when next drawn.
-void ForgetMapPicturesOnGpu();
+/// Lets go of the GPU's copy of the picture of the city of that name, if drawn, for when no scene shows its map: it is
+/// sent again from its file's bytes when next drawn.
+void ForgetMapPictureOnGpu(const std::string& city);
