@@ -260,6 +260,10 @@ void ForgetWorldShaders() {
     warmUpAsked = true;
 }
 
+void ForgetWorldMaps() {
+    if (passes) passes->scene.ForgetMaps();
+}
+
 int ProgramCount() {
     return gl::Device::Get().ProgramCount();
 }

@@ -6,8 +6,8 @@
 
 #include "engine/render/painter.h"
 
-/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, ForgetWorldShaders, DescribeGpu, ProgramCount and
-/// Shutdown need a GL context.
+/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, ForgetWorldShaders, ForgetWorldMaps, DescribeGpu,
+/// ProgramCount and Shutdown need a GL context.
 namespace render {
 
 struct FrameStats {
@@ -75,6 +75,9 @@ float WarmUpProgress();
 /// Deletes the world's shader programs, for which software GL keeps a megabyte or more of memory each: for when a
 /// level has gone. The next frame that draws a camera links and warms up again those that it needs.
 void ForgetWorldShaders();
+/// Lets the shadow map and the lamps' map go, for which software GL keeps megabytes of the game's memory: for a menu
+/// that draws no world. The world's programs stay; the next camera that needs the maps makes them again.
+void ForgetWorldMaps();
 GpuInfo DescribeGpu();
 /// The shader programs linked so far, one for each set of features that some surface has needed or may need.
 int ProgramCount();

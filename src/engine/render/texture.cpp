@@ -80,10 +80,12 @@ TexturePtr Texture::ReadAsset(const std::string& path) {
 }
 
 void Texture::ForgetLoadedOnGpu() {
-    assets::ForEachMade<Texture>([](const Texture& texture) {
-        if (texture.writeOnly || texture.format == Format::Target) return;
-        texture.gpu = {};
-    });
+    assets::ForEachMade<Texture>([](const Texture& texture) { texture.ForgetGpuCopy(); });
+}
+
+void Texture::ForgetGpuCopy() const {
+    if (writeOnly || format == Format::Target) return;
+    gpu = {};
 }
 
 TexturePtr Texture::Load(std::string_view path) {

@@ -82,6 +82,10 @@ public:
     /// The pixels, for a reader done with the texture's own: a picture that ReleasePixels would free hands them over
     /// instead of copying them, and is released; others give a copy.
     std::vector<std::uint8_t> TakePixels() const;
+    /// Lets go of the GPU's copy of a picture that will not be drawn for a while, such as a city's map once the city
+    /// has gone: it is sent again from its pixels when next drawn. A target or a write-only picture, which has
+    /// nothing to be sent again from, keeps its copy.
+    void ForgetGpuCopy() const;
     /// Counts the changes made by Update.
     int Revision() const { return revision; }
     bool IsWriteOnly() const { return writeOnly; }

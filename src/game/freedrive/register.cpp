@@ -2,6 +2,7 @@
 #include "game/freedrive/links/analytics_link.h"
 
 #include "engine/base/heap.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
@@ -35,8 +36,8 @@ void RecordRideStart() {
 
 /// A city's traffic, parked cars and walkers share their meshes by kind, and the town's pictures are loaded by path:
 /// both outlive the city so that the next level finds them ready. Leaving free drive, the hub needs none of them; they
-/// are let go, and the pictures' copies on the GPU, at the frame after the city's scenes go, once their objects are
-/// freed, and their pages given back.
+/// are let go, and the pictures' copies on the GPU and the shadow and lamp maps, at the frame after the city's scenes
+/// go, once their objects are freed, and their pages given back.
 void LetGoOfTheCitysKinds(const std::string& scene) {
     if (!scene.starts_with("OpenWorld_Markers_")) return;
     frame::Post([] {
@@ -44,6 +45,7 @@ void LetGoOfTheCitysKinds(const std::string& scene) {
             ReleaseUnusedCarMeshes();
             ReleaseUnusedFigureMeshes();
             Texture::ForgetLoadedOnGpu();
+            render::ForgetWorldMaps();
             heap::SceneUnloaded();
         });
     });

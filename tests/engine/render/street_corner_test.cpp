@@ -107,6 +107,23 @@ TEST_F(StreetCornerTest, ForgettingTheProgramsLinksThemAgainAndDrawsAlike) {
     }
 }
 
+// A menu that draws no world lets the shadow and lamp maps go, and the GPU's copies of the pictures loaded by path:
+// when the world comes back, each is made again from what is kept and the frame is the same, shadows and lamps too.
+TEST_F(StreetCornerTest, LettingTheMapsAndPicturesGoMakesThemAgainAndDrawsAlike) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    for (const bool night : {false, true}) {
+        street_corner::SetTime(night);
+        RunGameFrame(1.f / 30, true);
+        const TexturePtr before = DrawAgain();
+        const int linked = render::ProgramCount();
+        render::ForgetWorldMaps();
+        Texture::ForgetLoadedOnGpu();
+        EXPECT_EQ(DifferentPixels(*before, *DrawAgain()), 0) << (night ? "night" : "day");
+        EXPECT_EQ(DifferentPixels(*before, *DrawAgain()), 0) << (night ? "night" : "day");
+        EXPECT_EQ(render::ProgramCount(), linked) << "the programs stay";
+    }
+}
+
 // Behind a cover, as behind the loading screen, the cameras draw no world while shaders are being got ready, a few a
 // frame; once a frame finds none left to build the world is drawn again, exactly as it is without the cover.
 TEST_F(StreetCornerTest, BehindACoverShadersGetReadyBeforeTheWorldIsDrawnAsWithout) {

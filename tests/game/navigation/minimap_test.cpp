@@ -15,6 +15,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/navigation/minimap/destination_reached_notification.h"
+#include "game/navigation/minimap/map_texture.h"
 #include "game/navigation/minimap/mini_map_layout.h"
 #include "game/navigation/minimap/mini_map_picture.h"
 #include "game/navigation/minimap/mini_map_pointer.h"
@@ -209,6 +210,28 @@ TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurn
     const Vec3 ahead = camera.WorldToViewport(car->Position() + Vec3(50, 0, 0));
     EXPECT_NEAR(ahead.x, 0.5f, 0.02f);
     EXPECT_GT(ahead.y, 0.6f);
+}
+
+// The city's map picture outlives the minimap's scene, but not its copy on the GPU: the next time the small map is
+// drawn, the picture is sent again.
+TEST_F(MinimapTest, AMapPictureLetGoOnTheGpuIsSentAgainWhenTheMapIsNextDrawn) {
+    Camera& camera = *MiniMapView::instance->miniMapCamera;
+    const std::string picture = (std::filesystem::temp_directory_path() / "minimap_again.png").string();
+    const auto drawnAfterAMove = [&] {
+        car->SetPosition(car->Position() + Vec3(0, 0, 20));
+        const int before = camera.drawnFrames;
+        for (int frame = 0; frame < 12 && camera.drawnFrames == before; ++frame) Screenshot(picture);
+        return camera.drawnFrames > before;
+    };
+    Handler().ShowMap(0);
+    for (int frame = 0; frame < 20; ++frame) Screenshot(picture);
+    const Texture& map = *View().MapTexture;
+    EXPECT_TRUE(drawnAfterAMove());
+    EXPECT_TRUE(map.gpu.resource);
+    ForgetMapPictureOnGpu("washington");
+    EXPECT_FALSE(map.gpu.resource);
+    EXPECT_TRUE(drawnAfterAMove());
+    EXPECT_TRUE(map.gpu.resource);
 }
 
 TEST_F(MinimapTest, ATapOnTheFullMapHitsTheRoadCollidersAtTheRoadsRealHeight) {

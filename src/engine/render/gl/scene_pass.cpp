@@ -225,6 +225,11 @@ void ScenePass::ForgetWarmed() {
     lamps.Forget();
 }
 
+void ScenePass::ForgetMaps() {
+    shadows.ForgetMap();
+    lamps.Forget();
+}
+
 void ScenePass::BeginFrame(std::optional<std::chrono::steady_clock::time_point> workBegan) {
     kindsDrawn = kindsLeft = programsLinked = 0;
     countedAllLeft = countLeft;

@@ -60,6 +60,8 @@ public:
     /// The world's programs have been deleted: every kind of surface is drawn out of sight again before it shows, and
     /// the shadow and lamp maps are made again when a camera needs them.
     void ForgetWarmed();
+    /// Lets the shadow and lamp maps go while no world is drawn; a camera that needs them makes them again.
+    void ForgetMaps();
 
 private:
     /// What holds for all surfaces of a view.

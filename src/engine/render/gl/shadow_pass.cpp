@@ -94,6 +94,10 @@ void ShadowPass::BindMap(int size) {
 
 void ShadowPass::ForgetWarmed() {
     warmed.clear();
+    ForgetMap();
+}
+
+void ShadowPass::ForgetMap() {
     if (mapSize == 0) return;
     // Software GL keeps the map's texels in the game's memory (2 MB at medium); a menu that draws no world needs none.
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);

@@ -33,6 +33,8 @@ public:
     /// The programs have gone with the world that used them: casters are drawn out of sight again as they come, and
     /// the map's storage goes until a camera casts shadows again.
     void ForgetWarmed();
+    /// Lets the map's storage go, for a while that draws no world; the next camera that casts shadows makes it again.
+    void ForgetMap();
 
 private:
     void BindMap(int size);

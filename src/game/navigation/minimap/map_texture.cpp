@@ -209,11 +209,21 @@ CityMapPicture Paint(const City& city) {
     return picture;
 }
 
+std::map<std::string, CityMapPicture>& Pictures() {
+    static std::map<std::string, CityMapPicture> pictures;
+    return pictures;
+}
+
 }  // namespace
 
 const CityMapPicture& MapPictureOf(const City& city) {
-    static std::map<std::string, CityMapPicture> pictures;
+    std::map<std::string, CityMapPicture>& pictures = Pictures();
     auto found = pictures.find(city.Name());
     if (found == pictures.end()) found = pictures.emplace(city.Name(), Paint(city)).first;
     return found->second;
+}
+
+void ForgetMapPictureOnGpu(const std::string& city) {
+    const auto found = Pictures().find(city);
+    if (found != Pictures().end()) found->second.texture->ForgetGpuCopy();
 }

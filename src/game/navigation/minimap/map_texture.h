@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/texture.h"
 
 class City;
@@ -13,3 +15,7 @@ struct CityMapPicture {
 
 /// The picture of that city, drawn at the first call.
 const CityMapPicture& MapPictureOf(const City& city);
+
+/// Lets go of the GPU's copy of the picture of the city of that name, if drawn, for when no scene shows its map: it is
+/// sent again from its file's bytes when next drawn.
+void ForgetMapPictureOnGpu(const std::string& city);
