@@ -172,6 +172,34 @@ TEST_F(OlderCameraTest, TheButtonSitsTheCameraInsideThenOnTheBonnetThenBehind) {
     }
 }
 
+// The fog screen goes while the camera sits in the car or on the bonnet and comes back with the chase, in the seasons'
+// fog levels only: elsewhere the button leaves a fog object as the level set it.
+TEST_F(OlderCameraTest, TheButtonHidesTheFogScreenInsideTheCarOnlyInTheSeasonsFog) {
+    struct Case {
+        ChapterMode mode;
+        SeasonsMode season;
+        bool hides;
+    };
+    for (const Case& expected :
+         {Case{ChapterMode::SEASONS, SeasonsMode::FOG, true}, Case{ChapterMode::SEASONS, SeasonsMode::SNOW, false},
+          Case{ChapterMode::SCOLVAR, SeasonsMode::FOG, false}}) {
+        VNLGameConstants::curMode = expected.mode;
+        VNLGameConstants::curSeason = expected.season;
+        GameConstants::camCounter = 0;
+        StartLesson();
+        ASSERT_TRUE(Model().interiorPoint);
+        Object& screen = Object::Create("Fog screen");
+        screen.tag = "Fog";
+        for (const bool inside : {true, true, false}) {
+            follow->BackCam();
+            RunFor(1);
+            EXPECT_EQ(screen.IsActiveSelf(), !(expected.hides && inside))
+                << EnumName(expected.mode) << " " << EnumName(expected.season) << " "
+                << GameConstants::camCounter.Get();
+        }
+    }
+}
+
 // Without a car the button still leaves the far chase and the cabin, and only the position steps wait for a car.
 TEST_F(OlderCameraTest, TheButtonWithoutACarLeavesTheFarChaseAndMovesNothing) {
     StartLesson();

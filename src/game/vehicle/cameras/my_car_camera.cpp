@@ -113,8 +113,10 @@ void MyCarCamera::ChangeCamera(CarViews view, bool isForced, bool isMirror) {
     if (wanted != MyGameCameras.end() && !wanted->isActive) {
         const auto fallback = std::ranges::find(MyGameCameras, true, &CameraView::isActive);
         if (fallback == MyGameCameras.end()) return;
+        // The first active view is shown in its place as a switch of its own, and logged as one.
         view = fallback->CarView;
         isForced = isMirror = false;
+        LogInfo("INGAMEAMERA--> change to " + EnumName(view));
     }
     Show(view, isMirror);
     if (!isForced) KeepView(std::exchange(_currentCarView, view));

@@ -81,6 +81,11 @@ bool IsFoggy() {
     return level && level->IsFogOn();
 }
 
+/// The seasons' fog levels, which hang a fog screen before the camera.
+bool InSeasonalFog() {
+    return VNLGameConstants::curMode == ChapterMode::SEASONS && VNLGameConstants::curSeason == SeasonsMode::FOG;
+}
+
 /// The fly-around: a new point every leg, never further out than its reach, and at a height within its band.
 constexpr float kFlightLeg = 5;                          ///< Seconds.
 constexpr float kFlightReach = 7;                        ///< Metres from the car, along the ground.
@@ -350,7 +355,9 @@ void CarCameras::StepPosition(Cars& model) {
     // would only face it once more, and do nothing the player could see.
     if (next == kChase) isBackCam = true;
     ReportTap(kPositions[next].second);
-    if (model.interiorPoint && !returns) vehicle::Show(fogScreen, next == kChase);
+    // The fog screen hangs before the chase: from the seat or the bonnet it would cover the windscreen. Outside the
+    // seasons' fog levels the button leaves a fog object as the level set it.
+    if (model.interiorPoint && !returns && InSeasonalFog()) vehicle::Show(fogScreen, next == kChase);
 }
 
 RoutineHandle& CarCameras::RampOf(float CarCameras::*value) {
