@@ -258,6 +258,17 @@ TEST_F(PassengerTest, ARefreshedFigureWaitsAgainWhereItStoodAtTheSpot) {
     EXPECT_TRUE(Visible());
 }
 
+TEST_F(PassengerTest, APassengerPlacedAtASpotStandsOnItWhereverTheFigureLastWalked) {
+    passenger->Init(car->Self().PointToWorld(Anchor().InitialPos()));
+    // Where the way out leaves the figure: a few steps from the door, away from the passenger object.
+    Walker().Self().SetLocalPosition({2, 0, 3});
+    passenger->Hide();
+    const Vec3 spot(20, 0, 10);
+    passenger->Init(spot);
+    EXPECT_LT(glm::distance(Walker().Self().Position(), spot), 0.01f);
+    EXPECT_TRUE(Visible());
+}
+
 TEST_F(PassengerTest, ThePassengersSwitchWaitsForItsPartsThenShowsThemAndItsChildren) {
     Object& pool = Object::Create("Pool");
     pool.SetActive(false);

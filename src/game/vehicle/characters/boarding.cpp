@@ -110,11 +110,17 @@ void Face(Object& figure, Vec3 point) {
     if (glm::length(level) > 0.01f) figure.SetRotation(LookRotation(level));
 }
 
-Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers, Vec3 down) {
+std::optional<Vec3> GroundUnder(Vec3 point, float reach, uint32_t layers, Vec3 down) {
     const MyCarControl* car = vehicle::PlayerCar();
     const physics::Filter filter{.layers = layers, .ignore = car ? &car->MyRigidbody() : nullptr};
     const auto ground = physics::Raycast(point + kUp * 5.f, down, reach, filter);
-    return ground ? ground->point + kUp * 0.1f : point;
+    if (!ground) return std::nullopt;
+    return ground->point;
+}
+
+Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers, Vec3 down) {
+    const auto ground = GroundUnder(point, reach, layers, down);
+    return ground ? *ground + kUp * 0.1f : point;
 }
 
 }  // namespace boarding

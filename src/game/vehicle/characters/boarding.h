@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class Animator;
@@ -21,8 +23,9 @@ float DistanceToDoor(const Object& figure);
 float DistanceToDoor(const Object& figure, const VehicleCharacterSettings& car);
 /// Turns a figure towards a point, keeping it upright.
 void Face(Object& figure, Vec3 point);
-/// The ground met by a ray from a little above `point` along `down`, lifted clear of it; `point` itself without
-/// ground.
+/// Where a ray from a little above `point` along `down` meets the ground; nothing without ground.
+std::optional<Vec3> GroundUnder(Vec3 point, float reach, uint32_t layers, Vec3 down = -kUp);
+/// That ground lifted clear of it; `point` itself without ground.
 Vec3 SnapToGround(Vec3 point, float reach, uint32_t layers, Vec3 down = -kUp);
 
 }  // namespace boarding

@@ -32,6 +32,8 @@ void MainCharacter::Init(Vec3 initPos) {
     isWaitingAtPark = true;
     InitalPos = initPos;
     Self().SetPose({initPos});
+    // The way out walks the figure itself away from the door: without this the next passenger would stand where the
+    // last one walked to rather than on the spot.
     CharacterToggleMesh->ReSetPosition();
     Show();
     ResetAnimators();

@@ -17,9 +17,10 @@ bool DrivesABus() {
 }  // namespace
 
 void PSCharacterAnimationSettings::OnStart() {
-    const Vec3 ground = boarding::SnapToGround(Self().Position(), kSnapReach, mask, -Self().Up());
-    if (ground != Self().Position()) LogInfo(Format("Park point {0} {1} {2}", ground.x, ground.y, ground.z));
-    Self().SetPosition(ground);
+    if (const auto ground = boarding::GroundUnder(Self().Position(), kSnapReach, mask, -Self().Up())) {
+        LogInfo(Format("Park point {0} {1} {2}", ground->x, ground->y, ground->z));
+        Self().SetPosition(*ground + kUp * 0.1f);
+    }
     vehicle::Show(CarParking, !DrivesABus());
     vehicle::Show(BusParking, DrivesABus());
     if (CharCollider) CharCollider->SetEnabled(parkType == ParkingType::ENTER);
