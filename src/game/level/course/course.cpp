@@ -89,8 +89,10 @@ bool HasRoomFor(const Course& course, const Chicane& chicane) {
     const auto holdsFeature = [&](const CoursePlan::Placed& placed) {
         return extent.Overlaps({placed.stretch.from - placed.feature->runUp, placed.stretch.to});
     };
-    const bool holdsBay = course.bayOnTheWay && extent.Overlaps({course.bayOnTheWay->distance - kApproach,
-                                                                 course.bayOnTheWay->distance + kRunOut});
+    const auto holds = [&](const std::optional<Course::WayBay>& bay) {
+        return bay && extent.Overlaps({bay->distance - kApproach, bay->distance + kRunOut});
+    };
+    const bool holdsBay = holds(course.bayOnTheWay) || holds(course.pickUpBay);
     return !holdsBay && std::ranges::none_of(course.rules.features, holdsFeature) &&
            course_rules::LeavesRoomToSlow(course.rules, chicane.Weave().from, Chicane::kSpeed) &&
            std::ranges::none_of(course.chicanes, [&](const Chicane& other) { return extent.Overlaps(other.Extent()); });
@@ -114,6 +116,18 @@ void PlaceChicanes(Course& course, int count) {
 std::optional<Course::WayBay> FindBayOnTheWay(const Route& route) {
     const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
     for (float distance = latest; distance > kApproach; distance -= kWayBayStep) {
+        const LanePoint place = route.LanePointAt(distance);
+        if (route.Network().lanes.at(place.lane).IsConnector()) continue;
+        if (auto spot = FinishSpot::At(route.Network(), place, FinishKind::KerbBay))
+            return Course::WayBay{distance, *spot};
+    }
+    return {};
+}
+
+/// The earliest kerb bay along the route that leaves room to pull in, and a checkpoint after it before the finish.
+std::optional<Course::WayBay> FindPickUpBay(const Route& route) {
+    const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
+    for (float distance = kApproach; distance < latest; distance += kWayBayStep) {
         const LanePoint place = route.LanePointAt(distance);
         if (route.Network().lanes.at(place.lane).IsConnector()) continue;
         if (auto spot = FinishSpot::At(route.Network(), place, FinishKind::KerbBay))
@@ -161,6 +175,13 @@ Course Course::LayOut(const LevelRecord& record, const Route& route) {
             request.keepClear.push_back({at - kApproach, at + kRunOut});
         }
     }
+    if (record.pickUp) {
+        course.pickUpBay = FindPickUpBay(route);
+        if (course.pickUpBay) {
+            const float at = course.pickUpBay->distance;
+            request.keepClear.push_back({at - kApproach, at + kRunOut});
+        }
+    }
     course.rules = course_rules::Plan(route, request);
     if (course.rules.Fits() && record.obstacles > 0) {
         PlaceChicanes(course, record.obstacles);
@@ -174,10 +195,16 @@ Course Course::LayOut(const LevelRecord& record, const Route& route) {
         const float at = course.bayOnTheWay->distance;
         std::erase_if(course.checkpoints, [at](float place) { return place > at - kWayBayFromCheckpoint; });
     }
+    if (course.pickUpBay) {
+        // The bay is the first target: no checkpoint before it, nor one that crowds it.
+        const float at = course.pickUpBay->distance;
+        std::erase_if(course.checkpoints, [at](float place) { return place < at + kWayBayFromCheckpoint; });
+    }
 
     const auto finish = FinishSpot::At(route.Network(), route.LanePointAt(route.Length()), record.finish);
     course.finish = finish.value_or(FinishSpot{FinishKind::StopBox, route.PoseAt(route.Length())});
     if (!finish) course.rules.problem = "no room for the finish";
     if (record.parkOnTheWay && !course.bayOnTheWay) course.rules.problem = "no room for the bay on the way";
+    if (record.pickUp && !course.pickUpBay) course.rules.problem = "no room for the pick-up bay";
     return course;
 }
