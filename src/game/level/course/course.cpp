@@ -124,7 +124,7 @@ std::optional<Course::WayBay> FindBayOnTheWay(const Route& route) {
     return {};
 }
 
-/// The earliest kerb bay along the route that leaves room to pull in, and a checkpoint after it before the finish.
+/// The earliest kerb bay along the route with room to pull in, as far from the finish as the bay on the way keeps.
 std::optional<Course::WayBay> FindPickUpBay(const Route& route) {
     const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
     for (float distance = kApproach; distance < latest; distance += kWayBayStep) {

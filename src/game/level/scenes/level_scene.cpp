@@ -114,7 +114,6 @@ void AddRelayCars(Object& root, GameManager& level, const Course& course) {
     if (LevelDebug::addCarSwitcher) LevelDebug::addCarSwitcher(root.AddChild("Car switcher"), level, cars);
 }
 
-/// Only the first target is active; each is enabled, for "done" is its component switched off.
 /// The instructor gets in or out at that bay, on the pavement's side of it.
 void WaitAtBay(MainParker& bay, ParkingType type) {
     auto& settings = bay.Self().Add<PSCharacterAnimationSettings>();
@@ -124,6 +123,8 @@ void WaitAtBay(MainParker& bay, ParkingType type) {
     settings.CAR_distanceFromSpot = kWaitFromBayMiddle;
 }
 
+/// Only the first target is active; each is enabled, for "done" is its component switched off. A bay where the
+/// instructor waits comes first, before every checkpoint.
 void AddTargets(Object& root, GameManager& level, const Course& course, bool dropOff) {
     Object& targets = root.AddChild("Targets");
     int number = 0;
