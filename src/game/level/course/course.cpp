@@ -112,10 +112,10 @@ void PlaceChicanes(Course& course, int count) {
     std::ranges::sort(course.chicanes, {}, &Chicane::firstGate);
 }
 
-/// The latest kerb bay along the route that leaves the finish its approach.
-std::optional<Course::WayBay> FindBayOnTheWay(const Route& route) {
-    const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
-    for (float distance = latest; distance > kApproach; distance -= kWayBayStep) {
+/// The first kerb bay met going from `from` towards `to` along the route, off the junctions' connectors.
+std::optional<Course::WayBay> KerbBayBetween(const Route& route, float from, float to) {
+    const float step = from < to ? kWayBayStep : -kWayBayStep;
+    for (float distance = from; step > 0 ? distance < to : distance > to; distance += step) {
         const LanePoint place = route.LanePointAt(distance);
         if (route.Network().lanes.at(place.lane).IsConnector()) continue;
         if (auto spot = FinishSpot::At(route.Network(), place, FinishKind::KerbBay))
@@ -124,16 +124,9 @@ std::optional<Course::WayBay> FindBayOnTheWay(const Route& route) {
     return {};
 }
 
-/// The earliest kerb bay along the route with room to pull in, as far from the finish as the bay on the way keeps.
-std::optional<Course::WayBay> FindPickUpBay(const Route& route) {
-    const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
-    for (float distance = kApproach; distance < latest; distance += kWayBayStep) {
-        const LanePoint place = route.LanePointAt(distance);
-        if (route.Network().lanes.at(place.lane).IsConnector()) continue;
-        if (auto spot = FinishSpot::At(route.Network(), place, FinishKind::KerbBay))
-            return Course::WayBay{distance, *spot};
-    }
-    return {};
+/// How far along the route a bay on the way may lie and still leave the finish its approach.
+float LatestWayBay(const Route& route) {
+    return route.Length() - kApproach - kWayBayBeforeFinish;
 }
 
 }  // namespace
@@ -168,19 +161,11 @@ Course Course::LayOut(const LevelRecord& record) {
 Course Course::LayOut(const LevelRecord& record, const Route& route) {
     Course course;
     CourseRequest request{record.features, {{route.Length() - kApproach, route.Length() + kRunOutForReversing}}};
-    if (record.parkOnTheWay) {
-        course.bayOnTheWay = FindBayOnTheWay(route);
-        if (course.bayOnTheWay) {
-            const float at = course.bayOnTheWay->distance;
-            request.keepClear.push_back({at - kApproach, at + kRunOut});
-        }
-    }
-    if (record.pickUp) {
-        course.pickUpBay = FindPickUpBay(route);
-        if (course.pickUpBay) {
-            const float at = course.pickUpBay->distance;
-            request.keepClear.push_back({at - kApproach, at + kRunOut});
-        }
+    // Parking on the way is done as late as there is room for, a pick-up as early.
+    if (record.parkOnTheWay) course.bayOnTheWay = KerbBayBetween(route, LatestWayBay(route), kApproach);
+    if (record.pickUp) course.pickUpBay = KerbBayBetween(route, kApproach, LatestWayBay(route));
+    for (const std::optional<WayBay>& bay : {course.bayOnTheWay, course.pickUpBay}) {
+        if (bay) request.keepClear.push_back({bay->distance - kApproach, bay->distance + kRunOut});
     }
     course.rules = course_rules::Plan(route, request);
     if (course.rules.Fits() && record.obstacles > 0) {
