@@ -294,11 +294,17 @@ public:
         if (!backIn && !course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
             shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
         }
+        if (course.pickUpBay) {
+            // Into the bay where the instructor waits and, once they are seated, back to the lane.
+            const float at = course.pickUpBay->distance;
+            shifts.push_back({at - 8, at + length / 2 + 1, course.pickUpBay->spot.offset});
+            pickUpPending = true;
+        }
         if (course.bayOnTheWay) {
             // Into the kerb bay on the way and, once it is taken, back to the lane.
             const float at = course.bayOnTheWay->distance;
             shifts.push_back({at - 8, at + length / 2 + 1, course.bayOnTheWay->spot.offset});
-            wayBayTarget = std::ssize(course.checkpoints);
+            wayBayTarget = std::ssize(course.checkpoints) + (course.pickUpBay ? 1 : 0);
             wayBayPending = true;
         }
         if (careless) PlanExcursions();
@@ -602,6 +608,7 @@ private:
 
     /// Where the main leg ends: the front bumper's route distance at which the car is to stand.
     float RouteStop() const {
+        if (pickUpPending) return course.pickUpBay->distance + length / 2;
         if (wayBayPending) return course.bayOnTheWay->distance + length / 2;
         const float end = route.Length();
         switch (course.finish.kind) {
@@ -695,6 +702,14 @@ private:
         float wanted = std::min(ahead, Approach(stop - front, 0, braking));
         Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f), std::abs(car.steer) > kTurning, minimum);
         if (stop - front < 0.6f && std::abs(speed) < 0.25f) {
+            if (pickUpPending) {
+                // The instructor holds the controls from the bay's report until seated: hands off meanwhile, and
+                // the wheel taken hold of afresh once it is back.
+                if (!PickedUp()) return hands.LetGo();
+                pickUpPending = false;
+                LogInfo("drive: the instructor is in, on to the next target");
+                return;
+            }
             if (!wayBayPending) return StartBayLeg();
             if (WayBayTaken()) {
                 wayBayPending = false;
@@ -1050,8 +1065,16 @@ private:
     std::vector<PassZone> passZones;
     std::vector<Shift> shifts;
     bool wayBayPending = false;  ///< The kerb bay on the way is still to be parked in.
+    bool pickUpPending = false;  ///< The instructor still waits in the first bay.
     ptrdiff_t wayBayTarget = 0;  ///< Its number among the level's targets.
 
+    /// The first target is taken and the instructor has given the controls back.
+    static bool PickedUp() {
+        const auto level = GameManager::gameManager;
+        const bool taken = !level || level->allParkings.empty() || !level->allParkings.front() ||
+                           !level->allParkings.front()->IsEnabled();
+        return taken && ui::FindTappable("gas") && ui::FindTappable("wheel");
+    }
     bool WayBayTaken() const {
         const auto level = GameManager::gameManager;
         if (!level || wayBayTarget >= std::ssize(level->allParkings)) return true;

@@ -9,5 +9,14 @@ void RegisterVehicle();
 /// catches a falling car, and the skid marks. A city's respawner takes the car back to its safe-point volumes.
 void AddDrivingServices(Object& root, bool inCity = false);
 
+class CharacterManager;
+
+/// Where a lesson's instructor is as it opens.
+enum class InstructorStart {
+    BesideTheCar,      ///< Walks up to the door and gets in.
+    Inside,            ///< Sits in the car already.
+    AtTheFirstTarget,  ///< Waits at the first target, a bay, and gets in there.
+};
+
 /// The chosen instructor of a lesson. The level calls `CharacterManager::CheckForCharacterAnimation` to open.
-void AddInstructor(Object& root, bool walksToCar);
+CharacterManager& AddInstructor(Object& root, InstructorStart start);

@@ -21,7 +21,7 @@ class InstructorTest : public ProvingGround {
 protected:
     /// A lesson's opening: the instructor stands beside the car, or sits in it already.
     void Open(const std::string& id, bool walksToCar) {
-        AddInstructor(Object::Create("Level"), walksToCar);
+        AddInstructor(Object::Create("Level"), walksToCar ? InstructorStart::BesideTheCar : InstructorStart::Inside);
         Spawn(id);
         RunFor(1.5f);
         GameManager::OnCamReady(car->Self());

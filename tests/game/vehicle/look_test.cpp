@@ -105,7 +105,7 @@ TEST_F(CarInTownTest, DrivesDownTheStreetByDayAndNight) {
 }
 
 TEST_F(CarInTownTest, TheInstructorWalksToTheDoorInFullView) {
-    AddInstructor(Object::Create("Lesson"), true);
+    AddInstructor(Object::Create("Lesson"), InstructorStart::BesideTheCar);
     Spawn(fleet::Ids().front(), LongStraight());
     VehicleCharacterSettings& anchor = car->Self().Require<VehicleCharacterSettings>();
     GameManager::OnCamReady(car->Self());

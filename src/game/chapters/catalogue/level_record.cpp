@@ -34,6 +34,8 @@ LevelRecord LevelRecord::FromJson(const Json& json) {
     if (!json["traffic"].Bool(true)) record.traffic = Traffic::TrafficType::PEDESTRIANS;
     record.relay = json["relay"].Bool(false);
     record.parkOnTheWay = json["park_on_the_way"].Bool(false);
+    record.pickUp = json["pick_up"].Bool(false);
+    record.dropOff = json["drop_off"].Bool(false);
     return record;
 }
 

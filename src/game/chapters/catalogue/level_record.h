@@ -32,6 +32,10 @@ struct LevelRecord {
     bool relay = false;
     /// The car first parks in a bay along the kerb on its way, then goes on to the finish.
     bool parkOnTheWay = false;
+    /// The instructor waits in a kerb bay near the start, where the car picks them up before it goes on.
+    bool pickUp = false;
+    /// The instructor gets out at the finish before the result shows.
+    bool dropOff = false;
 
     /// Throws `std::runtime_error` for a name that it does not know.
     static LevelRecord FromJson(const Json& json);

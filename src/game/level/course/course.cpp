@@ -89,8 +89,10 @@ bool HasRoomFor(const Course& course, const Chicane& chicane) {
     const auto holdsFeature = [&](const CoursePlan::Placed& placed) {
         return extent.Overlaps({placed.stretch.from - placed.feature->runUp, placed.stretch.to});
     };
-    const bool holdsBay = course.bayOnTheWay && extent.Overlaps({course.bayOnTheWay->distance - kApproach,
-                                                                 course.bayOnTheWay->distance + kRunOut});
+    const auto holds = [&](const std::optional<Course::WayBay>& bay) {
+        return bay && extent.Overlaps({bay->distance - kApproach, bay->distance + kRunOut});
+    };
+    const bool holdsBay = holds(course.bayOnTheWay) || holds(course.pickUpBay);
     return !holdsBay && std::ranges::none_of(course.rules.features, holdsFeature) &&
            course_rules::LeavesRoomToSlow(course.rules, chicane.Weave().from, Chicane::kSpeed) &&
            std::ranges::none_of(course.chicanes, [&](const Chicane& other) { return extent.Overlaps(other.Extent()); });
@@ -110,16 +112,21 @@ void PlaceChicanes(Course& course, int count) {
     std::ranges::sort(course.chicanes, {}, &Chicane::firstGate);
 }
 
-/// The latest kerb bay along the route that leaves the finish its approach.
-std::optional<Course::WayBay> FindBayOnTheWay(const Route& route) {
-    const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
-    for (float distance = latest; distance > kApproach; distance -= kWayBayStep) {
+/// The first kerb bay met going from `from` towards `to` along the route, off the junctions' connectors.
+std::optional<Course::WayBay> KerbBayBetween(const Route& route, float from, float to) {
+    const float step = from < to ? kWayBayStep : -kWayBayStep;
+    for (float distance = from; step > 0 ? distance < to : distance > to; distance += step) {
         const LanePoint place = route.LanePointAt(distance);
         if (route.Network().lanes.at(place.lane).IsConnector()) continue;
         if (auto spot = FinishSpot::At(route.Network(), place, FinishKind::KerbBay))
             return Course::WayBay{distance, *spot};
     }
     return {};
+}
+
+/// How far along the route a bay on the way may lie and still leave the finish its approach.
+float LatestWayBay(const Route& route) {
+    return route.Length() - kApproach - kWayBayBeforeFinish;
 }
 
 }  // namespace
@@ -154,12 +161,11 @@ Course Course::LayOut(const LevelRecord& record) {
 Course Course::LayOut(const LevelRecord& record, const Route& route) {
     Course course;
     CourseRequest request{record.features, {{route.Length() - kApproach, route.Length() + kRunOutForReversing}}};
-    if (record.parkOnTheWay) {
-        course.bayOnTheWay = FindBayOnTheWay(route);
-        if (course.bayOnTheWay) {
-            const float at = course.bayOnTheWay->distance;
-            request.keepClear.push_back({at - kApproach, at + kRunOut});
-        }
+    // Parking on the way is done as late as there is room for, a pick-up as early.
+    if (record.parkOnTheWay) course.bayOnTheWay = KerbBayBetween(route, LatestWayBay(route), kApproach);
+    if (record.pickUp) course.pickUpBay = KerbBayBetween(route, kApproach, LatestWayBay(route));
+    for (const std::optional<WayBay>& bay : {course.bayOnTheWay, course.pickUpBay}) {
+        if (bay) request.keepClear.push_back({bay->distance - kApproach, bay->distance + kRunOut});
     }
     course.rules = course_rules::Plan(route, request);
     if (course.rules.Fits() && record.obstacles > 0) {
@@ -174,10 +180,16 @@ Course Course::LayOut(const LevelRecord& record, const Route& route) {
         const float at = course.bayOnTheWay->distance;
         std::erase_if(course.checkpoints, [at](float place) { return place > at - kWayBayFromCheckpoint; });
     }
+    if (course.pickUpBay) {
+        // The bay is the first target: no checkpoint before it, nor one that crowds it.
+        const float at = course.pickUpBay->distance;
+        std::erase_if(course.checkpoints, [at](float place) { return place < at + kWayBayFromCheckpoint; });
+    }
 
     const auto finish = FinishSpot::At(route.Network(), route.LanePointAt(route.Length()), record.finish);
     course.finish = finish.value_or(FinishSpot{FinishKind::StopBox, route.PoseAt(route.Length())});
     if (!finish) course.rules.problem = "no room for the finish";
     if (record.parkOnTheWay && !course.bayOnTheWay) course.rules.problem = "no room for the bay on the way";
+    if (record.pickUp && !course.pickUpBay) course.rules.problem = "no room for the pick-up bay";
     return course;
 }

@@ -44,6 +44,8 @@ struct Course {
         FinishSpot spot;
     };
     std::optional<WayBay> bayOnTheWay;
+    /// A kerb bay near the start, the first target, where the instructor waits to be picked up.
+    std::optional<WayBay> pickUpBay;
     City::Handle city;  ///< Holds the roads that the route runs on; null when the caller of `LayOut` holds them.
 
     const Route& Way() const { return rules.route; }

@@ -14,6 +14,8 @@
 #include "game/level/town/parked_cars.h"
 #include "game/navigation/compass.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
+#include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/ps_character_animation_settings.h"
 #include "game/vehicle/register.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/spawning/car_template.h"
@@ -25,9 +27,10 @@ namespace {
 
 // Metres.
 constexpr float kSpawnClearance = 14;
-constexpr float kGateReach = 2.4f;       ///< The width of one barricade.
-constexpr float kGapClearance = 0.45f;   ///< From the lane's middle to the barricade's near end.
-constexpr float kChicaneOffset = 0.85f;  ///< How far from the middle a car passes a gate.
+constexpr float kGateReach = 2.4f;          ///< The width of one barricade.
+constexpr float kGapClearance = 0.45f;      ///< From the lane's middle to the barricade's near end.
+constexpr float kChicaneOffset = 0.85f;     ///< How far from the middle a car passes a gate.
+constexpr float kWaitFromBayMiddle = 2.4f;  ///< Where the instructor waits: across the kerb, on the pavement.
 
 std::string_view StartupTextOf(ChapterMode chapter) {
     switch (chapter) {
@@ -111,10 +114,25 @@ void AddRelayCars(Object& root, GameManager& level, const Course& course) {
     if (LevelDebug::addCarSwitcher) LevelDebug::addCarSwitcher(root.AddChild("Car switcher"), level, cars);
 }
 
-/// Only the first target is active; each is enabled, for "done" is its component switched off.
-void AddTargets(Object& root, GameManager& level, const Course& course) {
+/// The instructor gets in or out at that bay, on the pavement's side of it.
+void WaitAtBay(MainParker& bay, ParkingType type) {
+    auto& settings = bay.Self().Add<PSCharacterAnimationSettings>();
+    settings.parkType = type;
+    // The bay's forward axis points across the lane, away from the kerb.
+    settings.Entry_Exit_side = VehicleSide::LEFT;
+    settings.CAR_distanceFromSpot = kWaitFromBayMiddle;
+}
+
+/// Only the first target is active; each is enabled, for "done" is its component switched off. A bay where the
+/// instructor waits comes first, before every checkpoint.
+void AddTargets(Object& root, GameManager& level, const Course& course, bool dropOff) {
     Object& targets = root.AddChild("Targets");
     int number = 0;
+    if (course.pickUpBay) {
+        MainParker& bay = target_layout::AddBayOnTheWay(targets, course.Way(), *course.pickUpBay, number++);
+        WaitAtBay(bay, ParkingType::ENTER);
+        level.allParkings.push_back(bay);
+    }
     for (float distance : course.checkpoints) {
         level.allParkings.push_back(target_layout::AddCheckpoint(targets, course.Way(), distance, number++));
     }
@@ -123,7 +141,9 @@ void AddTargets(Object& root, GameManager& level, const Course& course) {
         level.allParkings.push_back(
             target_layout::AddBayOnTheWay(targets, course.Way(), *course.bayOnTheWay, number++));
     }
-    level.allParkings.push_back(target_layout::AddFinish(targets, course.Way(), course.finish, number));
+    MainParker& finish = target_layout::AddFinish(targets, course.Way(), course.finish, number);
+    if (dropOff) WaitAtBay(finish, ParkingType::EXIT);
+    level.allParkings.push_back(finish);
     for (size_t i = 1; i < level.allParkings.size(); ++i) level.allParkings[i]->Self().SetActive(false);
 }
 
@@ -206,7 +226,7 @@ void Build(Object& root, const Plan& plan) {
     root.Add<CityHolder>().city = plan.course.city;
     GameManager& level = AddController(root, plan);
     AddCarSpot(root, plan.course);
-    AddTargets(root, level, plan.course);
+    AddTargets(root, level, plan.course, plan.record->dropOff);
     if (plan.record->relay) AddRelayCars(root, level, plan.course);
     CourseRules& rules = course_rules::Build(root, plan.course.rules);
     Object& works = root.AddChild("Obstacles");
@@ -214,8 +234,12 @@ void Build(Object& root, const Plan& plan) {
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);
     AddDrivingServices(root);
     AddSavePoints(root, plan.course.Way());
-    // The instructor walks up to the door holding the controls, and hands them over once seated.
-    AddInstructor(root, true);
+    // The instructor walks up to the door holding the controls, and hands them over once seated; or waits in the
+    // first bay to be picked up. Where they get out at the end, the result waits for them.
+    CharacterManager& instructor =
+        AddInstructor(root, plan.course.pickUpBay ? InstructorStart::AtTheFirstTarget : InstructorStart::BesideTheCar);
+    if (plan.record->dropOff)
+        instructor.currentSettingsFromParking = level.allParkings.back()->Self().Get<PSCharacterAnimationSettings>();
     BuildIntroPanel(root);
     BuildRevivePopup(root);
     BuildCompass(root);

@@ -145,7 +145,8 @@ void GameManager::Win() {
 
     currentGameState = AllGameStates::OTHER;
     Level_win_lose = true;
-    scenes::Load("InterimScreen");
+    // Where the instructor gets out at the finish, the end of that shows the result.
+    if (!InstructorGetsOut()) scenes::Load("InterimScreen");
 }
 
 int GameManager::PayCoins(int stars) {

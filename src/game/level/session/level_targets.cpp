@@ -13,6 +13,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/ps_character_animation_settings.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
 
     if (isCheckpoint) {
         LogInfo("isCheckpoint");
-        TakeTarget(parkingNumber);
+        const MainParker* reported = Target(parkingNumber);
+        const bool firstReport = reported && reported->IsEnabled();
+        if (TakeTarget(parkingNumber) && firstReport) PickUpInstructorAt(*reported);
         if (multiParkingLevel) switchCar();
         if (display && !message.empty()) display->ShowNotificationPanel(message, true, false, false, true);
         if (CanAdvanceFrom(parkingNumber)) {
@@ -119,6 +122,27 @@ void GameManager::FinishIfAllParked() {
     }
     currentGameState = AllGameStates::GAMEWIN;
     levelEnd = true;
+}
+
+// The instructor who waits at a bay walks to the door once the car stands in it, holding the controls until seated.
+void GameManager::PickUpInstructorAt(const MainParker& target) {
+    const auto* settings = target.Self().Get<PSCharacterAnimationSettings>();
+    VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
+    if (!settings || settings->parkType != ParkingType::ENTER || !car || !car->_characterManager) return;
+    if (!car->_characterManager->isWaitingAtPark) return;
+    car->StartCharacterParkingEntryAnim();
+}
+
+bool GameManager::InstructorGetsOut() {
+    const MainParker* finish = Target(static_cast<int>(allParkings.size()) - 1);
+    const auto* settings = finish ? finish->Self().Get<PSCharacterAnimationSettings>() : nullptr;
+    VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
+    if (!settings || settings->parkType != ParkingType::EXIT || !car || !car->_characterManager) return false;
+    // Only a seated instructor can get out; a car put in the first one's place carries none.
+    const InGameCharacterSettings& instructor = *car->_characterManager;
+    if (instructor.isWaitingAtPark || instructor.isGettingIn) return false;
+    car->StartCharacterExitAnim();
+    return true;
 }
 
 void GameManager::CheckParkingSpotType(int parkingNumber) {

@@ -60,12 +60,13 @@ void BuildInstructor(Object& root) {
 
 }  // namespace
 
-void AddInstructor(Object& root, bool walksToCar) {
+CharacterManager& AddInstructor(Object& root, InstructorStart start) {
     CharacterManager& manager = root.AddChild("CharacterManager").Add<CharacterManager>();
     manager.InGameCharacter = BuildInstructor;
-    manager.isCharacterVisibleatStart = walksToCar;
-    manager.isCharacterAlreadyInside = !walksToCar;
+    manager.isCharacterVisibleatStart = start == InstructorStart::BesideTheCar;
+    manager.isCharacterAlreadyInside = start == InstructorStart::Inside;
     for (const char* name : VNLGameConstants::InstructorNames) {
         manager.CharacterSprites.push_back(Format("Char/{0}_happy", name));
     }
+    return manager;
 }

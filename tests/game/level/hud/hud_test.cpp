@@ -582,7 +582,7 @@ TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {
 
 TEST_F(HudTest, TheInstructorWalksUpWithTheControlsAndHandsThemBackOnceSeated) {
     StartLesson(4);
-    AddInstructor(Object::Create("Instructor"), true);
+    AddInstructor(Object::Create("Instructor"), InstructorStart::BesideTheCar);
     RunFrames();
     Press("gas");
     GameManager::OnCamReady(Level().myCar->Self());
@@ -606,7 +606,7 @@ TEST_F(HudTest, TheInstructorWalksUpWithTheControlsAndHandsThemBackOnceSeated) {
 // An instructor who never took the controls gives nothing back: a pedal held meanwhile stays held.
 TEST_F(HudTest, AnInstructorAlreadyInsideLeavesThePlayerDriving) {
     StartLesson(4);
-    AddInstructor(Object::Create("Instructor"), false);
+    AddInstructor(Object::Create("Instructor"), InstructorStart::Inside);
     RunFrames();
     Press("gas");
     GameManager::OnCamReady(Level().myCar->Self());

@@ -17,6 +17,8 @@
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/level/session/targets/park_check.h"
+#include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/ps_character_animation_settings.h"
 #include "support/engine_test.h"
 #include "world/signs/sign_post.h"
 #include "world/town/city.h"
@@ -167,6 +169,39 @@ INSTANTIATE_TEST_SUITE_P(EachFinish, LevelSceneTest,
                          testing::Values(FinishKind::StopBox, FinishKind::KerbBay, FinishKind::AssistedBay,
                                          FinishKind::ForwardBay, FinishKind::ReverseBay, FinishKind::ParallelBay),
                          [](const testing::TestParamInfo<FinishKind>& info) { return EnumName(info.param); });
+
+// A lesson that picks the instructor up opens with the instructor out of the car, waiting at a kerb bay that comes
+// before every checkpoint; one that also lets them out marks its finish for it, and the instructor's manager knows it.
+TEST_F(LevelScenesTest, APickUpLessonWaitsAtItsFirstBayAndADropOffMarksItsFinish) {
+    const std::vector<LevelRecord>& records = Lessons().Records();
+    const auto found =
+        std::ranges::find_if(records, [](const LevelRecord& record) { return record.pickUp && record.dropOff; });
+    ASSERT_NE(found, records.end());
+    const level_scene::Plan plan = level_scene::PlanOf(Lessons(), static_cast<int>(found - records.begin()) + 1);
+    ASSERT_TRUE(plan.course.Problem().empty()) << plan.course.Problem();
+    ASSERT_TRUE(plan.course.pickUpBay);
+    for (float checkpoint : plan.course.checkpoints) EXPECT_GT(checkpoint, plan.course.pickUpBay->distance);
+    LoadScene([&](Object& root) { level_scene::Build(root, plan); });
+
+    const GameManager& level = FindObject(GameManager::kObjectName)->Require<GameManager>();
+    const CharacterManager& instructor = *CharacterManager::instance;
+    EXPECT_FALSE(instructor.isCharacterVisibleatStart);
+    EXPECT_FALSE(instructor.isCharacterAlreadyInside);
+    ASSERT_EQ(level.allParkings.size(), plan.course.checkpoints.size() + 2);
+    const MainParker& first = *level.allParkings.front();
+    EXPECT_FALSE(first._checkpoint) << "a bay to stand in";
+    EXPECT_EQ(first.myParkingNumber, 0);
+    const auto* waits = first.Self().Get<PSCharacterAnimationSettings>();
+    ASSERT_TRUE(waits);
+    EXPECT_EQ(waits->parkType, ParkingType::ENTER);
+    for (size_t i = 1; i + 1 < level.allParkings.size(); ++i) {
+        EXPECT_FALSE(level.allParkings[i]->Self().Get<PSCharacterAnimationSettings>()) << i;
+    }
+    const auto* leaves = level.allParkings.back()->Self().Get<PSCharacterAnimationSettings>();
+    ASSERT_TRUE(leaves);
+    EXPECT_EQ(leaves->parkType, ParkingType::EXIT);
+    EXPECT_EQ(instructor.currentSettingsFromParking.Get(), leaves);
+}
 
 TEST_F(LevelScenesTest, TheLoadingScreenShowsTheSignsOfTheRoute) {
     RegisterLevelScenes();
