@@ -58,6 +58,9 @@ void InGameCharacterSettings::EnableAnimators(bool on) {
     for (const Ref<Animator>& figure : Characters) figure->SetEnabled(on);
 }
 
+// Rebinding clears the figures' parameters ("Enter" and "GetOut" with them) and their state, but leaves the objects
+// where the clips walked them: the way to the door and the way out move each figure's own object, so it is put back
+// beside the root here. A figure thinned out at the start is no longer in the list.
 void InGameCharacterSettings::ResetAnimators() {
     for (const Ref<Animator>& figure : Characters) {
         if (figure->Self().IsActive()) figure->Rebind();
