@@ -15,7 +15,7 @@ class CharacterManager;
 enum class InstructorStart {
     BesideTheCar,      ///< Walks up to the door and gets in.
     Inside,            ///< Sits in the car already.
-    AtTheFirstTarget,  ///< Waits at the first target, a bay, and gets in there.
+    AtTheFirstTarget,  ///< Waits at the first target, a bay, to get in there; or gets in unseen to get out there.
 };
 
 /// The chosen instructor of a lesson. The level calls `CharacterManager::CheckForCharacterAnimation` to open.

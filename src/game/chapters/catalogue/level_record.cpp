@@ -35,6 +35,7 @@ LevelRecord LevelRecord::FromJson(const Json& json) {
     record.relay = json["relay"].Bool(false);
     record.parkOnTheWay = json["park_on_the_way"].Bool(false);
     record.pickUp = json["pick_up"].Bool(false);
+    record.letOut = json["let_out"].Bool(false);
     record.dropOff = json["drop_off"].Bool(false);
     return record;
 }

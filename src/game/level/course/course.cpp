@@ -163,7 +163,7 @@ Course Course::LayOut(const LevelRecord& record, const Route& route) {
     CourseRequest request{record.features, {{route.Length() - kApproach, route.Length() + kRunOutForReversing}}};
     // Parking on the way is done as late as there is room for, a pick-up as early.
     if (record.parkOnTheWay) course.bayOnTheWay = KerbBayBetween(route, LatestWayBay(route), kApproach);
-    if (record.pickUp) course.pickUpBay = KerbBayBetween(route, kApproach, LatestWayBay(route));
+    if (record.pickUp || record.letOut) course.pickUpBay = KerbBayBetween(route, kApproach, LatestWayBay(route));
     for (const std::optional<WayBay>& bay : {course.bayOnTheWay, course.pickUpBay}) {
         if (bay) request.keepClear.push_back({bay->distance - kApproach, bay->distance + kRunOut});
     }
@@ -190,6 +190,6 @@ Course Course::LayOut(const LevelRecord& record, const Route& route) {
     course.finish = finish.value_or(FinishSpot{FinishKind::StopBox, route.PoseAt(route.Length())});
     if (!finish) course.rules.problem = "no room for the finish";
     if (record.parkOnTheWay && !course.bayOnTheWay) course.rules.problem = "no room for the bay on the way";
-    if (record.pickUp && !course.pickUpBay) course.rules.problem = "no room for the pick-up bay";
+    if ((record.pickUp || record.letOut) && !course.pickUpBay) course.rules.problem = "no room for the pick-up bay";
     return course;
 }

@@ -44,7 +44,7 @@ struct Course {
         FinishSpot spot;
     };
     std::optional<WayBay> bayOnTheWay;
-    /// A kerb bay near the start, the first target, where the instructor waits to be picked up.
+    /// A kerb bay near the start, the first target, where the instructor waits to be picked up or is let out.
     std::optional<WayBay> pickUpBay;
     City::Handle city;  ///< Holds the roads that the route runs on; null when the caller of `LayOut` holds them.
 

@@ -116,7 +116,7 @@ void AddRelayCars(Object& root, GameManager& level, const Course& course) {
 
 /// The instructor gets in or out at that bay, on the pavement's side of it.
 void WaitAtBay(MainParker& bay, ParkingType type) {
-    auto& settings = bay.Self().Add<PSCharacterAnimationSettings>();
+    auto& settings = bay.Self().Require<PSCharacterAnimationSettings>();
     settings.parkType = type;
     // The bay's forward axis points across the lane, away from the kerb.
     settings.Entry_Exit_side = VehicleSide::LEFT;
@@ -125,12 +125,12 @@ void WaitAtBay(MainParker& bay, ParkingType type) {
 
 /// Only the first target is active; each is enabled, for "done" is its component switched off. A bay where the
 /// instructor waits comes first, before every checkpoint.
-void AddTargets(Object& root, GameManager& level, const Course& course, bool dropOff) {
+void AddTargets(Object& root, GameManager& level, const Course& course, const LevelRecord& record) {
     Object& targets = root.AddChild("Targets");
     int number = 0;
     if (course.pickUpBay) {
         MainParker& bay = target_layout::AddBayOnTheWay(targets, course.Way(), *course.pickUpBay, number++);
-        WaitAtBay(bay, ParkingType::ENTER);
+        WaitAtBay(bay, record.letOut ? ParkingType::EXIT : ParkingType::ENTER);
         level.allParkings.push_back(bay);
     }
     for (float distance : course.checkpoints) {
@@ -142,7 +142,7 @@ void AddTargets(Object& root, GameManager& level, const Course& course, bool dro
             target_layout::AddBayOnTheWay(targets, course.Way(), *course.bayOnTheWay, number++));
     }
     MainParker& finish = target_layout::AddFinish(targets, course.Way(), course.finish, number);
-    if (dropOff) WaitAtBay(finish, ParkingType::EXIT);
+    if (record.dropOff) WaitAtBay(finish, ParkingType::EXIT);
     level.allParkings.push_back(finish);
     for (size_t i = 1; i < level.allParkings.size(); ++i) level.allParkings[i]->Self().SetActive(false);
 }
@@ -226,7 +226,7 @@ void Build(Object& root, const Plan& plan) {
     root.Add<CityHolder>().city = plan.course.city;
     GameManager& level = AddController(root, plan);
     AddCarSpot(root, plan.course);
-    AddTargets(root, level, plan.course, plan.record->dropOff);
+    AddTargets(root, level, plan.course, *plan.record);
     if (plan.record->relay) AddRelayCars(root, level, plan.course);
     CourseRules& rules = course_rules::Build(root, plan.course.rules);
     Object& works = root.AddChild("Obstacles");
@@ -235,7 +235,8 @@ void Build(Object& root, const Plan& plan) {
     AddDrivingServices(root);
     AddSavePoints(root, plan.course.Way());
     // The instructor walks up to the door holding the controls, and hands them over once seated; or waits in the
-    // first bay to be picked up. Where they get out at the end, the result waits for them.
+    // first bay to be picked up; or, let out there, gets in unseen at the start. Where they get out at the end, the
+    // result waits for them.
     CharacterManager& instructor =
         AddInstructor(root, plan.course.pickUpBay ? InstructorStart::AtTheFirstTarget : InstructorStart::BesideTheCar);
     if (plan.record->dropOff)

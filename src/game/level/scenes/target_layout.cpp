@@ -4,12 +4,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constants/cars.h"
 #include "game/level/session/targets/auto_parking.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/level/session/targets/markers.h"
 #include "game/level/session/targets/park_check.h"
 #include "game/level/town/parked_cars.h"
 #include "game/traffic/course/lane_stage.h"
+#include "game/vehicle/characters/ps_character_animation_settings.h"
 
 namespace target_layout {
 namespace {
@@ -37,6 +39,16 @@ Vec2 BaySize(FinishKind kind) {
         case FinishKind::ReverseBay: return {5.6f, 2.8f};
         case FinishKind::ParallelBay: return {7.2f, 2.4f};
         default: return {6.4f, 2.5f};
+    }
+}
+
+/// The same for a bus, which needs twice the length and a wider berth.
+Vec2 BusBaySize(FinishKind kind) {
+    switch (kind) {
+        case FinishKind::ForwardBay:
+        case FinishKind::ReverseBay: return {13, 3.6f};
+        case FinishKind::ParallelBay: return {15, 3.3f};
+        default: return {14, 3.3f};
     }
 }
 
@@ -124,11 +136,10 @@ void AddLabel(Object& target) {
     AddBob(board, kLabelHeight);
 }
 
-/// The painted outline of a bay, under an object at the origin.
-void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float distance) {
+/// The painted outline of a bay of that size, under an object at the origin.
+void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float distance, Vec2 size) {
     const LanePoint place = route.LanePointAt(distance);
     const LaneStage stage(paint, route.Network(), place.lane);
-    const Vec2 size = BaySize(spot.kind);
     const bool across = spot.IsAcrossTheLane();
     const float along = (across ? size.y : size.x) / 2, wide = (across ? size.x : size.y) / 2;
     const Stretch stretch{place.distance - along, place.distance + along};
@@ -138,6 +149,49 @@ void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float d
     stage.Paint(stretch, {band.left, band.left + 0.15f}, road_paint::kWhite);
     stage.Paint(stretch, {band.right - 0.15f, band.right}, road_paint::kWhite);
     stage.Paint({stretch.from + 0.5f, stretch.to - 0.5f}, band.Inset(0.5f), kBayBlue.WithAlpha(0.55f));
+}
+
+/// A bus bay's paint says what it is for: the word across its far end, and a second line inside the outline.
+void PaintBusBay(Object& paint, const Route& route, const FinishSpot& spot, float distance) {
+    const Vec2 size = BusBaySize(spot.kind);
+    PaintBay(paint, route, spot, distance, size);
+    const LanePoint place = route.LanePointAt(distance);
+    const LaneStage stage(paint, route.Network(), place.lane);
+    const bool across = spot.IsAcrossTheLane();
+    const float along = (across ? size.y : size.x) / 2, wide = (across ? size.x : size.y) / 2;
+    const Stretch stretch{place.distance - along + 0.3f, place.distance + along - 0.3f};
+    const Band band{spot.offset - wide + 0.3f, spot.offset + wide - 0.3f};
+    stage.Paint({stretch.from, stretch.from + 0.1f}, band, road_paint::kYellow);
+    stage.Paint({stretch.to - 0.1f, stretch.to}, band, road_paint::kYellow);
+    stage.Paint(stretch, {band.left, band.left + 0.1f}, road_paint::kYellow);
+    stage.Paint(stretch, {band.right - 0.1f, band.right}, road_paint::kYellow);
+    if (!across) stage.PaintWords("Road.Bus", place.distance - 2, {spot.offset - wide, spot.offset + wide});
+}
+
+// Metres.
+constexpr Vec3 kWaitingPointSize{0.8f, 1.8f, 0.8f};
+
+/// The two paints of a bay, one for a car and one for a bus, which the target shows by the car being driven; and the
+/// trigger where the instructor stands when they wait there.
+PSCharacterAnimationSettings& AddBaySettings(Object& target, Object& paint, const Route& route, const FinishSpot& spot,
+                                             float distance) {
+    PSCharacterAnimationSettings& settings = target.Add<PSCharacterAnimationSettings>();
+    Object& carBay = paint.AddChild("Car bay");
+    PaintBay(carBay, route, spot, distance, BaySize(spot.kind));
+    settings.CarParking = carBay;
+    Object& busBay = paint.AddChild("Bus bay");
+    PaintBusBay(busBay, route, spot, distance);
+    settings.BusParking = busBay;
+    // The paint shows before its target does: it starts as the target will set it.
+    const bool drivesABus = VNLGameConstants::CurrentCarCategory.Get() == "BUS";
+    carBay.SetActive(!drivesABus);
+    busBay.SetActive(drivesABus);
+    Object& waiting = target.AddChild("Waiting point");
+    waiting.tag = "Info";
+    BoxCollider& trigger = AddTriggerBox(waiting, kWaitingPointSize, kUp * (kWaitingPointSize.y / 2));
+    trigger.SetEnabled(false);
+    settings.CharCollider = trigger;
+    return settings;
 }
 
 /// Four corner triggers; the target enlarges the first to cover its middle and switches the others off.
@@ -183,9 +237,8 @@ void SetUpBay(MainParker& parker, Object& paint, const Route& route, const Finis
     // A bay to be reversed into lies behind the car as it comes up: arrows over the car point it out.
     parker.showReversePointer = parker.reverseDirection;
     parker.NotificationMessage = "Notification.Parked.Text";
-    const Vec2 size = BaySize(spot.kind);
-    AddCornerTriggers(target, size);
-    PaintBay(paint, route, spot, distance);
+    AddCornerTriggers(target, BaySize(spot.kind));
+    AddBaySettings(target, paint, route, spot, distance);
     AddLabel(target);
     if (spot.kind == FinishKind::AssistedBay) target.Add<AutoParking>().isStopHere = true;
 }

@@ -235,7 +235,8 @@ private:
     /// Disables the target when those before it are done.
     /// Whether the target was taken now.
     bool TakeTarget(int number);
-    void PickUpInstructorAt(const MainParker& target);
+    /// At a target on the way where the instructor gets in or out.
+    void MeetInstructorAt(const MainParker& target);
     /// At the end of a won level whose finish lets the instructor out: starts the exit, whose end shows the result.
     bool InstructorGetsOut();
     bool CanAdvanceFrom(int number) const;

@@ -52,7 +52,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
         LogInfo("isCheckpoint");
         const MainParker* reported = Target(parkingNumber);
         const bool firstReport = reported && reported->IsEnabled();
-        if (TakeTarget(parkingNumber) && firstReport) PickUpInstructorAt(*reported);
+        if (TakeTarget(parkingNumber) && firstReport) MeetInstructorAt(*reported);
         if (multiParkingLevel) switchCar();
         if (display && !message.empty()) display->ShowNotificationPanel(message, true, false, false, true);
         if (CanAdvanceFrom(parkingNumber)) {
@@ -125,12 +125,19 @@ void GameManager::FinishIfAllParked() {
 }
 
 // The instructor who waits at a bay walks to the door once the car stands in it, holding the controls until seated.
-void GameManager::PickUpInstructorAt(const MainParker& target) {
+// One let out at a bay on the way climbs out onto the pavement, and the lesson goes on without them; at the finish the
+// win lets them out instead (`InstructorGetsOut`).
+void GameManager::MeetInstructorAt(const MainParker& target) {
     const auto* settings = target.Self().Get<PSCharacterAnimationSettings>();
     VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
-    if (!settings || settings->parkType != ParkingType::ENTER || !car || !car->_characterManager) return;
-    if (!car->_characterManager->isWaitingAtPark) return;
-    car->StartCharacterParkingEntryAnim();
+    if (!settings || !car || !car->_characterManager) return;
+    const InGameCharacterSettings& instructor = *car->_characterManager;
+    if (settings->parkType == ParkingType::ENTER && instructor.isWaitingAtPark) {
+        car->StartCharacterParkingEntryAnim();
+    } else if (settings->parkType == ParkingType::EXIT && &target != Target(static_cast<int>(allParkings.size()) - 1) &&
+               !instructor.isWaitingAtPark && !instructor.isGettingIn && !instructor.isGettingOut) {
+        car->StartCharacterExitAnim();
+    }
 }
 
 bool GameManager::InstructorGetsOut() {

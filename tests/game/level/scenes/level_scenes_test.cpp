@@ -7,6 +7,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
 #include "game/chapters/level_select/level_card.h"
+#include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/flow/loading/level_intro.h"
@@ -195,7 +196,8 @@ TEST_F(LevelScenesTest, APickUpLessonWaitsAtItsFirstBayAndADropOffMarksItsFinish
     ASSERT_TRUE(waits);
     EXPECT_EQ(waits->parkType, ParkingType::ENTER);
     for (size_t i = 1; i + 1 < level.allParkings.size(); ++i) {
-        EXPECT_FALSE(level.allParkings[i]->Self().Get<PSCharacterAnimationSettings>()) << i;
+        const auto* between = level.allParkings[i]->Self().Get<PSCharacterAnimationSettings>();
+        EXPECT_TRUE(!between || between->parkType == ParkingType::NONE) << i;
     }
     const auto* leaves = level.allParkings.back()->Self().Get<PSCharacterAnimationSettings>();
     ASSERT_TRUE(leaves);
@@ -316,6 +318,49 @@ TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
     }
     EXPECT_GT(checked, 100);
     EXPECT_GT(loadingChecked, 200);
+}
+
+// Every bay of a lesson is painted twice, for a car and for a bus, and shows the paint of the car being driven; its
+// waiting point is a trigger only where the instructor waits to get in, and stands where they wait.
+TEST_F(LevelScenesTest, BaysShowTheCarOrBusPaintAndTheWaitingPointOnlyWhereTheInstructorGetsIn) {
+    const std::vector<LevelRecord>& records = Lessons().Records();
+    struct Case {
+        bool (*picks)(const LevelRecord&);
+        ParkingType first;
+    };
+    for (const Case& lesson : {Case{[](const LevelRecord& r) { return r.pickUp; }, ParkingType::ENTER},
+                               Case{[](const LevelRecord& r) { return r.letOut; }, ParkingType::EXIT}}) {
+        const auto found = std::ranges::find_if(records, lesson.picks);
+        ASSERT_NE(found, records.end());
+        const level_scene::Plan plan = level_scene::PlanOf(Lessons(), static_cast<int>(found - records.begin()) + 1);
+        for (const char* category : {"POPULAR", "BUS"}) {
+            SCOPED_TRACE(category);
+            VNLGameConstants::CurrentCarCategory = category;
+            LoadScene([&](Object& root) { level_scene::Build(root, plan); });
+            RunFrames(2);
+            const GameManager& level = FindObject(GameManager::kObjectName)->Require<GameManager>();
+            auto& first = level.allParkings.front()->Self().Require<PSCharacterAnimationSettings>();
+            EXPECT_EQ(first.parkType, lesson.first);
+            const bool bus = std::string_view(category) == "BUS";
+            for (const Ref<MainParker>& target : level.allParkings) {
+                // A target that is not yet the next one takes its part when the level moves on to it.
+                target->Self().SetActive(true);
+                RunFrames();
+                auto* bay = target->Self().Get<PSCharacterAnimationSettings>();
+                if (!bay) continue;
+                ASSERT_TRUE(bay->CarParking && bay->BusParking);
+                EXPECT_EQ(bay->CarParking->IsActive(), !bus);
+                EXPECT_EQ(bay->BusParking->IsActive(), bus);
+                ASSERT_TRUE(bay->CharCollider);
+                EXPECT_EQ(bay->CharCollider->IsEnabled(), bay->parkType == ParkingType::ENTER);
+            }
+            if (lesson.first == ParkingType::ENTER) {
+                const Vec3 waiting = first.EntryExitPos();
+                EXPECT_LT(glm::distance(first.CharCollider->Self().Position(), waiting), 1e-3f);
+            }
+        }
+    }
+    VNLGameConstants::CurrentCarCategory = "POPULAR";
 }
 
 }  // namespace
