@@ -20,6 +20,7 @@
 #include "game/level/level_state.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/openworld/event_handler.h"
+#include "game/vehicle/characters/character_manager.h"
 
 using namespace VNLGameConstants;
 
@@ -137,4 +138,13 @@ void InGameHUD::ContinuePressedSelectControlScreen() {
     if (EventHandler::IsEventActive()) hud::Level()->StartLevel();
     Self().SetActive(false);
     LogInfo(scenes::Active());
+}
+
+void InGameHUD::OnStart() {
+    // The level's instructor has the portraits of every instructor, in the order of their names.
+    if (instructorFace && CharacterManager::instance) {
+        instructorFace->sprite =
+            CharacterManager::instance->GetCharacterSprite(VNLGameConstants::GetSelectedInstructorIndex());
+    }
+    Start(Open());
 }

@@ -16,6 +16,8 @@ public:
     Ref<Object> selectControlPanel;  ///< Only in a city.
     /// A page line in two lengths: the short one for a phone, the full one for a tablet's roomier screen.
     Ref<Object> freeDriveTextiphone, freeDriveTextipad;
+    /// The portrait of the instructor who takes part in the level.
+    Ref<ui::Image> instructorFace;
 
     void NextPage();
     /// Leaves the level before it starts: to the lessons' list once the first lesson has a result, else to the hub.
@@ -26,7 +28,7 @@ public:
     void SelectControl(int layout);
     void ContinuePressedSelectControlScreen();
 
-    void OnStart() override { Start(Open()); }
+    void OnStart() override;
     /// The lesson's briefing shows, whose way back the back key takes.
     bool IsBriefing() const;
     void Update() override;

@@ -43,7 +43,7 @@ Node BriefingPage(Node screen, InGameHUD& intro) {
                           .Fill({16, 16, 0, 16});
     // The portrait is a round badge: it sits inside its frame, clear of the panel's edge.
     const std::string face = "Char/" + VNLGameConstants::CurrentlyChosenCharacter.Get() + "_happy";
-    ui::Picture(glow, "face", face).Size(232).At(ui::kCentre);
+    intro.instructorFace = ui::Picture(glow, "face", face).Size(232).At(ui::kCentre).As<ui::Image>();
 
     const Node words = ui::Column(panel, theme::kTight, {0, theme::kMargin}).Grow().Align(ui::kRight);
     const Node heading = ui::Row(words, theme::kGap).FillWidth();

@@ -152,6 +152,8 @@ bool GameManager::InstructorGetsOut() {
     return true;
 }
 
+// A lesson asks only when its instructor is not beside the car at the start, and then its first target is the bay where
+// they wait (ENTER) or are let out (EXIT): a bay of neither kind is never the first target of such a lesson.
 void GameManager::CheckParkingSpotType(int parkingNumber) {
     const MainParker* target = Target(parkingNumber);
     auto* settings = target ? target->Self().Get<PSCharacterAnimationSettings>() : nullptr;

@@ -24,6 +24,7 @@ public:
     void CheckForCharacterAnimation();
     /// The first picture for an index out of range.
     const std::string& GetCharacterSprite(int f) const;
+    // The player chooses the instructor, so no screen of ours draws one at random.
     const std::string& GetRandomCharacterSprite() const;
 
     void OnCreate() override { instance = this; }

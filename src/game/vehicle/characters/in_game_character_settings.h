@@ -15,10 +15,12 @@ public:
     bool isGettingIn = false;           ///< From the call to get in until the figures sit.
     bool isGettingOut = false;          ///< From the call to get out until the figures stand beside the car.
 
+    // No one reads the waiting point back: the bay that set it keeps it too (`PSCharacterAnimationSettings`).
     Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
     /// Leaves the car and waits at that point of the world.
     void SetEntryPositionFromParking(Vec3 position);
     Vec3 ExitPositonFromParking() const;
+    // Our cameras frame the car, never the figure, so nothing in the levels asks where it stands.
     Vec3 GetCharacterPosition() const;
     Object& Root() const { return *Self().Parent(); }
 
@@ -28,6 +30,8 @@ public:
     void SetStartEntryPositons();
     void SetParkingEndPositions();
     void ResetCharacter();
+    // The end of the way out (`VehicleCharacterSettings::CheckAfterAnim`) resets or ends the level itself; no clip
+    // of ours has a later moment to bind this or `LevelEnd` to.
     void ResetCharacterDelayed(float seconds) { After(seconds, &InGameCharacterSettings::ResetCharacter); }
 
     Routine VehicleEnter(float delay);
