@@ -7,6 +7,7 @@
 #include "game/core/lib/device_size.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/level_state.h"
+#include "game/vehicle/characters/character_manager.h"
 #include "hud_test.h"
 
 using namespace VNLGameConstants;
@@ -16,11 +17,13 @@ namespace {
 class IntroPanelTest : public HudTest {
 protected:
     /// The level as its scene builds it, before anything has started.
-    static void OpenLevel(ChapterMode mode, bool isCity = false) {
+    static void OpenLevel(ChapterMode mode, bool isCity = false, std::vector<std::string> portraits = {}) {
         curMode = mode;
         LastPlayedChapter = mode;
         thisLevelNoForLoadingText = 4;
-        LoadScene([isCity](Object& root) {
+        LoadScene([isCity, &portraits](Object& root) {
+            if (!portraits.empty())
+                root.AddChild("CharacterManager").Add<CharacterManager>().CharacterSprites = portraits;
             GameManager& level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
             level.thisLevelNumber = 4;
             level.isFreeMode = isCity;
@@ -75,6 +78,19 @@ TEST_F(IntroPanelTest, TheInstructorsPortraitSitsInsideItsFrame) {
     EXPECT_GE(face.min.y, outer.min.y);
     EXPECT_LE(face.max.x, outer.max.x);
     EXPECT_LE(face.max.y, outer.max.y);
+}
+
+// The portrait is the level's own picture of the chosen instructor, the first one where the level has none for them.
+TEST_F(IntroPanelTest, ThePortraitIsTheLevelsPictureOfTheChosenInstructor) {
+    CurrentlyChosenCharacter = "Owen";
+    for (const auto& [pictures, shown] :
+         {std::pair{std::vector<std::string>{"Char/Katie_happy", "Char/Owen_stern"}, "Char/Owen_stern"},
+          std::pair{std::vector<std::string>{"Char/Beckie_happy"}, "Char/Beckie_happy"}}) {
+        OpenLevel(ChapterMode::SCOLVAR, false, pictures);
+        const Object* face = FindObject("InGameHUD")->FindDescendant("face");
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->Require<ui::Image>().sprite, shown);
+    }
 }
 
 // The intro's report follows the start; the intro is then over, and the level's time runs from its start.
