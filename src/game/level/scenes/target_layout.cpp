@@ -136,36 +136,28 @@ void AddLabel(Object& target) {
     AddBob(board, kLabelHeight);
 }
 
-/// The painted outline of a bay of that size, under an object at the origin.
-void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float distance, Vec2 size) {
+/// A rectangle of paint lines, `line` wide, that runs along `stretch` of a lane and across `band` of it.
+void PaintOutline(const LaneStage& stage, Stretch stretch, Band band, float line, Color color) {
+    stage.Paint({stretch.from, stretch.from + line}, band, color);
+    stage.Paint({stretch.to - line, stretch.to}, band, color);
+    stage.Paint(stretch, {band.left, band.left + line}, color);
+    stage.Paint(stretch, {band.right - line, band.right}, color);
+}
+
+/// The painted outline of a bay, under an object at the origin. A bus bay's has a second, yellow line inside the white
+/// one.
+void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float distance, bool forABus) {
     const LanePoint place = route.LanePointAt(distance);
     const LaneStage stage(paint, route.Network(), place.lane);
+    const Vec2 size = forABus ? BusBaySize(spot.kind) : BaySize(spot.kind);
     const bool across = spot.IsAcrossTheLane();
     const float along = (across ? size.y : size.x) / 2, wide = (across ? size.x : size.y) / 2;
     const Stretch stretch{place.distance - along, place.distance + along};
     const Band band{spot.offset - wide, spot.offset + wide};
-    stage.Paint({stretch.from, stretch.from + 0.15f}, band, road_paint::kWhite);
-    stage.Paint({stretch.to - 0.15f, stretch.to}, band, road_paint::kWhite);
-    stage.Paint(stretch, {band.left, band.left + 0.15f}, road_paint::kWhite);
-    stage.Paint(stretch, {band.right - 0.15f, band.right}, road_paint::kWhite);
+    PaintOutline(stage, stretch, band, 0.15f, road_paint::kWhite);
     stage.Paint({stretch.from + 0.5f, stretch.to - 0.5f}, band.Inset(0.5f), kBayBlue.WithAlpha(0.55f));
-}
-
-/// A bus bay's paint says what it is for: the word across its far end, and a second line inside the outline.
-void PaintBusBay(Object& paint, const Route& route, const FinishSpot& spot, float distance) {
-    const Vec2 size = BusBaySize(spot.kind);
-    PaintBay(paint, route, spot, distance, size);
-    const LanePoint place = route.LanePointAt(distance);
-    const LaneStage stage(paint, route.Network(), place.lane);
-    const bool across = spot.IsAcrossTheLane();
-    const float along = (across ? size.y : size.x) / 2, wide = (across ? size.x : size.y) / 2;
-    const Stretch stretch{place.distance - along + 0.3f, place.distance + along - 0.3f};
-    const Band band{spot.offset - wide + 0.3f, spot.offset + wide - 0.3f};
-    stage.Paint({stretch.from, stretch.from + 0.1f}, band, road_paint::kYellow);
-    stage.Paint({stretch.to - 0.1f, stretch.to}, band, road_paint::kYellow);
-    stage.Paint(stretch, {band.left, band.left + 0.1f}, road_paint::kYellow);
-    stage.Paint(stretch, {band.right - 0.1f, band.right}, road_paint::kYellow);
-    if (!across) stage.PaintWords("Road.Bus", place.distance - 2, {spot.offset - wide, spot.offset + wide});
+    if (forABus)
+        PaintOutline(stage, {stretch.from + 0.3f, stretch.to - 0.3f}, band.Inset(0.3f), 0.1f, road_paint::kYellow);
 }
 
 // Metres.
@@ -177,10 +169,10 @@ PSCharacterAnimationSettings& AddBaySettings(Object& target, Object& paint, cons
                                              float distance) {
     PSCharacterAnimationSettings& settings = target.Add<PSCharacterAnimationSettings>();
     Object& carBay = paint.AddChild("Car bay");
-    PaintBay(carBay, route, spot, distance, BaySize(spot.kind));
+    PaintBay(carBay, route, spot, distance, false);
     settings.CarParking = carBay;
     Object& busBay = paint.AddChild("Bus bay");
-    PaintBusBay(busBay, route, spot, distance);
+    PaintBay(busBay, route, spot, distance, true);
     settings.BusParking = busBay;
     // The paint shows before its target does: it starts as the target will set it.
     const bool drivesABus = VNLGameConstants::CurrentCarCategory.Get() == "BUS";
