@@ -134,8 +134,8 @@ void GameManager::MeetInstructorAt(const MainParker& target) {
     const InGameCharacterSettings& instructor = *car->_characterManager;
     if (settings->parkType == ParkingType::ENTER && instructor.isWaitingAtPark) {
         car->StartCharacterParkingEntryAnim();
-    } else if (settings->parkType == ParkingType::EXIT && &target != Target(static_cast<int>(allParkings.size()) - 1) &&
-               !instructor.isWaitingAtPark && !instructor.isGettingIn && !instructor.isGettingOut) {
+    } else if (settings->parkType == ParkingType::EXIT && instructor.IsSeated() &&
+               &target != Target(static_cast<int>(allParkings.size()) - 1)) {
         car->StartCharacterExitAnim();
     }
 }

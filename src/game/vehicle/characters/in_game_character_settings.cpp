@@ -88,6 +88,7 @@ void InGameCharacterSettings::SetStartEntryPositons() {
 
 void InGameCharacterSettings::SetEntryPositionFromParking(Vec3 position) {
     isWaitingAtPark = true;
+    seated = false;
     _entryPositionFromParking = position;
     Root().SetParent(nullptr);
     Root().SetPose({position});
@@ -115,7 +116,7 @@ void InGameCharacterSettings::SetParkingEndPositions() {
 
 void InGameCharacterSettings::ResetCharacter() {
     LogInfo("Character reset");
-    isGettingIn = isGettingOut = false;
+    isGettingIn = isGettingOut = seated = false;
     Start(WakeAnimators());
     Self().SetLocalPosition(Vec3(0)).SetLocalEuler({0, -90, 0});
     ToggleMesh(false);
@@ -132,6 +133,7 @@ Routine InGameCharacterSettings::VehicleEnter(float delay) {
 
 Routine InGameCharacterSettings::VehicleExit() {
     isGettingOut = true;
+    seated = false;
     co_await Seconds(0.2f);
     SetOnActive("GetOut");
 }
@@ -144,6 +146,7 @@ void InGameCharacterSettings::GettingIn() {
     LogInfo("Character getting in");
     isGettingIn = false;
     isWaitingAtPark = false;
+    seated = true;
     Root().SetLocalEuler(Vec3(0));
     StartCarCamera(0.5f);
 }

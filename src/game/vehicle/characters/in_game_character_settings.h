@@ -15,6 +15,9 @@ public:
     bool isGettingIn = false;           ///< From the call to get in until the figures sit.
     bool isGettingOut = false;          ///< From the call to get out until the figures stand beside the car.
 
+    /// From the end of the way in until the way out starts, or the instructor is reset or sent to wait.
+    bool IsSeated() const { return seated; }
+
     // No one reads the waiting point back: the bay that set it keeps it too (`PSCharacterAnimationSettings`).
     Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
     /// Leaves the car and waits at that point of the world.
@@ -62,4 +65,5 @@ private:
 
     Vec3 _entryPositionFromParking{0};
     bool holdsControls = false;
+    bool seated = false;
 };
