@@ -153,7 +153,9 @@ void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float d
     const bool across = spot.IsAcrossTheLane();
     const float along = (across ? size.y : size.x) / 2, wide = (across ? size.x : size.y) / 2;
     const Stretch stretch{place.distance - along, place.distance + along};
-    const Band band{spot.offset - wide, spot.offset + wide};
+    // A bay across the lane keeps its far end at the lot's kerb, and a bus's reaches further out towards the lane.
+    const float outwards = across ? (wide - BaySize(spot.kind).x / 2) * (spot.offset < 0 ? -1.f : 1.f) : 0;
+    const Band band{spot.offset - outwards - wide, spot.offset - outwards + wide};
     PaintOutline(stage, stretch, band, 0.15f, road_paint::kWhite);
     stage.Paint({stretch.from + 0.5f, stretch.to - 0.5f}, band.Inset(0.5f), kBayBlue.WithAlpha(0.55f));
     if (forABus)
