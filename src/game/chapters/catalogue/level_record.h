@@ -34,7 +34,7 @@ struct LevelRecord {
     bool parkOnTheWay = false;
     /// The instructor waits in a kerb bay near the start, where the car picks them up before it goes on.
     bool pickUp = false;
-    /// The instructor, seated from the start, gets out at a kerb bay near the start, and the lesson goes on alone.
+    /// The instructor, seated from the start, gets out at the first kerb bay on the way, and the lesson goes on alone.
     bool letOut = false;
     /// The instructor gets out at the finish before the result shows.
     bool dropOff = false;
