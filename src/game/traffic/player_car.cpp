@@ -6,6 +6,7 @@
 #include "game/traffic/level_link.h"
 #include "game/traffic/road_speed.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/damage/custom_player_controller.h"
 #include "game/vehicle/my_car_control.h"
@@ -38,8 +39,12 @@ Object* FindObject() {
 }
 
 Object* FindCamera() {
-    Camera* camera = MyCarCamera::instance ? MyCarCamera::instance->RenderCamera() : nullptr;
-    return camera ? &camera->Self() : nullptr;
+    if (MyCarCamera::instance) {
+        Camera* camera = MyCarCamera::instance->RenderCamera();
+        return camera ? &camera->Self() : nullptr;
+    }
+    // A relay lesson brings no car, so no camera rig either: it is seen through the lesson camera alone.
+    return CarCameras::instance ? &CarCameras::instance->Self() : nullptr;
 }
 
 float Speed() {

@@ -15,7 +15,7 @@ namespace player_car {
 VehicleControl* Find();
 /// The object of that car.
 Object* FindObject();
-/// The camera that draws the drive, or null.
+/// The camera that draws the drive: the camera rig's, else the lesson camera where there is no rig; or null.
 Object* FindCamera();
 
 /// The read-out in miles an hour; 0 without a car.

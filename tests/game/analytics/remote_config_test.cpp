@@ -85,6 +85,12 @@ TEST_F(RemoteConfigTest, AListDeliveredEmptyHoldsNoEntryWithoutAName) {
     EXPECT_EQ(PopularCars.Get(), builtInCars);
     EXPECT_EQ(GarageIAPUpsell.Get(), TextList{"mustHave"});
     EXPECT_TRUE(GetGameOverScreenUpsellOrder.Get().empty()) << "an order replaces its built-in one too, so it is empty";
+    EXPECT_TRUE(FeaturePromoList.Get().empty());
+}
+
+TEST_F(RemoteConfigTest, AnEmptyPieceOfThePromotionListNamesNoPromotion) {
+    LaunchAndRead(With({{"feature_promos_to_show", "_1__2_"}}));
+    EXPECT_EQ(FeaturePromoList.Get(), (TextList{"1", "2"}));
 }
 
 TEST_F(RemoteConfigTest, TheKeysOfTheFoldersAboveReachTheirSettingsAndABadOneSpoilsOnlyItself) {

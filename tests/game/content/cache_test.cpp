@@ -335,6 +335,31 @@ TEST_F(CacheTest, ASaveThatCannotWriteLeavesTheLastGoodIndexWhole) {
     EXPECT_EQ(ReadIndex(files::Read(IndexPath()).value()).size(), 2u) << "the next save writes it";
 }
 
+TEST_F(CacheTest, ACacheFolderThatCannotBeMadeIsToldOnceAndProbedAgainNowAndThen) {
+    // A file where the folder should be: the folder cannot be made until the file goes.
+    ASSERT_TRUE(files::Write(CacheManager::CacheFolder(), "in the way"));
+    SetLogging(true);
+    testing::internal::CaptureStderr();
+    int answeredReady = 0;
+    for (int frame = 0; frame < 90; ++frame) {  // Three seconds of a wait that asks every frame.
+        answeredReady += CacheManager::IsReady();
+        RunFrames(1);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogging(false);
+    EXPECT_EQ(answeredReady, 0);
+    size_t told = 0;
+    for (size_t at = log.find("cannot be written"); at != std::string::npos; at = log.find("cannot be written", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << log;
+
+    // Once the way is clear the next probe finds the folder, within a few seconds and not at every ask.
+    ASSERT_TRUE(files::Remove(CacheManager::CacheFolder()));
+    EXPECT_FALSE(CacheManager::IsReady()) << "probed again at once";
+    EXPECT_TRUE(RunUntil([] { return CacheManager::IsReady(); }, 3));
+    EXPECT_TRUE(std::filesystem::is_directory(CacheManager::CacheFolder()));
+}
+
 TEST_F(CacheTest, AnEntryKnowsItsPathsAndTheFirstStoreOfAnAddressKeepsItsFile) {
     CacheInfo& entry = CacheManager::Store("http://x/a", "cars/car_a");
     EXPECT_EQ(entry.filePath, "cars/car_a");

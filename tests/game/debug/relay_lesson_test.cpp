@@ -1,3 +1,4 @@
+#include "engine/animation/constraints.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/debug/register.h"
@@ -5,6 +6,7 @@
 #include "game/level/scenes/level_scene.h"
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
+#include "game/traffic/lanes/traffic_spawner.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/my_car_control.h"
 #include "support/engine_test.h"
@@ -52,6 +54,26 @@ TEST_F(RelayLessonTest, TheSceneHoldsACarForTheStartAndOneBeyondEachCheckpoint) 
         }
     }
     EXPECT_EQ(relays, 1);
+}
+
+/// Traffic is kept around the camera; a relay has no camera rig, and its traffic follows the lesson camera instead.
+TEST_F(RelayLessonTest, TheTrafficSpawnerFollowsTheLessonCamera) {
+    const LevelChapter& lessons = kLevelChapters[0];
+    const auto relay = std::ranges::find_if(lessons.Records(), [](const auto& record) { return record.relay; });
+    ASSERT_NE(relay, lessons.Records().end());
+    RegisterDebug();
+    const level_scene::Plan plan =
+        level_scene::PlanOf(lessons, static_cast<int>(relay - lessons.Records().begin()) + 1);
+    LoadScene([&](Object& root) { level_scene::Build(root, plan); });
+    Object& spawner = Object::Create("Spawner");
+    auto& constraint = spawner.Add<ParentConstraint>();
+    constraint.constraintActive = false;
+    spawner.Add<AssignTrafficSpawnerToCamera>();
+    RunFrames(3);
+    ASSERT_TRUE(Camera::Main());
+    EXPECT_TRUE(constraint.constraintActive);
+    ASSERT_EQ(constraint.sources.size(), 1u);
+    EXPECT_EQ(constraint.sources[0].object.Get(), &Camera::Main()->Self());
 }
 
 }  // namespace

@@ -238,6 +238,11 @@ TEST_F(Promotion, OfflineAStoredListOfOneOrANonNumberDecidesThePanelsRotation) {
     FeaturePromoList = std::vector<std::string>{"1", "x"};
     GameOverPromoUpsell::PromosToShow = {0, 1, 2, 4};
     EXPECT_THAT(GameOverPromoUpsell::GetPromosList(), testing::ElementsAre(0, 1, 2, 4));
+    // A remote configuration that names no promotions leaves the rotation as it is.
+    FeaturePromoList = std::vector<std::string>{};
+    EXPECT_THAT(GameOverPromoUpsell::GetPromosList(), testing::ElementsAre(0, 1, 2, 4));
+    FeaturePromoHandler::PromosToShow = {0, 1};
+    EXPECT_THAT(FeaturePromoHandler::GetPromosList(), testing::ElementsAre(0, 1));
 }
 
 // Feature popups.

@@ -321,8 +321,12 @@ void ReadVideoRewardsAndPromotions() {
     ReadOptional("feature_promo_levels_active", FeaturePromoLevelsON);
     ReadOptional("ad_on_next_second_level", AdOnNextButton_SecondLevel);
     ReadOptional("game_over_upsell_carcustomise_enable", GameOverUpsellCarCustomiseEnable);
-    Optional("feature_promo_list fetch error ",
-             [] { FeaturePromoList = Split(FetchString("feature_promos_to_show"), '_'); });
+    Optional("feature_promo_list fetch error ", [] {
+        // An empty piece names no promotion: "1_2_" is the list 1, 2, and an empty text no list at all.
+        TextList ids = Split(FetchString("feature_promos_to_show"), '_');
+        std::erase(ids, std::string());
+        FeaturePromoList = ids;
+    });
 }
 
 }  // namespace

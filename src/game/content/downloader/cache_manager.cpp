@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/intake.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr uint64_t kMaxEntries = 100000;
 constexpr uint64_t kMaxText = 65536;
+/// Seconds a "not ready" of `IsReady` stands. Callers wait on it a frame at a time, and a folder that cannot be made
+/// or written stays so for far longer than a frame.
+constexpr double kReadyProbeSeconds = 2;
 
 void PutInt(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -167,10 +171,19 @@ std::string CacheManager::CacheFolder() {
 
 bool CacheManager::IsReady() {
     const std::string folder = CacheFolder();
+    const double now = clocks::UnscaledTime();
+    const bool wasUnready = folder == probedFolder && !probedReady;
+    // A ready answer is probed afresh, since a download is started on it.
+    if (wasUnready && now < probedAt + kReadyProbeSeconds) return false;
+    probedFolder = folder;
+    probedAt = now;
     const std::string probe = folder + "/.writable";
-    if (!files::MakeFolders(folder) || !files::Write(probe, "")) return false;
-    files::Remove(probe);
-    return true;
+    probedReady = files::MakeFolders(folder) && files::Write(probe, "");
+    if (probedReady) files::Remove(probe);
+    // Said once when the folder turns unusable, not at every probe while it stays so.
+    if (!probedReady && !wasUnready)
+        LogError(Format("the cache folder {0} cannot be written; nothing downloaded is kept until it can", folder));
+    return probedReady;
 }
 
 std::string CacheManager::CacheInfoPath() {

@@ -89,7 +89,8 @@ public:
     /// The entry of the address; else a new one with that relative path, whose folder is made.
     static CacheInfo& Store(const std::string& uri, const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
-    /// Whether downloaded files can be kept: the cache folder is there, or can be made, and takes a file.
+    /// Whether downloaded files can be kept: the cache folder is there, or can be made, and takes a file. While it is
+    /// not, it is probed again at most every two seconds, and logged once.
     static bool IsReady();
     /// Deletes the entry's file and, when asked, forgets the entry; a kept entry has its counts reset (the length to
     /// -1). True also when there was no entry.
@@ -132,6 +133,9 @@ private:
     static inline bool saveAgain = false;        ///< A save was asked for while one ran.
     static inline uint64_t clearGeneration = 0;  ///< A save started before a clear must not bring back its entries.
     static inline std::string loadedFrom;
+    static inline std::string probedFolder;  ///< The cache folder of the last answer of `IsReady`.
+    static inline double probedAt = 0;       ///< Unscaled seconds.
+    static inline bool probedReady = false;
 };
 
 }  // namespace VNL::Downloader::Cache

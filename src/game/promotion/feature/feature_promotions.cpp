@@ -159,6 +159,7 @@ void AttemptToShowFeaturePromoPopup(bool newSession) {
 std::vector<int> GetPromosList() {
     const std::vector<std::string> texts = FeaturePromoList;
     LogInfo(Format("GetPromosList count:{0}", texts.size()));
+    if (texts.empty()) return PromosToShow;  // The remote configuration named no promotions.
     if (std::optional<std::vector<int>> ids = FeaturePromotion::ParseIds(texts)) return *ids;
     LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
     return PromosToShow;

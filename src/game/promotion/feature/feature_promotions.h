@@ -85,7 +85,7 @@ inline constexpr Stored<std::vector<int>> promosListOrder{"promosListOrder"};
 
 /// Opens the next feature popup when the rules allow; a new session may start a new cycle.
 void AttemptToShowFeaturePromoPopup(bool newSession = false);
-/// The remote list; the list in force when one of its texts is no number.
+/// The remote list; the list in force when it is empty or one of its texts is no number.
 std::vector<int> GetPromosList();
 /// The order of the ids, drawn once and stored.
 std::vector<int> RandomList();

@@ -69,6 +69,7 @@ void GameOverPromoUpsell::AttemptToShowFeaturePromoPopup() {
 
 std::vector<int> GameOverPromoUpsell::GetPromosList() {
     const std::vector<std::string> texts = FeaturePromoList;
+    if (texts.empty()) return PromosToShow;  // The remote configuration named no promotions.
     if (std::optional<std::vector<int>> ids = FeaturePromotion::ParseIds(texts)) return *ids;
     LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
     return PromosToShow;

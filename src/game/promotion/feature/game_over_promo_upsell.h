@@ -42,7 +42,7 @@ public:
     void promoClicked();
     void OpenFreeDrive(const std::string& eventName);
     void OpenChapterSelect();
-    /// The remote list of promotion ids; the list in force when one of its texts is no number.
+    /// The remote list of promotion ids; the list in force when it is empty or one of its texts is no number.
     static std::vector<int> GetPromosList();
     /// A random order of `PromosToShow`, drawn once and stored.
     static std::vector<int> RandomList();
