@@ -151,11 +151,7 @@ void InGameCharacterSettings::GettingIn() {
     StartCarCamera(0.5f);
 }
 
-// Whoever takes the controls gives them back through their own hand-back: one still pending from an earlier
-// handover (the level's opening, where the instructor waits up the road) would return them in mid-walk.
 void InGameCharacterSettings::StartCharacterCamera() {
-    Cancel(&InGameCharacterSettings::ShowArrow);
-    Cancel(&InGameCharacterSettings::ShowHUD);
     holdsControls = true;
     ReleasePedals();
     if (CarHud::Hud* hud = CarHud::current()) hud->HideOnScreenUI();
