@@ -142,6 +142,39 @@ TEST_F(InstructorTest, AWaitingInstructorFacesTheDoorWhateverTheFigureIsDoing) {
     EXPECT_GT(glm::dot(figure.Forward(), toDoor()), 0.95f);
 }
 
+// Past the first two, each figure is kept or dropped on a coin toss, and the one that slides into a dropped figure's
+// place is passed over: of four, the fourth is tossed for only when the third stays.
+TEST_F(InstructorTest, ThinningKeepsTheFirstTwoFiguresAndTossesForTheRest) {
+    constexpr int kTrials = 400;
+    int thirdDropped = 0, fourthTossed = 0, fourthDropped = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        Object& group = Object::Create("Character");
+        std::vector<Object*> figures;
+        for (int i = 0; i < 4; ++i) figures.push_back(&group.AddChild(Format("Figure{0}", i)));
+        for (Object* figure : figures) figure->Add<Animator>();
+        InGameCharacterSettings* instructor = nullptr;
+        Build([&] {
+            instructor = &group.Add<InGameCharacterSettings>();
+            instructor->isRandomNoCharacters = true;
+        });
+        std::vector<Object*> kept;
+        for (const Ref<Animator>& figure : instructor->Characters) kept.push_back(&figure->Self());
+        const auto stays = [&](int i) { return std::ranges::find(kept, figures[i]) != kept.end(); };
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(figures[i]->IsActiveSelf(), stays(i)) << "a dropped figure is hidden";
+        ASSERT_TRUE(stays(0) && stays(1));
+        if (!stays(2)) {
+            ++thirdDropped;
+            ASSERT_TRUE(stays(3)) << "moved into the third's place, and not tossed for";
+        } else {
+            ++fourthTossed;
+            fourthDropped += !stays(3);
+        }
+        DestroyNow(group);
+    }
+    EXPECT_NEAR(thirdDropped, kTrials / 2, kTrials / 8);
+    EXPECT_NEAR(fourthDropped, fourthTossed / 2, fourthTossed / 6);
+}
+
 /// The parts of a person, with one more child that draws nothing.
 struct Person {
     explicit Person(Object& parent) : object(parent.AddChild("Person")), figure(BuildFigure(object, {})) {

@@ -48,6 +48,8 @@ void DefineClips(Animator& animator, InGameCharacterSettings& instructor) {
     animator.AddState("outside").OnEnter([&instructor](Animator&) { instructor.car->CheckAfterAnim(); });
 }
 
+// One figure: the player picks the instructor who teaches the lessons, and that one person rides with them, so there
+// is no group to thin out (`isRandomNoCharacters` stays off).
 void BuildInstructor(Object& root) {
     const int chosen = VNLGameConstants::GetSelectedInstructorIndex();
     Object& group = root.AddChild("Character", {}, {0, -90, 0});
