@@ -236,7 +236,8 @@ void Build(Object& root, const Plan& plan) {
     AddSavePoints(root, plan.course.Way());
     // The instructor walks up to the door holding the controls, and hands them over once seated; or waits in the
     // first bay to be picked up; or, let out there, gets in unseen at the start. Where they get out at the end, the
-    // result waits for them.
+    // result waits for them. None opens with them seated (`InstructorStart::Inside`): no lesson goes on from an
+    // earlier drive, and even those that start on the highway have a shoulder beside the car to walk up from.
     CharacterManager& instructor =
         AddInstructor(root, plan.course.pickUpBay ? InstructorStart::AtTheFirstTarget : InstructorStart::BesideTheCar);
     if (plan.record->dropOff)
