@@ -58,6 +58,43 @@ TEST(Rgb565, KeepsEvenFillsEvenAndTheMeanOfRamps) {
     EXPECT_LT(worstMean, 1.5);
 }
 
+TEST(Rgb565, EachPixelIsItsRoundedOrDitheredValue) {
+    // Each pixel as the rule says, worked out one at a time: rounded where it matches its neighbours to the right and
+    // below, else offset by its place in the 4 by 4 pattern. Patches of one colour among noise take both ways, and a
+    // width that is no multiple of 4 shifts the pattern's columns against the rows.
+    constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const auto quantised = [](int value, int bits, float offset) {
+        const int steps = (1 << bits) - 1;
+        return std::clamp(static_cast<int>(std::lround(value * steps / 255.f + offset)), 0, steps);
+    };
+    for (const int width : {1, 7, 64}) {
+        const int height = 9;
+        std::uint32_t seed = 12345;
+        const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+        const std::vector<std::uint8_t> rgba = Picture(width, height, [&](int x, int y) {
+            if ((x / 3 + y / 2) % 2 == 0) return glm::ivec3(x * 4 % 256, 255, 3);
+            return glm::ivec3(next(), next(), next());
+        });
+        const std::vector<std::uint16_t> packed = gl::Rgb565(rgba, width);
+        ASSERT_EQ(packed.size(), std::size_t(width * height));
+        const auto rgbAt = [&](int x, int y) {
+            const std::size_t at = (std::size_t(y) * width + x) * 4;
+            return glm::ivec3(rgba[at], rgba[at + 1], rgba[at + 2]);
+        };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool even = (x + 1 == width || rgbAt(x + 1, y) == rgbAt(x, y)) &&
+                                  (y + 1 == height || rgbAt(x, y + 1) == rgbAt(x, y));
+                const float offset = even ? 0 : (kDither[y % 4][x % 4] + 0.5f) / 16.f - 0.5f;
+                const glm::ivec3 rgb = rgbAt(x, y);
+                const int expected =
+                    quantised(rgb.r, 5, offset) << 11 | quantised(rgb.g, 6, offset) << 5 | quantised(rgb.b, 5, offset);
+                ASSERT_EQ(packed[std::size_t(y) * width + x], expected) << width << " wide, at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 class CompactTextureTest : public EngineTest {
 protected:
     /// The centre of the screen, with the picture drawn over all of it.

@@ -1,6 +1,8 @@
 #include "engine/render/gl/gpu_texture.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace gl {
 namespace {
@@ -41,6 +43,30 @@ std::uint16_t Quantised(std::uint8_t value, int bits, float offset) {
         std::clamp(static_cast<int>(std::lround(value * steps / 255.f + offset)), 0, steps));
 }
 
+/// A channel's 16-bit field for each 8-bit value, at each of the dither's sixteen offsets and at none (the last row):
+/// looked up, a page of a million pixels packs in a few milliseconds rather than tens.
+struct PackedChannels {
+    static constexpr int kUndithered = 16;
+    std::array<std::array<std::uint16_t, 256>, kUndithered + 1> red, green, blue;
+};
+
+const PackedChannels& Channels565() {
+    static const PackedChannels channels = [] {
+        PackedChannels made{};
+        for (int level = 0; level <= PackedChannels::kUndithered; ++level) {
+            const float offset = level == PackedChannels::kUndithered ? 0 : (level + 0.5f) / 16.f - 0.5f;
+            for (int value = 0; value < 256; ++value) {
+                const auto byte = static_cast<std::uint8_t>(value);
+                made.red[level][value] = static_cast<std::uint16_t>(Quantised(byte, 5, offset) << 11);
+                made.green[level][value] = static_cast<std::uint16_t>(Quantised(byte, 6, offset) << 5);
+                made.blue[level][value] = Quantised(byte, 5, offset);
+            }
+        }
+        return made;
+    }();
+    return channels;
+}
+
 bool AllWhite(const std::vector<std::uint8_t>& rgba) {
     for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
         if (rgba[pixel] != 255 || rgba[pixel + 1] != 255 || rgba[pixel + 2] != 255) return false;
@@ -74,17 +100,20 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int wi
 
 std::vector<std::uint16_t> Rgb565(const std::vector<std::uint8_t>& rgba, int width) {
     const std::size_t count = rgba.size() / 4, row = std::size_t(width);
-    const auto same = [&](std::size_t a, std::size_t b) {
-        return std::equal(&rgba[a * 4], &rgba[a * 4 + 3], &rgba[b * 4]);
-    };
+    const auto same = [&](std::size_t a, std::size_t b) { return std::memcmp(&rgba[a * 4], &rgba[b * 4], 3) == 0; };
+    const PackedChannels& channels = Channels565();
     std::vector<std::uint16_t> packed(count);
-    for (std::size_t pixel = 0; pixel < count; ++pixel) {
-        const bool even =
-            (pixel % row + 1 == row || same(pixel, pixel + 1)) && (pixel + row >= count || same(pixel, pixel + row));
-        const float offset = even ? 0 : (kDither[(pixel / row) % 4][pixel % row % 4] + 0.5f) / 16.f - 0.5f;
-        const std::uint8_t* at = &rgba[pixel * 4];
-        packed[pixel] = static_cast<std::uint16_t>(Quantised(at[0], 5, offset) << 11 |
-                                                   Quantised(at[1], 6, offset) << 5 | Quantised(at[2], 5, offset));
+    if (row == 0) return packed;
+    for (std::size_t top = 0, pixel = 0; pixel < count; ++top) {
+        const int* dither = kDither[top % 4];
+        for (std::size_t x = 0; x < row && pixel < count; ++x, ++pixel) {
+            const bool even =
+                (x + 1 == row || same(pixel, pixel + 1)) && (pixel + row >= count || same(pixel, pixel + row));
+            const int level = even ? PackedChannels::kUndithered : dither[x % 4];
+            const std::uint8_t* at = &rgba[pixel * 4];
+            packed[pixel] = static_cast<std::uint16_t>(channels.red[level][at[0]] | channels.green[level][at[1]] |
+                                                       channels.blue[level][at[2]]);
+        }
     }
     return packed;
 }
