@@ -226,6 +226,10 @@ void MeshBuilder::ShadeBase(float ground, float height, float strength, std::siz
     });
 }
 
+void MeshBuilder::NoteWalledBox(Vec3 foot, Vec3 size) {
+    walledBoxes.push_back(glm::scale(glm::translate(transform, foot), size));
+}
+
 MeshPtr MeshBuilder::Build() {
     // The lists grew by doubling; a mesh keeps its CPU copy for as long as it lives, so it keeps no spare room.
     MeshData built = std::exchange(data, {});
