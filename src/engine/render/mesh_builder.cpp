@@ -236,5 +236,7 @@ MeshPtr MeshBuilder::Build() {
     built.vertices.shrink_to_fit();
     for (std::vector<std::uint32_t>& slot : built.slots) slot.shrink_to_fit();
     built.slots.shrink_to_fit();
-    return Mesh::Create(std::move(built));
+    MeshPtr mesh = Mesh::Create(std::move(built));
+    mesh->walledBoxes = std::exchange(walledBoxes, {});
+    return mesh;
 }

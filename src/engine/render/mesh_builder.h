@@ -102,10 +102,8 @@ public:
     void ShadeBase(float ground, float height, float strength = 0.35f, std::size_t first = 0);
 
     /// Notes a box, in the place the transform puts it, whose four upright sides the mesh has as opaque walls facing
-    /// out: see `MeshRenderer::walledBoxes`. `foot` is the middle of its underside.
+    /// out (`Mesh::walledBoxes`). `foot` is the middle of its underside.
     void NoteWalledBox(Vec3 foot, Vec3 size);
-    /// What `NoteWalledBox` noted, in the mesh's space. Build leaves them.
-    std::vector<Mat4> walledBoxes;
 
     const MeshData& Data() const { return data; }
     /// Hands the geometry over and leaves the builder empty.
@@ -131,6 +129,7 @@ private:
     const Derived& DerivedFromTransform();
 
     MeshData data;
+    std::vector<Mat4> walledBoxes;
     Derived derived;
     bool derivedValid = false;
 };

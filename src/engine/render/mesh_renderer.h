@@ -29,10 +29,6 @@ public:
     /// and slots. The draw distance still holds.
     MeshPtr shadowMesh;
     bool shadowsOnly = false;
-    /// Boxes whose four upright sides `mesh` draws as opaque walls, single-sided and facing out, each the unit box
-    /// (-0.5 to 0.5 across and deep, 0 to 1 up) placed in the mesh's space: a camera leaves out what lies wholly
-    /// behind them while it draws that mesh, not one of its levels.
-    std::vector<Mat4> walledBoxes;
     /// Sends OnBecameVisible and OnBecameInvisible to the components of this object, as the mesh enters the view of
     /// some camera and leaves the view of all.
     void SetReportsVisibility(bool reports);

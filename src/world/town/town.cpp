@@ -61,7 +61,6 @@ struct Piece {
     Layer layer;
     MeshPtr mesh;
     std::vector<MeshRenderer::DistanceLevel> levels;
-    std::vector<Mat4> walledBoxes;
 };
 
 }  // namespace
@@ -157,8 +156,7 @@ std::vector<Piece> FinishPieces(Scenery& scenery) {
         const auto [layer, x, z] = cell;
         if (!kLayerStyles.contains(layer) || builder.VertexCount() == 0) continue;
         StopIfAbandoned();
-        Piece& piece = pieces.emplace_back(layer, DrawnOnly(builder.Build()),
-                                           std::vector<MeshRenderer::DistanceLevel>{}, std::move(builder.walledBoxes));
+        Piece& piece = pieces.emplace_back(layer, DrawnOnly(builder.Build()));
         for (const StandIn& standIn : kLayerStyles.at(layer).standIns) {
             piece.levels.push_back({standIn.from, DrawnOnly(scenery.cells[{standIn.layer, x, z}].Build())});
         }
@@ -181,7 +179,6 @@ void AddScenery(Object& root, const Model& model) {
         Object& parent = piece.layer == Layer::Winter ? winter : piece.layer == Layer::Summer ? summer : scenery;
         MeshRenderer& renderer = AddMesh(parent.AddChild(style.name), piece.mesh, props::SurfaceMaterials());
         renderer.levels = piece.levels;
-        renderer.walledBoxes = piece.walledBoxes;
         renderer.drawDistance = style.drawDistance;
         renderer.castsShadows = style.castsShadows;
     }
@@ -284,7 +281,6 @@ void AddCloseScenery(Object& parent, Scenery& scenery) {
         if (style == kLayerStyles.end() || layer == Layer::Winter || builder.VertexCount() == 0) continue;
         MeshRenderer& renderer =
             AddMesh(parent.AddChild(style->second.name), builder.Build(), props::SurfaceMaterials());
-        renderer.walledBoxes = std::move(builder.walledBoxes);
         renderer.drawDistance = style->second.drawDistance;
         renderer.castsShadows = style->second.castsShadows;
     }

@@ -217,31 +217,29 @@ void ScenePass::DrawSky(unsigned features) const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-std::vector<DrawItem>::iterator ScenePass::LeaveOutHidden(std::vector<DrawItem>& items,
-                                                          std::vector<DrawItem>::iterator end, const View& view,
-                                                          Vec2 surfaceSize) {
+void ScenePass::LeaveOutHidden(std::vector<DrawItem>& items, const View& view, Vec2 surfaceSize) {
     const Camera& camera = view.camera;
     const Vec3 eye = camera.Self().Position();
     hiding.Begin(view.uniforms.viewProjection, Vec2(camera.viewport.z, camera.viewport.w) * surfaceSize);
-    walled.clear();
-    for (const DrawItem& item : std::span(items.begin(), end)) {
-        if (!item.renderer->walledBoxes.empty()) walled.push_back(item.renderer);
-    }
-    std::ranges::sort(walled);
-    walled.erase(std::unique(walled.begin(), walled.end()), walled.end());
-    for (const MeshRenderer* renderer : walled) {
-        if (renderer->MeshAt(DistanceTo(renderer->WorldBounds(), eye)) != renderer->mesh.get()) continue;
+    shown.clear();
+    for (const DrawItem& item : items) shown.push_back(item.renderer);
+    std::ranges::sort(shown);
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    for (const MeshRenderer* renderer : shown) {
+        // The mesh it draws now, of its levels.
+        const Mesh* mesh = renderer->MeshAt(DistanceTo(renderer->WorldBounds(), eye));
+        if (!mesh || mesh->walledBoxes.empty()) continue;
         const Mat4 toWorld = renderer->MeshToWorld();
-        for (const Mat4& box : renderer->walledBoxes) hiding.AddWalledBox(toWorld * box, eye);
+        for (const Mat4& box : mesh->walledBoxes) hiding.AddWalledBox(toWorld * box, eye);
     }
-    if (!hiding.HidesAny()) return end;
-    // What the depth test alone decides stays: a surface drawn over everything, or one moved by its shader.
-    const auto kept = std::remove_if(items.begin(), end, [&](const DrawItem& item) {
+    if (!hiding.HidesAny()) return;
+    // Blended surfaces are few, and cost little each behind a wall: testing them costs more than it saves. What the
+    // depth test alone decides stays too: a surface drawn over everything, or one moved by its shader.
+    std::erase_if(items, [&](const DrawItem& item) {
         const Material& material = *item.material;
-        return material.depthTest && material.depthBias == 0 && material.shader != Shader::Billboard &&
-               hiding.Hides(item.bounds);
+        return !item.IsBlended() && material.depthTest && material.depthBias == 0 &&
+               material.shader != Shader::Billboard && hiding.Hides(item.bounds);
     });
-    return items.erase(kept, end);
 }
 
 void ScenePass::ForgetWarmed() {
@@ -425,8 +423,8 @@ bool ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     }
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};
-    auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
-    if (camera.occlusionCulling) firstBlended = LeaveOutHidden(items, firstBlended, view, surfaceSize);
+    if (camera.occlusionCulling) LeaveOutHidden(items, view, surfaceSize);
+    const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
     int drawn = 0, batch = kFirstHandover, handover = batch;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
         DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
