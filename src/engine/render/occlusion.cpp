@@ -50,18 +50,35 @@ void OcclusionGrid::AddWall(std::span<const Vec3> corners) {
 }
 
 void OcclusionGrid::AddWalledBox(const Mat4& placement, Vec3 eye) {
+    if (!perspective) return;
     // Corners 0-3 go round the foot, 4-7 round the top above them.
     constexpr Vec2 kRound[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     Vec3 world[8];
-    for (int i = 0; i < 8; ++i) world[i] = Vec3(placement * Vec4(kRound[i % 4].x, i / 4, kRound[i % 4].y, 1));
+    Vec4 clip[8];
+    bool inFront = true;
+    Vec2 low(1e30f), high(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        world[i] = Vec3(placement * Vec4(kRound[i % 4].x, i / 4, kRound[i % 4].y, 1));
+        clip[i] = viewProjection * Vec4(world[i], 1);
+        inFront = inFront && InFrontOfNear(clip[i]) > 0;
+        const Vec2 pixel = (Vec2(clip[i]) / clip[i].w * 0.5f + 0.5f) * pixels;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // A box wholly before the near plane that is narrower or lower than a cell, or lies off the view, covers none.
+    if (inFront && (glm::any(glm::lessThan(high - low, cellPixels)) || glm::any(glm::lessThan(high, Vec2(0))) ||
+                    glm::any(glm::greaterThan(low, pixels)))) {
+        return;
+    }
     const Vec3 middle = Vec3(placement * Vec4(0, 0.5f, 0, 1));
     for (int side = 0; side < 4; ++side) {
         const int a = side, b = (side + 1) % 4;
-        const Vec3 quad[] = {world[a], world[b], world[b + 4], world[a + 4]};
-        Vec3 out = glm::cross(quad[1] - quad[0], quad[3] - quad[0]);
-        const Vec3 centre = (quad[0] + quad[2]) * 0.5f;
+        Vec3 out = glm::cross(world[b] - world[a], world[a + 4] - world[a]);
+        const Vec3 centre = (world[a] + world[b + 4]) * 0.5f;
         if (glm::dot(out, centre - middle) < 0) out = -out;
-        if (glm::dot(out, eye - centre) > 0) AddWall(quad);
+        if (glm::dot(out, eye - centre) <= 0) continue;
+        clipped.assign({clip[a], clip[b], clip[b + 4], clip[a + 4]});
+        AddClipped();
     }
 }
 
