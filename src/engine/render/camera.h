@@ -40,7 +40,7 @@ public:
     TexturePtr target;  ///< From Texture::Target; none draws to the screen.
     bool shadows = true;
     /// Leaves out what it judges unseen: renderers past their draw distance, and surfaces that lie wholly behind the
-    /// walls of nearer meshes' `walledBoxes`. Off draws them all, at their last level.
+    /// walls of nearer renderers' meshes (`Mesh::walledBoxes`). Off draws them all, at their last level.
     bool occlusionCulling = true;
     std::optional<Environment> environment;  ///< In place of the scene's, for a view of its own.
     /// Counts the frames in which the camera has drawn, for a view that draws only now and then.
