@@ -51,8 +51,8 @@ public:
     void SetData(MeshData newData);
 
     /// Boxes whose four upright sides the mesh draws as opaque walls, single-sided and facing out, each the unit box
-    /// (-0.5 to 0.5 across and deep, 0 to 1 up) placed in the mesh's space: while a renderer draws it as its nearest
-    /// mesh, not as a distance level, a camera leaves out what lies wholly behind them.
+    /// (-0.5 to 0.5 across and deep, 0 to 1 up) placed in the mesh's space: a camera that draws the mesh leaves out
+    /// what lies wholly behind them.
     std::vector<Mat4> walledBoxes;
 
     /// For a large mesh that never changes and is only drawn: once the GPU holds it, its CPU copy is given up, so that

@@ -226,11 +226,9 @@ void ScenePass::LeaveOutHidden(std::vector<DrawItem>& items, const View& view, V
     std::ranges::sort(shown);
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     for (const MeshRenderer* renderer : shown) {
-        // Only while it draws its nearest mesh: the far levels' walls cost more than the little they hide.
-        const Mesh* mesh = renderer->mesh.get();
-        if (!mesh || mesh->walledBoxes.empty() || renderer->MeshAt(DistanceTo(renderer->WorldBounds(), eye)) != mesh) {
-            continue;
-        }
+        // The mesh it draws now, of its levels.
+        const Mesh* mesh = renderer->MeshAt(DistanceTo(renderer->WorldBounds(), eye));
+        if (!mesh || mesh->walledBoxes.empty()) continue;
         const Mat4 toWorld = renderer->MeshToWorld();
         for (const Mat4& box : mesh->walledBoxes) hiding.AddWalledBox(toWorld * box, eye);
     }

@@ -99,8 +99,7 @@ private:
     /// `lowestSeen` is the height of the lowest surface in view, where known, which bounds the casters worth drawing.
     void CastSunlight(View& view, std::optional<float> lowestSeen);
     void DrawSky(unsigned features) const;
-    /// Leaves out the solid surfaces that lie wholly behind the walls of the nearest meshes drawn
-    /// (`Mesh::walledBoxes`).
+    /// Leaves out the solid surfaces that lie wholly behind the walls of the meshes drawn (`Mesh::walledBoxes`).
     void LeaveOutHidden(std::vector<DrawItem>& items, const View& view, Vec2 surfaceSize);
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
