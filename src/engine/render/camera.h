@@ -39,7 +39,8 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     TexturePtr target;  ///< From Texture::Target; none draws to the screen.
     bool shadows = true;
-    /// Leaves out what it judges unseen: renderers past their draw distance. Off draws them at their last level.
+    /// Leaves out what it judges unseen: renderers past their draw distance, and surfaces that lie wholly behind the
+    /// walls of nearer renderers' meshes (`Mesh::walledBoxes`). Off draws them all, at their last level.
     bool occlusionCulling = true;
     std::optional<Environment> environment;  ///< In place of the scene's, for a view of its own.
     /// Counts the frames in which the camera has drawn, for a view that draws only now and then.

@@ -47,8 +47,13 @@ public:
     }
     const Bounds& LocalBounds() const { return bounds; }
 
-    /// Replaces the geometry; cheap enough to do every frame for a small mesh.
+    /// Replaces the geometry; cheap enough to do every frame for a small mesh. The walled boxes stay.
     void SetData(MeshData newData);
+
+    /// Boxes whose four upright sides the mesh draws as opaque walls, single-sided and facing out, each the unit box
+    /// (-0.5 to 0.5 across and deep, 0 to 1 up) placed in the mesh's space: a camera that draws the mesh leaves out
+    /// what lies wholly behind them.
+    std::vector<Mat4> walledBoxes;
 
     /// For a large mesh that never changes and is only drawn: once the GPU holds it, its CPU copy is given up, so that
     /// `Data()` is empty from then on (its bounds stay). The GPU copy lasts as long as the GL context, which the game

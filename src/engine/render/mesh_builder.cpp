@@ -226,11 +226,17 @@ void MeshBuilder::ShadeBase(float ground, float height, float strength, std::siz
     });
 }
 
+void MeshBuilder::NoteWalledBox(Vec3 foot, Vec3 size) {
+    walledBoxes.push_back(glm::scale(glm::translate(transform, foot), size));
+}
+
 MeshPtr MeshBuilder::Build() {
     // The lists grew by doubling; a mesh keeps its CPU copy for as long as it lives, so it keeps no spare room.
     MeshData built = std::exchange(data, {});
     built.vertices.shrink_to_fit();
     for (std::vector<std::uint32_t>& slot : built.slots) slot.shrink_to_fit();
     built.slots.shrink_to_fit();
-    return Mesh::Create(std::move(built));
+    MeshPtr mesh = Mesh::Create(std::move(built));
+    mesh->walledBoxes = std::exchange(walledBoxes, {});
+    return mesh;
 }

@@ -101,6 +101,10 @@ public:
     /// Darkens vertices by `strength` at y = `ground`, fading out `height` metres above it.
     void ShadeBase(float ground, float height, float strength = 0.35f, std::size_t first = 0);
 
+    /// Notes a box, in the place the transform puts it, whose four upright sides the mesh has as opaque walls facing
+    /// out (`Mesh::walledBoxes`). `foot` is the middle of its underside.
+    void NoteWalledBox(Vec3 foot, Vec3 size);
+
     const MeshData& Data() const { return data; }
     /// Hands the geometry over and leaves the builder empty.
     MeshPtr Build();
@@ -125,6 +129,7 @@ private:
     const Derived& DerivedFromTransform();
 
     MeshData data;
+    std::vector<Mat4> walledBoxes;
     Derived derived;
     bool derivedValid = false;
 };

@@ -73,3 +73,26 @@ TEST(MeshBuilderTest, EachTransformBuildsAsIfItWereTheOnlyOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The walls that hide what lies behind them must stand where the builder draws them, and go with the mesh built.
+TEST(MeshBuilderTest, AWalledBoxGoesWhereTheTransformPutsItIntoTheMeshBuilt) {
+    MeshBuilder builder;
+    {
+        const auto placed = builder.Push({100, 0, 50}, {0, 90, 0});
+        builder.NoteWalledBox({0, 2, 4}, {10, 6, 8});
+        builder.Box({0, 5, 4}, {10, 6, 8});
+    }
+    const MeshPtr mesh = builder.Build();
+    ASSERT_EQ(mesh->walledBoxes.size(), 1u);
+    Bounds walls;
+    for (int i = 0; i < 8; ++i) {
+        walls.Include(Vec3(mesh->walledBoxes[0] * Vec4(i & 1 ? 0.5f : -0.5f, i & 2 ? 1 : 0, i & 4 ? 0.5f : -0.5f, 1)));
+    }
+    EXPECT_NEAR(glm::distance(walls.min, mesh->LocalBounds().min), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(walls.max, mesh->LocalBounds().max), 0, 1e-4f);
+    EXPECT_TRUE(builder.Build()->walledBoxes.empty()) << "the next mesh of the builder starts without them";
+}
+
+}  // namespace

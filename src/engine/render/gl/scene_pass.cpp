@@ -217,6 +217,31 @@ void ScenePass::DrawSky(unsigned features) const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void ScenePass::LeaveOutHidden(std::vector<DrawItem>& items, const View& view, Vec2 surfaceSize) {
+    const Camera& camera = view.camera;
+    const Vec3 eye = camera.Self().Position();
+    hiding.Begin(view.uniforms.viewProjection, Vec2(camera.viewport.z, camera.viewport.w) * surfaceSize);
+    shown.clear();
+    for (const DrawItem& item : items) shown.push_back(item.renderer);
+    std::ranges::sort(shown);
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    for (const MeshRenderer* renderer : shown) {
+        // The mesh it draws now, of its levels.
+        const Mesh* mesh = renderer->MeshAt(DistanceTo(renderer->WorldBounds(), eye));
+        if (!mesh || mesh->walledBoxes.empty()) continue;
+        const Mat4 toWorld = renderer->MeshToWorld();
+        for (const Mat4& box : mesh->walledBoxes) hiding.AddWalledBox(toWorld * box, eye);
+    }
+    if (!hiding.HidesAny()) return;
+    // Blended surfaces are few, and cost little each behind a wall: testing them costs more than it saves. What the
+    // depth test alone decides stays too: a surface drawn over everything, or one moved by its shader.
+    std::erase_if(items, [&](const DrawItem& item) {
+        const Material& material = *item.material;
+        return !item.IsBlended() && material.depthTest && material.depthBias == 0 &&
+               material.shader != Shader::Billboard && hiding.Hides(item.bounds);
+    });
+}
+
 void ScenePass::ForgetWarmed() {
     warmed.clear();
     firstDrawn.clear();
@@ -398,6 +423,7 @@ bool ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     }
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};
+    if (camera.occlusionCulling) LeaveOutHidden(items, view, surfaceSize);
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
     int drawn = 0, batch = kFirstHandover, handover = batch;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {

@@ -12,6 +12,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/shadow_pass.h"
 #include "engine/render/gl/view_uniforms.h"
+#include "engine/render/occlusion.h"
 
 namespace gl {
 
@@ -98,6 +99,8 @@ private:
     /// `lowestSeen` is the height of the lowest surface in view, where known, which bounds the casters worth drawing.
     void CastSunlight(View& view, std::optional<float> lowestSeen);
     void DrawSky(unsigned features) const;
+    /// Leaves out the solid surfaces that lie wholly behind the walls of the meshes drawn (`Mesh::walledBoxes`).
+    void LeaveOutHidden(std::vector<DrawItem>& items, const View& view, Vec2 surfaceSize);
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
     /// Behind the cover, once every kind of surface is ready, draws within the budget the slots not drawn before: a
@@ -132,6 +135,9 @@ private:
     std::chrono::steady_clock::time_point frameStart;
     Settings lastSet;
     ShadowPass shadows;
+    /// Cells of ten pixels at 1280x720.
+    OcclusionGrid hiding{128, 72};
+    std::vector<const MeshRenderer*> shown;  ///< The renderers with solid surfaces in this frame's view.
     LampPass lamps;
     Buffer viewBlock;
     VertexArray noVertices;

@@ -74,6 +74,7 @@ void Walls(MeshBuilder& mesh, const Mass& mass, Surface facade, Color color, int
         props::Panel(mesh, {0, 0, -depth / 2}, {width, mass.size.y});
     }
     mesh.ShadeBase((mesh.transform * Vec4(mass.foot, 1)).y, mass.size.y, 0.14f, first);
+    mesh.NoteWalledBox(mass.foot, mass.size);
 }
 
 void Plinth(MeshBuilder& mesh, const Mass& mass, Color color) {
