@@ -274,3 +274,9 @@ void Texture::KeepEncoded() {
     kept = Encode(true);
     ReleasePixels();
 }
+
+void Texture::KeepEncoded(std::string png) {
+    if (format != Format::Rgba || revision != 0 || png.empty() || Pixels().empty()) return;
+    kept = std::move(png);
+    ReleasePixels();
+}

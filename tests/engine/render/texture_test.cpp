@@ -64,6 +64,30 @@ TEST_F(TextureTest, APictureMadeHereKeptAsAFileGivesBackTheSamePixels) {
     EXPECT_EQ(made->Pixel(0, 0), Color(1, 0, 0, 1));
 }
 
+TEST_F(TextureTest, AShrunkPictureKeptAsThePngMadeOfItGivesBackTheSamePixels) {
+    const TexturePtr source =
+        Texture::Generate(640, 360, [](Vec2 uv) { return Color(uv.x, 0.3f, 1 - uv.y, uv.x < 0.2f ? 0.5f : 1); });
+    const TexturePtr fitted = Texture::DecodeFitted(source->EncodePng(), {256, 256});
+    ASSERT_TRUE(fitted);
+    const std::vector<std::uint8_t> pixels = fitted->Pixels();
+    const bool opaque = fitted->IsOpaque();
+    fitted->KeepEncoded(fitted->EncodePng());
+    EXPECT_EQ(fitted->TakePixels(), pixels) << "handed over, exactly";
+    EXPECT_EQ(fitted->Pixels(), pixels) << "decoded again";
+    EXPECT_EQ(fitted->IsOpaque(), opaque);
+
+    // With no file to decode them from, or once changed, it keeps its pixels.
+    const TexturePtr unfiled = Texture::FromPixels(2, 1, {9, 8, 7, 255, 1, 2, 3, 255});
+    unfiled->KeepEncoded(std::string());
+    unfiled->ReleasePixels();
+    EXPECT_EQ(unfiled->Pixel(0, 0), Texture::FromPixels(1, 1, {9, 8, 7, 255})->Pixel(0, 0));
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    fitted->Update(0, 0, 1, 1, red);
+    fitted->KeepEncoded(source->EncodePng());
+    fitted->ReleasePixels();
+    EXPECT_EQ(fitted->Pixel(0, 0), Color(1, 0, 0, 1));
+}
+
 TEST_F(TextureTest, APictureFromOutsideIsShrunkToFitWhereItIsDrawnAndNeverEnlarged) {
     const std::string wide = Texture::FromPixels(400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 200))->EncodePng();
     const struct {
