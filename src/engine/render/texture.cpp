@@ -275,8 +275,10 @@ void Texture::KeepEncoded() {
     ReleasePixels();
 }
 
-void Texture::KeepEncoded(std::string png) {
-    if (format != Format::Rgba || revision != 0 || png.empty() || Pixels().empty()) return;
-    kept = std::move(png);
+void Texture::KeepEncoded(std::string file) {
+    int fileWidth = 0, fileHeight = 0;
+    if (!ReadSize(file, fileWidth, fileHeight) || fileWidth != width || fileHeight != height) return;
+    if (format != Format::Rgba || revision != 0 || Pixels().empty()) return;
+    kept = std::move(file);
     ReleasePixels();
 }

@@ -64,28 +64,34 @@ TEST_F(TextureTest, APictureMadeHereKeptAsAFileGivesBackTheSamePixels) {
     EXPECT_EQ(made->Pixel(0, 0), Color(1, 0, 0, 1));
 }
 
-TEST_F(TextureTest, AShrunkPictureKeptAsThePngMadeOfItGivesBackTheSamePixels) {
-    const TexturePtr source =
-        Texture::Generate(640, 360, [](Vec2 uv) { return Color(uv.x, 0.3f, 1 - uv.y, uv.x < 0.2f ? 0.5f : 1); });
-    const TexturePtr fitted = Texture::DecodeFitted(source->EncodePng(), {256, 256});
-    ASSERT_TRUE(fitted);
-    const std::vector<std::uint8_t> pixels = fitted->Pixels();
-    const bool opaque = fitted->IsOpaque();
-    fitted->KeepEncoded(fitted->EncodePng());
-    EXPECT_EQ(fitted->TakePixels(), pixels) << "handed over, exactly";
-    EXPECT_EQ(fitted->Pixels(), pixels) << "decoded again";
-    EXPECT_EQ(fitted->IsOpaque(), opaque);
+TEST_F(TextureTest, APictureFromOutsideKeptAsItsFileGivesBackTheSamePixelsUnlessItWasShrunk) {
+    const std::string file = Texture::Generate(640, 360, [](Vec2 uv) {
+                                 return Color(uv.x, 0.3f, 1 - uv.y, uv.x < 0.2f ? 0.5f : 1);
+                             })->EncodePng();
+    const TexturePtr whole = Texture::DecodeFitted(file, {1024, 1024});
+    ASSERT_TRUE(whole);
+    const std::vector<std::uint8_t> pixels = whole->Pixels();
+    const bool opaque = whole->IsOpaque();
+    whole->KeepEncoded(file);
+    EXPECT_EQ(whole->TakePixels(), pixels) << "handed over, exactly";
+    EXPECT_EQ(whole->Pixels(), pixels) << "decoded again";
+    EXPECT_EQ(whole->IsOpaque(), opaque);
 
-    // With no file to decode them from, or once changed, it keeps its pixels.
-    const TexturePtr unfiled = Texture::FromPixels(2, 1, {9, 8, 7, 255, 1, 2, 3, 255});
-    unfiled->KeepEncoded(std::string());
-    unfiled->ReleasePixels();
-    EXPECT_EQ(unfiled->Pixel(0, 0), Texture::FromPixels(1, 1, {9, 8, 7, 255})->Pixel(0, 0));
+    // Shrunk, or changed since, or given no picture file, it keeps its pixels as they are.
+    const TexturePtr shrunk = Texture::DecodeFitted(file, {256, 256});
+    const std::vector<std::uint8_t> shrunkPixels = shrunk->Pixels();
+    shrunk->KeepEncoded(file);
+    shrunk->ReleasePixels();
+    EXPECT_EQ(shrunk->Pixels(), shrunkPixels);
     const std::uint8_t red[] = {255, 0, 0, 255};
-    fitted->Update(0, 0, 1, 1, red);
-    fitted->KeepEncoded(source->EncodePng());
-    fitted->ReleasePixels();
-    EXPECT_EQ(fitted->Pixel(0, 0), Color(1, 0, 0, 1));
+    whole->Update(0, 0, 1, 1, red);
+    whole->KeepEncoded(file);
+    whole->ReleasePixels();
+    EXPECT_EQ(whole->Pixel(0, 0), Color(1, 0, 0, 1));
+    const TexturePtr unfiled = Texture::FromPixels(1, 1, {9, 8, 7, 255});
+    unfiled->KeepEncoded("not a picture");
+    unfiled->ReleasePixels();
+    EXPECT_EQ(unfiled->Pixels(), (std::vector<std::uint8_t>{9, 8, 7, 255}));
 }
 
 TEST_F(TextureTest, APictureFromOutsideIsShrunkToFitWhereItIsDrawnAndNeverEnlarged) {
