@@ -274,3 +274,11 @@ void Texture::KeepEncoded() {
     kept = Encode(true);
     ReleasePixels();
 }
+
+void Texture::KeepEncoded(std::string file) {
+    int fileWidth = 0, fileHeight = 0;
+    if (!ReadSize(file, fileWidth, fileHeight) || fileWidth != width || fileHeight != height) return;
+    if (format != Format::Rgba || revision != 0 || Pixels().empty()) return;
+    kept = std::move(file);
+    ReleasePixels();
+}

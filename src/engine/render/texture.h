@@ -72,6 +72,9 @@ public:
     /// GPU, as DecodeKept keeps a downloaded one: as the bytes of a PNG file, a fraction of their room, decoded again
     /// when next needed. Its pixels go now. A picture changed by Update keeps them.
     void KeepEncoded();
+    /// The same, as `file`, the picture file it was decoded from, if it was not shrunk: one shrunk as it was decoded
+    /// (DecodeFitted) keeps its pixels.
+    void KeepEncoded(std::string file);
     /// Keeps a picture made here that costs little to make again, such as a picture of words, as the way to make it:
     /// `make` gives the same pixels as it has now. Its pixels go once handed to the GPU (TakePixels) and are made again
     /// when next needed. A picture changed by Update keeps them.

@@ -64,6 +64,36 @@ TEST_F(TextureTest, APictureMadeHereKeptAsAFileGivesBackTheSamePixels) {
     EXPECT_EQ(made->Pixel(0, 0), Color(1, 0, 0, 1));
 }
 
+TEST_F(TextureTest, APictureFromOutsideKeptAsItsFileGivesBackTheSamePixelsUnlessItWasShrunk) {
+    const std::string file = Texture::Generate(640, 360, [](Vec2 uv) {
+                                 return Color(uv.x, 0.3f, 1 - uv.y, uv.x < 0.2f ? 0.5f : 1);
+                             })->EncodePng();
+    const TexturePtr whole = Texture::DecodeFitted(file, {1024, 1024});
+    ASSERT_TRUE(whole);
+    const std::vector<std::uint8_t> pixels = whole->Pixels();
+    const bool opaque = whole->IsOpaque();
+    whole->KeepEncoded(file);
+    EXPECT_EQ(whole->TakePixels(), pixels) << "handed over, exactly";
+    EXPECT_EQ(whole->Pixels(), pixels) << "decoded again";
+    EXPECT_EQ(whole->IsOpaque(), opaque);
+
+    // Shrunk, or changed since, or given no picture file, it keeps its pixels as they are.
+    const TexturePtr shrunk = Texture::DecodeFitted(file, {256, 256});
+    const std::vector<std::uint8_t> shrunkPixels = shrunk->Pixels();
+    shrunk->KeepEncoded(file);
+    shrunk->ReleasePixels();
+    EXPECT_EQ(shrunk->Pixels(), shrunkPixels);
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    whole->Update(0, 0, 1, 1, red);
+    whole->KeepEncoded(file);
+    whole->ReleasePixels();
+    EXPECT_EQ(whole->Pixel(0, 0), Color(1, 0, 0, 1));
+    const TexturePtr unfiled = Texture::FromPixels(1, 1, {9, 8, 7, 255});
+    unfiled->KeepEncoded("not a picture");
+    unfiled->ReleasePixels();
+    EXPECT_EQ(unfiled->Pixels(), (std::vector<std::uint8_t>{9, 8, 7, 255}));
+}
+
 TEST_F(TextureTest, APictureFromOutsideIsShrunkToFitWhereItIsDrawnAndNeverEnlarged) {
     const std::string wide = Texture::FromPixels(400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 200))->EncodePng();
     const struct {

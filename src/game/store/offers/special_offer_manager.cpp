@@ -61,6 +61,14 @@ std::optional<pictures::Later> DecodePicture(std::string bytes, const std::strin
     return std::make_optional<pictures::Later>(std::move(bytes), PictureFit(name));
 }
 
+/// The offers' pictures are held for the whole run and drawn only on the offers' screens: each that was not shrunk is
+/// kept as its file, a fraction of its pixels' room, and decoded again when it is next sent to the GPU.
+TexturePtr KeptEncoded(const pictures::Later& later, std::string file) {
+    const TexturePtr& picture = later.Get().picture;
+    if (picture) picture->KeepEncoded(std::move(file));
+    return picture;
+}
+
 }  // namespace
 
 void SpecialOfferManager::OnCreate() {
@@ -162,7 +170,7 @@ Routine SpecialOfferManager::LoadImageAsset(SpecialOfferDataModel::ImageAsset as
         const std::optional<std::string> bytes = files::Read(path);
         if (const std::optional<pictures::Later> later = bytes ? DecodePicture(*bytes, asset.name) : std::nullopt) {
             co_await *later;
-            picture = later->Get().picture;
+            picture = KeptEncoded(*later, *bytes);
         }
         if (picture) {
             images[asset.name] = picture;
@@ -187,7 +195,7 @@ Routine SpecialOfferManager::LoadImageAsset(SpecialOfferDataModel::ImageAsset as
     const std::string& bytes = transfer.Result().body;
     if (const std::optional<pictures::Later> later = DecodePicture(bytes, asset.name)) {
         co_await *later;
-        picture = later->Get().picture;
+        picture = KeptEncoded(*later, bytes);
     }
     if (!picture) {
         LogError("Special offer: " + url + " is no picture");
