@@ -92,6 +92,8 @@ void ScenePass::DescribeEye(View& view) {
     view.uniforms.eye = Vec4(camera.Self().Position(), static_cast<float>(clocks::Time()));
     view.uniforms.eyeRight = Vec4(camera.Self().Right(), 0);
     view.uniforms.eyeUp = Vec4(camera.Self().Up(), 0);
+    // Lamps light fully up to 8 m above the eye (surface.frag).
+    view.uniforms.lights.z = camera.Self().Position().y + 8.f;
 }
 
 void ScenePass::DescribeEnvironment(View& view) {
@@ -125,6 +127,8 @@ void ScenePass::FindHeadlights(View& view) {
     // surfaces with and without the beams would double the lit programs, most waiting for the lights to go on.
     if (!CanBeHeadlit(view.camera, view.environment.night)) return;
     view.litFeatures |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
+    view.uniforms.lights.x = std::max(render::Globals().GetFloat("_Distance"), 0.001f);
+    view.uniforms.lights.y = 0.15f + 1.55f * view.environment.night;
 }
 
 void ScenePass::CastSunlight(View& view, std::optional<float> lowestSeen) {
@@ -192,7 +196,9 @@ void ScenePass::DrawSurface(const DrawItem& item, const View& view, unsigned fea
 
     Program& program = Device::Get().Use("surface", features);
     program.SetModel(item.toWorld);
-    program.SetSurface({SnowCover(material), opacity, material.fog, material.blend == Blend::Additive});
+    // The fog's exponent a metre, base 2, worked out once for the draw rather than in every pixel.
+    const float fogExponent = -1.4427f * view.uniforms.fog.w * material.fog;
+    program.SetSurface({SnowCover(material), opacity, fogExponent, material.blend == Blend::Additive ? 0.f : 1.f});
     const Settings settings{&program, &material, item.overrides};
     if (std::exchange(lastSet, settings) != settings) program.SetProperties(material, item.overrides);
     SetBlend(material.blend);
