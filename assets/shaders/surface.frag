@@ -111,5 +111,5 @@ void main() {
 #endif
 
     float clearness = exp2(uSurface.z * depth);
-    fragColor = vec4(mix(uFog.rgb * (color.a * uSurface.w), color.rgb, clearness), color.a);
+    fragColor = vec4(mix(uFog.rgb * (color.a * (1.0 - uSurface.w)), color.rgb, clearness), color.a);
 }

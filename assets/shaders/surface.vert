@@ -6,8 +6,7 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aGlow;
 
 uniform mat4 uModel;
-// How much snow settles, opacity, the fog's exponent a metre (base 2), and 0 where light is added, else 1.
-uniform vec4 uSurface;
+uniform vec4 uSurface;  // How much snow settles, opacity, the fog's exponent a metre (base 2), whether light is added.
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
 uniform mat4 _Proj;
@@ -35,9 +34,9 @@ void main() {
     vec2 offset = aNormal.xy * length(uModel[0].xyz);
     vec3 toEye = uEye.xyz - world;
     // A glow stands a little before its lamp, or the lamp would cut it in half.
-    world += toEye * ((1.0 - uSurface.w) * min(0.3, 0.4 * length(offset) / (length(toEye) + 0.01)));
+    world += toEye * (uSurface.w * min(0.3, 0.4 * length(offset) / (length(toEye) + 0.01)));
     world += uEyeRight.xyz * offset.x + uEyeUp.xyz * offset.y;
-    vColor.rgb *= mix(min(AmbientAndSun(uAmbientSky.rgb, vec3(0, 1, 0)) + 0.25, 1.0), vec3(1.0), 1.0 - uSurface.w);
+    vColor.rgb *= mix(min(AmbientAndSun(uAmbientSky.rgb, vec3(0, 1, 0)) + 0.25, 1.0), vec3(1.0), uSurface.w);
 #endif
 
 #ifdef LIT
