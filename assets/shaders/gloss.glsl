@@ -1,15 +1,12 @@
 // Paint, glass and chrome: a highlight and the reflection of a world that is worked out rather than captured.
 uniform float _refl;
+uniform float _refpow;
 uniform float _spec;
+uniform float _Coat;
 uniform float _Metal;
 uniform vec4 _fColor;
 uniform float _Flake;  // 0..1: metal flakes that sparkle in the sun. Only a paint with some is compiled with them.
 uniform float _Sheen;  // 0..1: the soft, bright edge of a satin paint.
-// Worked out from the material once rather than in every pixel (Program::SetProperties): how blurred the reflection
-// is, that plus 0.1, how much of a mirror it is, the cloud band's strength, the horizon's brightness, how dark the
-// mirrored ground is, the rim's strength, the rim's power, the reflection squared, the glint's power and the broad
-// highlight's strength.
-uniform vec4 uGloss[3];
 
 in vec3 vNormal;
 in vec3 vLocal;
@@ -20,15 +17,16 @@ in vec3 vLocalNormal;
 #endif
 
 vec3 Surroundings(vec3 ray) {
-    float blur = uGloss[0].x;
+    float blur = mix(0.5, 0.025, _Coat);
     float skyline = 0.07 + 0.035 * sin(ray.x * 9.0 + 1.0) * sin(ray.z * 7.0);
     vec3 sky = mix(uMirroredHorizon.rgb, uMirroredZenith.rgb, clamp(ray.y * 1.3, 0.0, 1.0));
     // A bright band of cloud draws the long highlight that shows a body's curves.
-    float band = 1.0 - smoothstep(0.05, uGloss[0].y, abs(ray.y - 0.5 + 0.18 * ray.x));
+    float band = 1.0 - smoothstep(0.05, 0.1 + blur, abs(ray.y - 0.5 + 0.18 * ray.x));
     // A mirror shows the world at full contrast: a darker ground, a brighter band and a hard bright horizon.
-    sky = mix(sky, uCloudLight.rgb, band * uGloss[0].w);
-    sky += uCloudLight.rgb * (uGloss[1].x * (1.0 - smoothstep(0.0, 0.035, abs(ray.y - skyline - 0.025))));
-    vec3 ground = uAmbientGround.rgb * (0.55 - 0.45 * ray.y) * uGloss[1].y;
+    float mirror = _refl * _Metal;
+    sky = mix(sky, uCloudLight.rgb, band * mix(0.5, 1.0, mirror));
+    sky += uCloudLight.rgb * (mirror * 0.9 * (1.0 - smoothstep(0.0, 0.035, abs(ray.y - skyline - 0.025))));
+    vec3 ground = uAmbientGround.rgb * (0.55 - 0.45 * ray.y) * mix(1.0, 0.35, mirror);
     return mix(ground, sky, smoothstep(-blur, blur, ray.y - skyline));
 }
 
@@ -46,17 +44,17 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
     // Satin: light gathers at grazing angles instead of mirroring the sky.
     body += paint * (uSheen.rgb + uSunColor.rgb * (0.25 * sun)) * (_Sheen * pow(1.0 - facing, 2.5));
 
-    float rim = pow(1.0 - facing, uGloss[1].w) * uGloss[1].z;
+    float rim = pow(1.0 - facing, max(_refpow, 1.0)) * (0.15 + 0.45 * _Coat);
     vec3 mirrored = Surroundings(ray) + lamps * (0.5 * max(ray.y, 0.0));
     // Chrome keeps some of the white of what it mirrors, or it reads as flat paint.
-    vec3 tint = mix(vec3(1.0), mix(paint * 1.35 + 0.08, paint + 0.3, uGloss[2].x), _Metal);
+    vec3 tint = mix(vec3(1.0), mix(paint * 1.35 + 0.08, paint + 0.3, _refl * _refl), _Metal);
     vec3 color = mix(mix(body, mirrored * tint, _refl), mirrored, rim);
 
     float towardsSun = max(dot(ray, uToSun.xyz), 1e-4);
     float broad = towardsSun * towardsSun;
     broad *= broad;
-    float glint = pow(towardsSun, uGloss[2].y);
-    color += uSunColor.rgb * (glint + tint * (broad * broad * uGloss[2].z)) * (_spec * sun);
+    float glint = pow(towardsSun, exp2(3.0 + 5.0 * _Coat));
+    color += uSunColor.rgb * (glint + tint * (broad * broad * (0.08 + 0.22 * _Metal))) * (_spec * sun);
 #ifdef FLAKES
     {
         // Flakes of about 4 mm, fixed to the body, each turned its own way: a few catch the sun, the rest the sky.

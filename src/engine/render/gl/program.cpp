@@ -1,7 +1,6 @@
 #include "engine/render/gl/program.h"
 
 #include <bit>
-#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -110,7 +109,6 @@ void Program::FindUniforms() {
     Use();
     modelLocation = glGetUniformLocation(program, "uModel");
     surfaceLocation = glGetUniformLocation(program, "uSurface");
-    glossLocation = glGetUniformLocation(program, "uGloss");
     for (const auto& [name, unit] : kFixedSamplers) glUniform1i(glGetUniformLocation(program, name), unit);
 
     GLint count = 0;
@@ -156,23 +154,6 @@ void Program::SetProperties(const Properties& material, const Properties* overri
             case GL_SAMPLER_2D: Device::Get().BindForWorld(uniform.unit, *std::get<TexturePtr>(*value)); break;
         }
     }
-    SetGloss(material, overrides);
-}
-
-void Program::SetGloss(const Properties& material, const Properties* overrides) const {
-    if (glossLocation < 0) return;
-    const auto read = [&](std::string_view name) {
-        const Uniform number{Properties::IdOf(name), -1, GL_FLOAT, 0, Vec4(0)};
-        return std::get<Vec4>(ValueOf(number, material, overrides)).x;
-    };
-    const float coat = read("_Coat"), reflection = read("_refl"), metal = read("_Metal");
-    const float blur = glm::mix(0.5f, 0.025f, coat), mirror = reflection * metal;
-    const Vec4 values[] = {
-        {blur, 0.1f + blur, mirror, glm::mix(0.5f, 1.f, mirror)},
-        {mirror * 0.9f, glm::mix(1.f, 0.35f, mirror), 0.15f + 0.45f * coat, std::max(read("_refpow"), 1.f)},
-        {reflection * reflection, std::exp2(3.f + 5.f * coat), 0.08f + 0.22f * metal, 0},
-    };
-    glUniform4fv(glossLocation, 3, &values[0].x);
 }
 
 std::uint64_t Program::TextureKinds(const Properties& material, const Properties* overrides) const {

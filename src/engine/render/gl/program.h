@@ -66,10 +66,7 @@ private:
 
     GLuint program = 0;
     int madeIn = generation;
-    /// Sets the glossy surfaces' numbers that follow from their material alone (gloss.glsl).
-    void SetGloss(const Properties& material, const Properties* overrides) const;
-
-    GLint modelLocation = -1, surfaceLocation = -1, glossLocation = -1;
+    GLint modelLocation = -1, surfaceLocation = -1;
     std::vector<Uniform> uniforms;
 };
 
