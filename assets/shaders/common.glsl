@@ -25,10 +25,6 @@ layout(std140) uniform View {
     // Worked out once for the view rather than in every pixel: the metres that the headlights reach (at least 1 mm),
     // how strongly their beams light for the night, and the height up to which lamps light fully.
     vec4 uLights;
-    // The sky that glossy surfaces mirror, at the horizon and overhead, and the sky's light on a satin paint's edge.
-    vec4 uMirroredHorizon;
-    vec4 uMirroredZenith;
-    vec4 uSheen;
 };
 
 vec3 AmbientLight(vec3 normal) {

@@ -19,7 +19,7 @@ in vec3 vLocalNormal;
 vec3 Surroundings(vec3 ray) {
     float blur = mix(0.5, 0.025, _Coat);
     float skyline = 0.07 + 0.035 * sin(ray.x * 9.0 + 1.0) * sin(ray.z * 7.0);
-    vec3 sky = mix(uMirroredHorizon.rgb, uMirroredZenith.rgb, clamp(ray.y * 1.3, 0.0, 1.0));
+    vec3 sky = mix(uHorizon.rgb * 1.12, uZenith.rgb * 0.8 + uAmbientSky.rgb * 0.3, clamp(ray.y * 1.3, 0.0, 1.0));
     // A bright band of cloud draws the long highlight that shows a body's curves.
     float band = 1.0 - smoothstep(0.05, 0.1 + blur, abs(ray.y - 0.5 + 0.18 * ray.x));
     // A mirror shows the world at full contrast: a darker ground, a brighter band and a hard bright horizon.
@@ -42,7 +42,7 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
 #endif
     vec3 body = paint * (mix(vShade, vSunlit, sun) * 0.94 + lamps);
     // Satin: light gathers at grazing angles instead of mirroring the sky.
-    body += paint * (uSheen.rgb + uSunColor.rgb * (0.25 * sun)) * (_Sheen * pow(1.0 - facing, 2.5));
+    body += paint * (uAmbientSky.rgb * 0.55 + uSunColor.rgb * (0.25 * sun)) * (_Sheen * pow(1.0 - facing, 2.5));
 
     float rim = pow(1.0 - facing, max(_refpow, 1.0)) * (0.15 + 0.45 * _Coat);
     vec3 mirrored = Surroundings(ray) + lamps * (0.5 * max(ray.y, 0.0));

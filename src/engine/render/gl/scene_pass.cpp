@@ -119,9 +119,6 @@ void ScenePass::DescribeEnvironment(View& view) {
     uniforms.horizon = Vec4(environment.sky.horizon.Rgb(), environment.sky.cloudCover);
     uniforms.cloudLight = environment.sky.cloudLight.Rgba();
     uniforms.cloudShade = environment.sky.cloudShade.Rgba();
-    uniforms.mirroredHorizon = Vec4(Vec3(uniforms.horizon) * 1.12f, 0);
-    uniforms.mirroredZenith = Vec4(Vec3(uniforms.zenith) * 0.8f + Vec3(uniforms.ambientSky) * 0.3f, 0);
-    uniforms.sheen = Vec4(Vec3(uniforms.ambientSky) * 0.55f, 0);
 
     // A view with an environment of its own stands apart from the scene's weather.
     const Properties& globals = render::Globals();

@@ -15,7 +15,6 @@ struct ViewUniforms {
     Vec4 weather;
     Vec4 lampArea;
     Vec4 lights;
-    Vec4 mirroredHorizon, mirroredZenith, sheen;
 };
 
 }  // namespace gl
