@@ -22,6 +22,9 @@ layout(std140) uniform View {
     vec4 uCloudShade;
     vec4 uWeather;      // Night, snow, wetness, haze.
     vec4 uLampArea;     // Scale and offset from world XZ to the lamp map.
+    // Worked out once for the view rather than in every pixel: the metres that the headlights reach (at least 1 mm),
+    // how strongly their beams light for the night, and the height up to which lamps light fully.
+    vec4 uLights;
 };
 
 vec3 AmbientLight(vec3 normal) {

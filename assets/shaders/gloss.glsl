@@ -5,7 +5,7 @@ uniform float _spec;
 uniform float _Coat;
 uniform float _Metal;
 uniform vec4 _fColor;
-uniform float _Flake;  // 0..1: metal flakes that sparkle in the sun.
+uniform float _Flake;  // 0..1: metal flakes that sparkle in the sun. Only a paint with some is compiled with them.
 uniform float _Sheen;  // 0..1: the soft, bright edge of a satin paint.
 
 in vec3 vNormal;
@@ -55,7 +55,8 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
     broad *= broad;
     float glint = pow(towardsSun, exp2(3.0 + 5.0 * _Coat));
     color += uSunColor.rgb * (glint + tint * (broad * broad * (0.08 + 0.22 * _Metal))) * (_spec * sun);
-    if (_Flake > 0.0) {
+#ifdef FLAKES
+    {
         // Flakes of about 4 mm, fixed to the body, each turned its own way: a few catch the sun, the rest the sky.
         vec3 cell = floor(vLocal * 260.0);
         vec3 turn = fract(sin(vec3(dot(cell, vec3(127.1, 311.7, 74.7)), dot(cell, vec3(269.5, 183.3, 246.1)),
@@ -65,5 +66,6 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
         float grain = (turn.x - 0.1) * 0.16 * (0.4 + 0.6 * max(flakeRay.y, 0.0));
         color += (uSunColor.rgb * sparkle + (paint * 1.8 + 0.04) * grain) * _Flake;
     }
+#endif
     return vec4(color, mix(surface.a, 1.0, _refl + rim - _refl * rim));
 }

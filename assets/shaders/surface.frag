@@ -15,7 +15,6 @@ uniform sampler2D _HeadlightTex;
 uniform sampler2D _CloudTex;
 uniform vec4 _CloudControl;
 uniform vec4 _HeadlightC;
-uniform float _Distance;
 uniform vec4 _Emission;
 
 in vec3 vWorld;
@@ -50,7 +49,7 @@ float SunReach() {
 vec3 LampLight() {
     vec3 light = vec3(0.0);
 #ifdef LAMPS
-    float belowLamps = clamp((uEye.y + 8.0 - vWorld.y) * 0.125, 0.0, 1.0);
+    float belowLamps = clamp((uLights.z - vWorld.y) * 0.125, 0.0, 1.0);
     light += texture(uLampMap, vWorld.xz * uLampArea.xy + uLampArea.zw).rgb * (2.0 * vNight.y * belowLamps);
 #endif
 #ifdef HEADLIGHT
@@ -62,8 +61,8 @@ vec3 LampLight() {
     vec3 pattern = vec3(cone * cone);
 #endif
     // Every lit surface has this from dusk on, also with no beam set: that must come to nothing, not to NaN.
-    float reach = clamp(1.0 - vBeam.w / max(_Distance, 0.001), 0.0, 1.0) * clamp(vBeam.w, 0.0, 1.0);
-    light += pattern * _HeadlightC.rgb * (reach * vNight.z * (0.15 + 1.55 * uWeather.x));
+    float reach = clamp(1.0 - vBeam.w / uLights.x, 0.0, 1.0) * clamp(vBeam.w, 0.0, 1.0);
+    light += pattern * _HeadlightC.rgb * (reach * vNight.z * uLights.y);
 #endif
     return light;
 }
@@ -111,6 +110,6 @@ void main() {
     color.rgb += _Emission.rgb * color.a;
 #endif
 
-    float clearness = exp2(-1.4427 * uFog.w * uSurface.z * depth);
+    float clearness = exp2(uSurface.z * depth);
     fragColor = vec4(mix(uFog.rgb * (color.a * (1.0 - uSurface.w)), color.rgb, clearness), color.a);
 }

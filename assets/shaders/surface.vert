@@ -6,7 +6,7 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aGlow;
 
 uniform mat4 uModel;
-uniform vec4 uSurface;  // How much snow settles, opacity, whether fog applies, whether light is added.
+uniform vec4 uSurface;  // How much snow settles, opacity, the fog's exponent a metre (base 2), whether light is added.
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
 uniform mat4 _Proj;

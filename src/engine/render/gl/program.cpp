@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kDefines[] = {
     "TEXTURE",     "CUTOUT",       "LIT",   "GLOSSY",        "DECALS",    "BILLBOARD",         "SHADOW",
     "SHADOW_BLUR", "CLOUD_SHADOW", "LAMPS", "NIGHT_TEXTURE", "HEADLIGHT", "HEADLIGHT_TEXTURE", "WET",
-    "SNOW",        "STARS",        "GREY",  "FADES"};
+    "SNOW",        "STARS",        "GREY",  "FADES",         "FLAKES"};
 
 constexpr std::pair<const char*, Unit> kFixedSamplers[] = {
     {"uShadowMap", kShadowUnit}, {"uLampMap", kLampUnit}, {"uClouds", kCloudUnit}};

@@ -28,6 +28,7 @@ enum Feature : unsigned {
     kStars = 1 << 15,
     kGrey = 1 << 16,
     kFades = 1 << 17,
+    kFlakes = 1 << 18,
 };
 
 /// Texture units that the passes fill themselves; a program's properties take those from kFirstPropertyUnit on.

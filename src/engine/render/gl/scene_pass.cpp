@@ -15,6 +15,7 @@ namespace {
 
 const int kMainTexture = Properties::IdOf("_MainTex");
 const int kNightTextureId = Properties::IdOf("_NightTex");
+const int kFlakeId = Properties::IdOf("_Flake");
 const int kDecalTextures[] = {Properties::IdOf("_BodyWrap"),      Properties::IdOf("_BodyWrapTop"),
                               Properties::IdOf("_DecalTexture"),  Properties::IdOf("_Decal2Texture"),
                               Properties::IdOf("_Decal3Texture"), Properties::IdOf("_Decal4Texture")};
@@ -45,6 +46,17 @@ auto SortKey(const DrawItem& item) {
     if (item.IsBlended()) return std::tuple(2, float(item.material->order), std::uint32_t(0), -item.distance);
     if (item.IsGround()) return std::tuple(1, float(-item.material->depthBias), std::uint32_t(0), -item.bounds.max.y);
     return std::tuple(0, step, item.material->Serial(), item.distance);
+}
+
+/// Whether a glossy surface has metal flakes: software GL works out whatever a program holds in every pixel, also
+/// what a uniform leaves out, so a paint without them is drawn by a program without them.
+bool HasFlakes(const DrawItem& item) {
+    const Properties* sources[] = {item.overrides, item.material, &render::Globals()};
+    for (const Properties* source : sources) {
+        const Properties::Value* value = source ? source->Find(kFlakeId) : nullptr;
+        if (const Vec4* number = value ? std::get_if<Vec4>(value) : nullptr) return number->x > 0;
+    }
+    return false;
 }
 
 /// Traffic keeps a road half clear and its markings readable.
@@ -92,6 +104,8 @@ void ScenePass::DescribeEye(View& view) {
     view.uniforms.eye = Vec4(camera.Self().Position(), static_cast<float>(clocks::Time()));
     view.uniforms.eyeRight = Vec4(camera.Self().Right(), 0);
     view.uniforms.eyeUp = Vec4(camera.Self().Up(), 0);
+    // Lamps light fully up to 8 m above the eye (surface.frag).
+    view.uniforms.lights.z = camera.Self().Position().y + 8.f;
 }
 
 void ScenePass::DescribeEnvironment(View& view) {
@@ -125,6 +139,8 @@ void ScenePass::FindHeadlights(View& view) {
     // surfaces with and without the beams would double the lit programs, most waiting for the lights to go on.
     if (!CanBeHeadlit(view.camera, view.environment.night)) return;
     view.litFeatures |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
+    view.uniforms.lights.x = std::max(render::Globals().GetFloat("_Distance"), 0.001f);
+    view.uniforms.lights.y = 0.15f + 1.55f * view.environment.night;
 }
 
 void ScenePass::CastSunlight(View& view, std::optional<float> lowestSeen) {
@@ -178,6 +194,7 @@ unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view, bool sunl
     if (material.shader == Shader::Glossy) {
         features |= kGlossy;
         if (std::ranges::any_of(kDecalTextures, [&](int id) { return item.HasTexture(id); })) features |= kDecals;
+        if (HasFlakes(item)) features |= kFlakes;
     }
     if (sunlit) features |= kShadow | (render::CurrentQuality().samples > 1 ? kShadowBlur : 0u);
     if (view.environment.night > 0 && item.HasTexture(kNightTextureId)) features |= kNightTexture;
@@ -192,7 +209,9 @@ void ScenePass::DrawSurface(const DrawItem& item, const View& view, unsigned fea
 
     Program& program = Device::Get().Use("surface", features);
     program.SetModel(item.toWorld);
-    program.SetSurface({SnowCover(material), opacity, material.fog, material.blend == Blend::Additive});
+    // The fog's exponent a metre, base 2, worked out once for the draw rather than in every pixel.
+    const float fogExponent = -1.4427f * view.uniforms.fog.w * material.fog;
+    program.SetSurface({SnowCover(material), opacity, fogExponent, material.blend == Blend::Additive});
     const Settings settings{&program, &material, item.overrides};
     if (std::exchange(lastSet, settings) != settings) program.SetProperties(material, item.overrides);
     SetBlend(material.blend);

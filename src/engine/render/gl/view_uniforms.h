@@ -14,6 +14,7 @@ struct ViewUniforms {
     Vec4 zenith, horizon, cloudLight, cloudShade;
     Vec4 weather;
     Vec4 lampArea;
+    Vec4 lights;
 };
 
 }  // namespace gl
